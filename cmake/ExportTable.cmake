@@ -1,0 +1,34 @@
+# Reads an export table (lines "plain decorated"; '-' for no plain name) and
+# restricts the shared library TARGET to exactly those functions.
+#
+# ELF linkers read '@' in a symbol name as a version, so decorated names cannot
+# exist there: ELF builds export the plain names only, and the one function
+# that has no plain name on Windows under its plain name.
+function(read_export_table table out_plain out_decorated)
+  file(STRINGS ${table} lines REGEX "^[^#]")
+  set(plain "")
+  set(decorated "")
+  foreach(line IN LISTS lines)
+    string(REGEX MATCH "^([^ ]+) +_([A-Za-z0-9]+)@([0-9]+)$" ok "${line}")
+    if(NOT ok)
+      message(FATAL_ERROR "${table}: bad line '${line}'")
+    endif()
+    list(APPEND plain ${CMAKE_MATCH_2})
+    list(APPEND decorated "${CMAKE_MATCH_1} _${CMAKE_MATCH_2}@${CMAKE_MATCH_3}")
+  endforeach()
+  set(${out_plain} ${plain} PARENT_SCOPE)
+  set(${out_decorated} ${decorated} PARENT_SCOPE)
+endfunction()
+
+function(restrict_exports target table)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${table})
+  read_export_table(${table} names unused)
+  if(WIN32)
+    return()
+  endif()
+  set(map "${CMAKE_CURRENT_BINARY_DIR}/${target}.map")
+  list(JOIN names ";\n    " body)
+  file(WRITE ${map} "{\n  global:\n    ${body};\n  local:\n    *;\n};\n")
+  target_link_options(${target} PRIVATE "LINKER:--version-script=${map}" "LINKER:--no-undefined")
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${map})
+endfunction()

@@ -1,0 +1,41 @@
+#include "isolith/engine/working_object.h"
+
+#include <new>
+
+#include "isolith/axes/axis_set.h"
+#include "isolith/bitmap/bitmap.h"
+#include "isolith/canvas/canvas.h"
+#include "isolith/colorscale/color_scale.h"
+
+namespace isolith {
+
+namespace {
+GContourPolygon* theWorkingObject = nullptr;
+}
+
+GContourPolygon::GContourPolygon() = default;
+
+GContourPolygon::~GContourPolygon() {
+    // Sub-objects go in the documented order: bitmap, canvas, axis set, colour scale.
+    bitmap.reset();
+    canvas.reset();
+    axisSet.reset();
+    colorScale.reset();
+}
+
+GContourPolygon* WorkingObject() noexcept { return theWorkingObject; }
+
+int CreateWorkingObject() noexcept {
+    if (theWorkingObject) return -1;
+    theWorkingObject = new (std::nothrow) GContourPolygon();
+    return theWorkingObject ? 0 : -1;
+}
+
+int DeleteWorkingObject() noexcept {
+    if (!theWorkingObject) return -1;
+    delete theWorkingObject;
+    theWorkingObject = nullptr;
+    return 0;
+}
+
+}  // namespace isolith

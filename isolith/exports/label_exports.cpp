@@ -1,0 +1,25 @@
+#include "isolith/exports/export_frame.h"
+
+using namespace isolith;
+
+// Not built yet: each export answers as it does while its sub-object is missing.
+
+ISOLITH_API int ISOLITH_CALL ContourCanvasDrawContour(int, const double*, const double*) {
+    return WithObject(-1, [](GContourPolygon&) { return -1; });
+}
+
+ISOLITH_API int ISOLITH_CALL ContourCanvasSetLabelDistances(int, int) {
+    return WithObject(-1, [](GContourPolygon&) { return -1; });
+}
+
+ISOLITH_API int ISOLITH_CALL ContourCanvasSetLabelValue(double) {
+    return WithObject(-1, [](GContourPolygon&) { return -1; });
+}
+
+ISOLITH_API int ISOLITH_CALL ContourCanvasSetLabelSuffix(const char*) {
+    return WithObject(-1, [](GContourPolygon&) { return -1; });
+}
+
+ISOLITH_API int ISOLITH_CALL ContourLabelSetTransparent(int) {
+    return WithObject(-1, [](GContourPolygon&) { return -1; });
+}

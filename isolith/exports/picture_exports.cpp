@@ -1,0 +1,13 @@
+#include "isolith/exports/export_frame.h"
+
+using namespace isolith;
+
+// Not built yet: each export answers as it does while its sub-object is missing.
+
+ISOLITH_API int ISOLITH_CALL ContourCanvasWriteToPNG(const char*) {
+    return WithObject(-1, [](GContourPolygon&) { return -1; });
+}
+
+ISOLITH_API int ISOLITH_CALL ContourCanvasWriteToJPG(const char*) {
+    return WithObject(-1, [](GContourPolygon&) { return -1; });
+}

@@ -1,0 +1,7 @@
+#!/bin/sh
+# Configures and builds the project into ${BUILD_DIR:-build} (Release with debug info).
+set -eu
+cd "$(dirname "$0")/.."
+BUILD_DIR="${BUILD_DIR:-build}"
+cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "$@"
+cmake --build "$BUILD_DIR"

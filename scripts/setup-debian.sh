@@ -1,0 +1,17 @@
+#!/bin/sh
+# Installs everything the build, the tests and the benchmarks need on Debian 12.
+# Safe to run again: apt-get only adds what is missing.
+set -eu
+
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+
+PACKAGES="build-essential cmake ninja-build pkg-config \
+  zlib1g-dev libpng-dev libjpeg62-turbo-dev libfreetype-dev libfontconfig-dev fonts-liberation \
+  libgtest-dev libgmock-dev libbenchmark-dev \
+  python3 python3-numpy clang llvm libclang-rt-14-dev valgrind binutils"
+
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update
+# shellcheck disable=SC2086
+$SUDO apt-get install -y --no-install-recommends $PACKAGES

@@ -1,0 +1,113 @@
+// Without a working object every export except ContourCreate refuses with -1
+// (the double-valued ones with -1.0) and writes nothing.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include "isolith.h"
+
+namespace {
+
+struct Case {
+    const char* name;
+    std::function<double()> call;
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+double x[2] = {0, 1}, y[2] = {0, 1}, z[4] = {0, 1, 2, 3}, out[4];
+int valid[4] = {1, 1, 1, 1}, count = 7;
+
+const Case kCases[] = {
+    {"ContourDelete", [] { return ContourDelete(); }},
+    {"ContourSetGrid", [] { return ContourSetGrid(2, 2, x, y, z); }},
+    {"ContourSetGridEx", [] { return ContourSetGridEx(2, 2, x, y, z, valid); }},
+    {"ContourGridGetMinMax", [] { return ContourGridGetMinMax(&out[0], &out[1]); }},
+    {"ContourCalculateContours", [] { return ContourCalculateContours(2, z); }},
+    {"ContourPolygonsGetContoursCount", [] { return ContourPolygonsGetContoursCount(); }},
+    {"ContourPolygonsGetPolylinesCount", [] { return ContourPolygonsGetPolylinesCount(); }},
+    {"ContourPolygonsGetLineParameter", [] { return ContourPolygonsGetLineParameter(0, &count, out); }},
+    {"ContourPolygonsGetPolylineParameter", [] { return ContourPolygonsGetPolylineParameter(0, &count, out); }},
+    {"ContourPolygonsGetContourVertices", [] { return ContourPolygonsGetContourVertices(0, &count, out, out); }},
+    {"ContourPolygonsGetPolylineVertices", [] { return ContourPolygonsGetPolylineVertices(0, &count, out, out); }},
+    {"ContourPolygonsGetLineColorIndex", [] { return ContourPolygonsGetLineColorIndex(0); }},
+    {"ContourCanvasCreate", [] { return ContourCanvasCreate(); }},
+    {"ContourCanvasSetHDC", [] { return ContourCanvasSetHDC(nullptr); }},
+    {"ContourCanvasSetSize", [] { return ContourCanvasSetSize(10, 10); }},
+    {"ContourCanvasSetLimits", [] { return ContourCanvasSetLimits(0, 0, 1, 1); }},
+    {"ContourCanvasAddMargins", [] { return ContourCanvasAddMargins(1, 1, 1, 1); }},
+    {"ContourCanvasSetXYRate", [] { return ContourCanvasSetXYRate(1); }},
+    {"ContourCanvasPixelX", [] { return ContourCanvasPixelX(0.5); }},
+    {"ContourCanvasPixelY", [] { return ContourCanvasPixelY(0.5); }},
+    {"ContourCanvasCoordinateX", [] { return ContourCanvasCoordinateX(3); }},
+    {"ContourCanvasCoordinateY", [] { return ContourCanvasCoordinateY(3); }},
+    {"ContourCanvasMemoryDraw", [] { return ContourCanvasMemoryDraw(); }},
+    {"ContourCanvasSetLineColor", [] { return ContourCanvasSetLineColor(0xFF); }},
+    {"ContourCanvasSetLineWidth", [] { return ContourCanvasSetLineWidth(2); }},
+    {"ContourCanvasSetTextColor", [] { return ContourCanvasSetTextColor(0xFF); }},
+    {"ContourCanvasSetFontFaceName", [] { return ContourCanvasSetFontFaceName("Arial"); }},
+    {"ContourCanvasSetFontHeight", [] { return ContourCanvasSetFontHeight(12); }},
+    {"ContourCanvasDrawContour", [] { return ContourCanvasDrawContour(2, x, y); }},
+    {"ContourCanvasSetLabelDistances", [] { return ContourCanvasSetLabelDistances(10, 100); }},
+    {"ContourCanvasSetLabelValue", [] { return ContourCanvasSetLabelValue(1.5); }},
+    {"ContourCanvasSetLabelSuffix", [] { return ContourCanvasSetLabelSuffix(" m"); }},
+    {"ContourLabelSetTransparent", [] { return ContourLabelSetTransparent(1); }},
+    {"ContourFillContoursDraw", [] { return ContourFillContoursDraw(); }},
+    {"ContourCanvasDrawPolygonContour", [] { return ContourCanvasDrawPolygonContour(2, x, y); }},
+    {"ContourCreateTransparentLayer", [] { return ContourCreateTransparentLayer(); }},
+    {"ContourDrawTransparentLayer", [] { return ContourDrawTransparentLayer(128); }},
+    {"ContourCanvasWriteToPNG", [] { return ContourCanvasWriteToPNG("never.png"); }},
+    {"ContourCanvasWriteToJPG", [] { return ContourCanvasWriteToJPG("never.jpg"); }},
+    {"ContourColorScaleCreate", [] { return ContourColorScaleCreate(); }},
+    {"ContourColorScaleDraw", [] { return ContourColorScaleDraw(); }},
+    {"ContourColorScaleSetColor", [] { return ContourColorScaleSetColor(0, 0xFF); }},
+    {"ContourColorScaleSetColorCount", [] { return ContourColorScaleSetColorCount(5); }},
+    {"ContourColorScaleSetColorValue", [] { return ContourColorScaleSetColorValue(0, 1.0); }},
+    {"ContourColorScaleSetDecimalPlace", [] { return ContourColorScaleSetDecimalPlace(2); }},
+    {"ContourColorScaleSetFontFaceName", [] { return ContourColorScaleSetFontFaceName("Arial"); }},
+    {"ContourColorScaleSetFontHeight", [] { return ContourColorScaleSetFontHeight(12); }},
+    {"ContourColorScaleSetLabelSuffix", [] { return ContourColorScaleSetLabelSuffix(" m"); }},
+    {"ContourColorScaleSetLimits", [] { return ContourColorScaleSetLimits(0, 1); }},
+    {"ContourColorScaleSetMinMaxColors", [] { return ContourColorScaleSetMinMaxColors(0, 0xFFFFFF); }},
+    {"ContourColorScaleSetShowItemBoundaries", [] { return ContourColorScaleSetShowItemBoundaries(1); }},
+    {"ContourColorScaleVisible", [] { return ContourColorScaleVisible(1); }},
+    {"ContourCanvasSetPolygonColorIndex", [] { return ContourCanvasSetPolygonColorIndex(1); }},
+    {"ContourAxisAdd", [] { return ContourAxisAdd("left"); }},
+    {"ContourAxisCalculate", [] { return ContourAxisCalculate(); }},
+    {"ContourAxisDraw", [] { return ContourAxisDraw(); }},
+    {"ContourAxisSimpleDraw", [] { return ContourAxisSimpleDraw(); }},
+    {"ContourAxisSetAutoDecimalPlace", [] { return ContourAxisSetAutoDecimalPlace("left", 1); }},
+    {"ContourAxisSetAutoTicks", [] { return ContourAxisSetAutoTicks("left", 1); }},
+    {"ContourAxisSetDecimalPlace", [] { return ContourAxisSetDecimalPlace("left", 2); }},
+    {"ContourAxisSetFontFaceName", [] { return ContourAxisSetFontFaceName("left", "Arial"); }},
+    {"ContourAxisSetFontHeight", [] { return ContourAxisSetFontHeight("left", 12); }},
+    {"ContourAxisSetLongTick", [] { return ContourAxisSetLongTick("left", 1); }},
+    {"ContourAxisSetTicks", [] { return ContourAxisSetTicks("left", 0, 1, 5); }},
+    {"ContourAxisSetTitle", [] { return ContourAxisSetTitle("left", "Y"); }},
+    {"ContourAxisSetTitleColor", [] { return ContourAxisSetTitleColor("left", 0xFF); }},
+    {"ContourAxisSetTitleFontFaceName", [] { return ContourAxisSetTitleFontFaceName("left", "Arial"); }},
+    {"ContourAxisSetTitleFontHeight", [] { return ContourAxisSetTitleFontHeight("left", 12); }},
+    {"ContourBitmapLoad", [] { return ContourBitmapLoad("never.png"); }},
+    {"ContourBitmapSetLocate", [] { return ContourBitmapSetLocate(0, 0, 1, 1, 0, 0, 1, 1); }},
+    {"ContourBitmapDraw", [] { return ContourBitmapDraw(); }},
+};
+
+class NoObject : public ::testing::TestWithParam<Case> {};
+
+TEST_P(NoObject, RefusesWithMinusOne) {
+    count = 7;
+    out[0] = out[1] = 42.0;
+    EXPECT_EQ(GetParam().call(), -1.0);
+    EXPECT_EQ(count, 7) << "nothing may be written";
+    EXPECT_EQ(out[0], 42.0);
+    EXPECT_EQ(out[1], 42.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryExport, NoObject, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<Case>& param) { return std::string(param.param.name); });
+
+TEST(NoObject, CoversEveryExportButCreate) { EXPECT_EQ(std::size(kCases), 71u); }
+
+}  // namespace
