@@ -18,4 +18,25 @@ Result WithObject(Result failure, Body&& body) noexcept {
     }
 }
 
+// The same for exports that need one sub-object: failure when it is missing.
+template <class Result, class Body>
+Result WithCanvas(Result failure, Body&& body) noexcept {
+    return WithObject(failure, [&](GContourPolygon& o) { return o.canvas ? body(*o.canvas) : failure; });
+}
+
+template <class Result, class Body>
+Result WithAxisSet(Result failure, Body&& body) noexcept {
+    return WithObject(failure, [&](GContourPolygon& o) { return o.axisSet ? body(*o.axisSet) : failure; });
+}
+
+template <class Result, class Body>
+Result WithColorScale(Result failure, Body&& body) noexcept {
+    return WithObject(failure, [&](GContourPolygon& o) { return o.colorScale ? body(*o.colorScale) : failure; });
+}
+
+template <class Result, class Body>
+Result WithBitmap(Result failure, Body&& body) noexcept {
+    return WithObject(failure, [&](GContourPolygon& o) { return o.bitmap ? body(*o.bitmap) : failure; });
+}
+
 }  // namespace isolith
