@@ -1,61 +1,67 @@
+#include <new>
+
+#include "isolith/colorscale/color_scale.h"
 #include "isolith/exports/export_frame.h"
 
 using namespace isolith;
 
-// Not built yet: each export answers as it does while its sub-object is missing.
-
 ISOLITH_API int ISOLITH_CALL ContourColorScaleCreate(void) {
-    return WithObject(-1, [](GContourPolygon&) { return -1; });
+    return WithObject(-1, [](GContourPolygon& o) {
+        if (o.colorScale) return -1;
+        o.colorScale.reset(new (std::nothrow) GColorScale());
+        return o.colorScale ? 0 : -1;
+    });
 }
 
 ISOLITH_API int ISOLITH_CALL ContourColorScaleDraw(void) {
     return WithObject(-1, [](GContourPolygon&) { return -1; });
 }
 
-ISOLITH_API int ISOLITH_CALL ContourColorScaleSetColor(int, IsolithColor) {
-    return WithObject(-1, [](GContourPolygon&) { return -1; });
+ISOLITH_API int ISOLITH_CALL ContourColorScaleSetColor(int index, IsolithColor colour) {
+    return WithColorScale(-1, [&](GColorScale& s) { return s.SetColor(index, colour); });
 }
 
-ISOLITH_API int ISOLITH_CALL ContourColorScaleSetColorCount(int) {
-    return WithObject(-1, [](GContourPolygon&) { return -1; });
+ISOLITH_API int ISOLITH_CALL ContourColorScaleSetColorCount(int count) {
+    return WithColorScale(-1, [&](GColorScale& s) { return s.SetColorCount(count); });
 }
 
-ISOLITH_API int ISOLITH_CALL ContourColorScaleSetColorValue(int, double) {
-    return WithObject(-1, [](GContourPolygon&) { return -1; });
+ISOLITH_API int ISOLITH_CALL ContourColorScaleSetColorValue(int index, double value) {
+    return WithColorScale(-1, [&](GColorScale& s) { return s.SetColorValue(index, value); });
 }
 
-ISOLITH_API int ISOLITH_CALL ContourColorScaleSetDecimalPlace(int) {
-    return WithObject(-1, [](GContourPolygon&) { return -1; });
+ISOLITH_API int ISOLITH_CALL ContourColorScaleSetDecimalPlace(int places) {
+    return WithColorScale(-1, [&](GColorScale& s) { return s.SetDecimalPlace(places); });
 }
 
-ISOLITH_API int ISOLITH_CALL ContourColorScaleSetFontFaceName(const char*) {
-    return WithObject(-1, [](GContourPolygon&) { return -1; });
+ISOLITH_API int ISOLITH_CALL ContourColorScaleSetFontFaceName(const char* name) {
+    return WithColorScale(-1, [&](GColorScale& s) { return s.SetFontFaceName(name); });
 }
 
-ISOLITH_API int ISOLITH_CALL ContourColorScaleSetFontHeight(int) {
-    return WithObject(-1, [](GContourPolygon&) { return -1; });
+ISOLITH_API int ISOLITH_CALL ContourColorScaleSetFontHeight(int height) {
+    return WithColorScale(-1, [&](GColorScale& s) { return s.SetFontHeight(height); });
 }
 
-ISOLITH_API int ISOLITH_CALL ContourColorScaleSetLabelSuffix(const char*) {
-    return WithObject(-1, [](GContourPolygon&) { return -1; });
+ISOLITH_API int ISOLITH_CALL ContourColorScaleSetLabelSuffix(const char* suffix) {
+    return WithColorScale(-1, [&](GColorScale& s) { return s.SetLabelSuffix(suffix); });
 }
 
-ISOLITH_API int ISOLITH_CALL ContourColorScaleSetLimits(double, double) {
-    return WithObject(-1, [](GContourPolygon&) { return -1; });
+ISOLITH_API int ISOLITH_CALL ContourColorScaleSetLimits(double lower, double upper) {
+    return WithColorScale(-1, [&](GColorScale& s) { return s.SetLimits(lower, upper); });
 }
 
-ISOLITH_API int ISOLITH_CALL ContourColorScaleSetMinMaxColors(IsolithColor, IsolithColor) {
-    return WithObject(-1, [](GContourPolygon&) { return -1; });
+ISOLITH_API int ISOLITH_CALL ContourColorScaleSetMinMaxColors(IsolithColor minimum, IsolithColor maximum) {
+    return WithColorScale(-1, [&](GColorScale& s) { return s.SetMinMaxColors(minimum, maximum); });
 }
 
-ISOLITH_API int ISOLITH_CALL ContourColorScaleSetShowItemBoundaries(int) {
-    return WithObject(-1, [](GContourPolygon&) { return -1; });
+ISOLITH_API int ISOLITH_CALL ContourColorScaleSetShowItemBoundaries(int flag) {
+    return WithColorScale(-1, [&](GColorScale& s) { return s.SetShowItemBoundaries(flag); });
 }
 
-ISOLITH_API int ISOLITH_CALL ContourColorScaleVisible(int) {
-    return WithObject(-1, [](GContourPolygon&) { return -1; });
+ISOLITH_API int ISOLITH_CALL ContourColorScaleVisible(int flag) {
+    return WithColorScale(-1, [&](GColorScale& s) { return s.SetVisible(flag); });
 }
 
+// Drawing the legend and colouring polygons wait for the canvas.
 ISOLITH_API int ISOLITH_CALL ContourCanvasSetPolygonColorIndex(int) {
     return WithObject(-1, [](GContourPolygon&) { return -1; });
 }

@@ -1,0 +1,100 @@
+#include "isolith/colorscale/color_scale.h"
+
+#include <cstring>
+
+#include "isolith/colorscale/boundary_values.h"
+#include "isolith/colorscale/color_ramp.h"
+
+namespace isolith {
+
+GColorScale::GColorScale() : legendFont{} {
+    legendFont.lfHeight = 18;
+    legendFont.lfWeight = gdi::FW_BOLD;
+    legendFont.lfCharSet = gdi::DEFAULT_CHARSET;
+    SetFontFaceName("Arial");
+}
+
+int GColorScale::SetColor(int index, gdi::COLORREF colour) {
+    if (index >= 0 && index < kMaxColors) colors[index] = colour;
+    return 0;
+}
+
+int GColorScale::SetColorCount(int count) {
+    const int previous = colorCount;
+    if (count > kMaxColors) return previous;
+    colorCount = count;
+    GenerateRamp();
+    return previous;
+}
+
+int GColorScale::SetColorValue(int index, double value) {
+    if (index >= 0 && index < kMaxColors) boundaries[index] = value;
+    return 0;
+}
+
+int GColorScale::SetDecimalPlace(int places) {
+    const int previous = decimalPlaces;
+    decimalPlaces = places;
+    return previous;
+}
+
+int GColorScale::SetFontFaceName(const char* name) {
+    if (!name) return 0;
+    char* face = legendFont.lfFaceName;
+    std::strncpy(face, name, gdi::LF_FACESIZE - 1);
+    face[gdi::LF_FACESIZE - 1] = '\0';
+    return 0;
+}
+
+int GColorScale::SetFontHeight(int height) {
+    legendFont.lfHeight = height;
+    return 0;
+}
+
+int GColorScale::SetLabelSuffix(const char* suffix) {
+    if (!suffix) return 0;
+    const std::size_t length = std::strlen(suffix);
+    if (length >= kSuffixSize) return 0;
+    std::memcpy(labelSuffix, suffix, length + 1);
+    suffixSet = 1;
+    return 0;
+}
+
+int GColorScale::SetLimits(double lower, double upper) {
+    lowerLimit = lower;
+    upperLimit = upper;
+    FillBoundaryValues(lowerLimit, upperLimit, colorCount, boundaries);
+    return 0;
+}
+
+int GColorScale::SetMinMaxColors(gdi::COLORREF minimum, gdi::COLORREF maximum) {
+    minimumColor = minimum;
+    maximumColor = maximum;
+    GenerateRamp();
+    return 0;
+}
+
+int GColorScale::SetShowItemBoundaries(int flag) {
+    showItemBoundaries = flag;
+    return 0;
+}
+
+int GColorScale::SetVisible(int flag) {
+    const int previous = visible;
+    visible = flag;
+    return previous;
+}
+
+bool GColorScale::ColorAt(int index, gdi::COLORREF& out) const {
+    if (index < 0 || index >= kMaxColors) return false;
+    out = colors[index];
+    return true;
+}
+
+void GColorScale::GenerateRamp() {
+    // The count never exceeds the table: SetColorCount refuses larger ones.
+    FillColorRamp(minimumColor, maximumColor, colorCount, colors);
+    evenLabels = 0;
+}
+
+}  // namespace isolith
