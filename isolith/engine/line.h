@@ -1,0 +1,65 @@
+#pragma once
+
+#include <memory>
+
+#include "isolith/engine/crossing_point.h"
+#include "isolith/engine/world_rect.h"
+
+namespace isolith {
+
+// The vertex list of the system: contour polygons and isoline pieces alike.
+// Colour values of 1 or more are colour references; 0 or less stand for the
+// colour index -value, resolved through the drawing-object tree.
+class GLine {
+public:
+    GLine() = default;
+    virtual ~GLine() = default;
+    GLine(const GLine&) = delete;
+    GLine& operator=(const GLine&) = delete;
+
+    // A line with the x and y of n path points, bounds set; null when n < 1.
+    // If the vertices cannot be had the line has none.
+    static std::unique_ptr<GLine> FromPath(int n, const CrossingPoint* points);
+
+    // Replaces the vertices by n uninitialised ones; returns n, or -1 (and no
+    // vertices) when n < 1 or the storage cannot be had.
+    int Allocate(int n);
+    void ClearVertices();
+    // 1, or -1 when i is not a vertex.
+    int GetVertex(int i, double& x, double& y) const;
+    // An exact repeat of the last vertex is dropped. Returns vertexCount.
+    int AppendVertex(double x, double y);
+    // Appends other's vertices from `from` to `to`; on a closed line the
+    // shorter way round is taken unless the direct way is strictly shorter.
+    // Returns vertexCount, or -1 when an index is not a vertex of other.
+    int AppendRange(const GLine* other, int from, int to);
+    bool IsClosed() const;
+    // 0, or -1 (bounds untouched) without vertices.
+    int UpdateBounds();
+    // Even-odd rule with a ray towards larger X.
+    bool ContainsPoint(double x, double y) const;
+    bool ContainsFirstVertexOf(const GLine& other) const;
+    double Distance(int i, int j) const;
+    double Length(int from, int to) const;
+    void SetLevel(double newLevel) { level = newLevel; }
+
+    double level = 0.0;
+    int vertexCount = 0;
+    // Views into one owned block: xs[0 .. vertexCount-1], ys likewise.
+    double* xs = nullptr;
+    double* ys = nullptr;
+    WorldRect bounds;
+    int fillColor = 0x00FFFFFF;
+    int lineColor = 0;
+    // 1: painted as a filled polygon; 0: as a polyline.
+    int polygon = 0;
+
+private:
+    // Makes room for `wanted` vertices, keeping the present ones.
+    bool Reserve(int wanted);
+
+    std::unique_ptr<double[]> storage;
+    int capacity = 0;
+};
+
+}  // namespace isolith

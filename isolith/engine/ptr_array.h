@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+
+namespace isolith {
+
+// A growable array of untyped pointers with explicit size management. It
+// never owns what its entries point to; classes deriving from it destroy
+// their elements themselves.
+class GPtrArray {
+public:
+    GPtrArray() = default;
+    GPtrArray(const GPtrArray&) = delete;
+    GPtrArray& operator=(const GPtrArray&) = delete;
+
+    int GetSize() const { return size; }
+    int GetCapacity() const { return capacity; }
+    int GetGrowBy() const { return growBy; }
+
+    // Entry i, or null when i is not an entry.
+    void* GetAt(int i) const { return i >= 0 && i < size ? data[i] : nullptr; }
+
+    // growBy -1 keeps the stored step; a step of 0 chooses it from the size.
+    // A negative size is ignored.
+    void SetSize(int n, int newGrowBy = -1);
+    void SetAtGrow(int i, void* p);
+    // Opens n places at i (appending when i is at or past the end) and puts
+    // p in each of them.
+    void InsertAt(int i, void* p, int n = 1);
+    void InsertAt(int i, const GPtrArray& other);
+    // Closes the gap; nothing is destroyed.
+    void RemoveAt(int i, int n = 1);
+    void RemoveAll();
+
+private:
+    std::unique_ptr<void*[]> data;
+    int size = 0;
+    int capacity = 0;
+    int growBy = 0;
+};
+
+}  // namespace isolith

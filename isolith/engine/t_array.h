@@ -1,0 +1,61 @@
+#pragma once
+
+#include <algorithm>
+#include <climits>
+#include <memory>
+#include <new>
+
+namespace isolith {
+
+// A typed pointer list with a fixed growth step. Its destructor destroys the
+// elements still listed; lists that only point to elements are emptied with
+// Clear before they go.
+template <class T>
+class GTArray {
+public:
+    explicit GTArray(int growthStep) : growth(growthStep) {}
+    GTArray(const GTArray&) = delete;
+    GTArray& operator=(const GTArray&) = delete;
+
+    virtual ~GTArray() {
+        for (int i = count - 1; i >= 0; --i) delete data[i];
+    }
+
+    int GetCount() const { return count; }
+    int GetCapacity() const { return capacity; }
+    // Entry i, or null when i is not an entry.
+    T* GetAt(int i) const { return i >= 0 && i < count ? data[i] : nullptr; }
+
+    // Drops p silently when the storage cannot grow; the caller keeps it.
+    void Append(T* p) {
+        if (count == capacity && !Grow(growth)) return;
+        if (count == capacity) return;
+        data[count++] = p;
+    }
+
+    // Room for n more entries; null when n < 1 or the storage cannot be had.
+    T** Grow(int n) {
+        if (n < 1 || capacity > INT_MAX - n) return nullptr;
+        std::unique_ptr<T*[]> grown(new (std::nothrow) T*[static_cast<size_t>(capacity) + n]);
+        if (!grown) return nullptr;
+        std::copy(data.get(), data.get() + count, grown.get());
+        data = std::move(grown);
+        capacity += n;
+        return data.get();
+    }
+
+    // Forgets the entries without destroying them.
+    void Clear() {
+        data.reset();
+        count = 0;
+        capacity = 0;
+    }
+
+private:
+    std::unique_ptr<T*[]> data;
+    int count = 0;
+    int capacity = 0;
+    int growth;
+};
+
+}  // namespace isolith
