@@ -103,23 +103,24 @@ ISOLITH_API int ISOLITH_CALL ContourColorScaleSetShowItemBoundaries(int flag);
 ISOLITH_API int ISOLITH_CALL ContourColorScaleVisible(int flag);
 ISOLITH_API int ISOLITH_CALL ContourCanvasSetPolygonColorIndex(int index);
 
-/* Axes; side is one of "left", "right", "top", "bottom" */
+/* Axes. ContourAxisAdd takes a side name ("left", "right", "top" or "bottom", any case) and
+   returns its side code: 3 left, 4 right, 5 top, 6 bottom; the setters take that code. */
 ISOLITH_API int ISOLITH_CALL ContourAxisAdd(const char* side);
 ISOLITH_API int ISOLITH_CALL ContourAxisCalculate(void);
 ISOLITH_API int ISOLITH_CALL ContourAxisDraw(void);
 ISOLITH_API int ISOLITH_CALL ContourAxisSimpleDraw(void);
-ISOLITH_API int ISOLITH_CALL ContourAxisSetAutoDecimalPlace(const char* side, int flag);
+ISOLITH_API int ISOLITH_CALL ContourAxisSetAutoDecimalPlace(int side, int flag);
 /* On 32-bit Windows this function is exported under its decorated name _ContourAxisSetAutoTicks@8 only. */
-ISOLITH_API int ISOLITH_CALL ContourAxisSetAutoTicks(const char* side, int flag);
-ISOLITH_API int ISOLITH_CALL ContourAxisSetDecimalPlace(const char* side, int places);
-ISOLITH_API int ISOLITH_CALL ContourAxisSetFontFaceName(const char* side, const char* faceName);
-ISOLITH_API int ISOLITH_CALL ContourAxisSetFontHeight(const char* side, int height);
-ISOLITH_API int ISOLITH_CALL ContourAxisSetLongTick(const char* side, int flag);
-ISOLITH_API int ISOLITH_CALL ContourAxisSetTicks(const char* side, double start, double step, int count);
-ISOLITH_API int ISOLITH_CALL ContourAxisSetTitle(const char* side, const char* title);
-ISOLITH_API int ISOLITH_CALL ContourAxisSetTitleColor(const char* side, IsolithColor color);
-ISOLITH_API int ISOLITH_CALL ContourAxisSetTitleFontFaceName(const char* side, const char* faceName);
-ISOLITH_API int ISOLITH_CALL ContourAxisSetTitleFontHeight(const char* side, int height);
+ISOLITH_API int ISOLITH_CALL ContourAxisSetAutoTicks(int side, int flag);
+ISOLITH_API int ISOLITH_CALL ContourAxisSetDecimalPlace(int side, int places);
+ISOLITH_API int ISOLITH_CALL ContourAxisSetFontFaceName(int side, const char* faceName);
+ISOLITH_API int ISOLITH_CALL ContourAxisSetFontHeight(int side, int height);
+ISOLITH_API int ISOLITH_CALL ContourAxisSetLongTick(int side, int flag);
+ISOLITH_API int ISOLITH_CALL ContourAxisSetTicks(int side, double start, double step, int count);
+ISOLITH_API int ISOLITH_CALL ContourAxisSetTitle(int side, const char* title);
+ISOLITH_API int ISOLITH_CALL ContourAxisSetTitleColor(int side, IsolithColor color);
+ISOLITH_API int ISOLITH_CALL ContourAxisSetTitleFontFaceName(int side, const char* faceName);
+ISOLITH_API int ISOLITH_CALL ContourAxisSetTitleFontHeight(int side, int height);
 
 /* Background image */
 ISOLITH_API int ISOLITH_CALL ContourBitmapLoad(const char* path);

@@ -20,46 +20,46 @@ ISOLITH_API int ISOLITH_CALL ContourAxisSimpleDraw(void) {
     return WithObject(-1, [](GContourPolygon&) { return -1; });
 }
 
-ISOLITH_API int ISOLITH_CALL ContourAxisSetAutoDecimalPlace(const char*, int) {
+ISOLITH_API int ISOLITH_CALL ContourAxisSetAutoDecimalPlace(int, int) {
     return WithObject(-1, [](GContourPolygon&) { return -1; });
 }
 
-ISOLITH_API int ISOLITH_CALL ContourAxisSetAutoTicks(const char*, int) {
+ISOLITH_API int ISOLITH_CALL ContourAxisSetAutoTicks(int, int) {
     return WithObject(-1, [](GContourPolygon&) { return -1; });
 }
 
-ISOLITH_API int ISOLITH_CALL ContourAxisSetDecimalPlace(const char*, int) {
+ISOLITH_API int ISOLITH_CALL ContourAxisSetDecimalPlace(int, int) {
     return WithObject(-1, [](GContourPolygon&) { return -1; });
 }
 
-ISOLITH_API int ISOLITH_CALL ContourAxisSetFontFaceName(const char*, const char*) {
+ISOLITH_API int ISOLITH_CALL ContourAxisSetFontFaceName(int, const char*) {
     return WithObject(-1, [](GContourPolygon&) { return -1; });
 }
 
-ISOLITH_API int ISOLITH_CALL ContourAxisSetFontHeight(const char*, int) {
+ISOLITH_API int ISOLITH_CALL ContourAxisSetFontHeight(int, int) {
     return WithObject(-1, [](GContourPolygon&) { return -1; });
 }
 
-ISOLITH_API int ISOLITH_CALL ContourAxisSetLongTick(const char*, int) {
+ISOLITH_API int ISOLITH_CALL ContourAxisSetLongTick(int, int) {
     return WithObject(-1, [](GContourPolygon&) { return -1; });
 }
 
-ISOLITH_API int ISOLITH_CALL ContourAxisSetTicks(const char*, double, double, int) {
+ISOLITH_API int ISOLITH_CALL ContourAxisSetTicks(int, double, double, int) {
     return WithObject(-1, [](GContourPolygon&) { return -1; });
 }
 
-ISOLITH_API int ISOLITH_CALL ContourAxisSetTitle(const char*, const char*) {
+ISOLITH_API int ISOLITH_CALL ContourAxisSetTitle(int, const char*) {
     return WithObject(-1, [](GContourPolygon&) { return -1; });
 }
 
-ISOLITH_API int ISOLITH_CALL ContourAxisSetTitleColor(const char*, IsolithColor) {
+ISOLITH_API int ISOLITH_CALL ContourAxisSetTitleColor(int, IsolithColor) {
     return WithObject(-1, [](GContourPolygon&) { return -1; });
 }
 
-ISOLITH_API int ISOLITH_CALL ContourAxisSetTitleFontFaceName(const char*, const char*) {
+ISOLITH_API int ISOLITH_CALL ContourAxisSetTitleFontFaceName(int, const char*) {
     return WithObject(-1, [](GContourPolygon&) { return -1; });
 }
 
-ISOLITH_API int ISOLITH_CALL ContourAxisSetTitleFontHeight(const char*, int) {
+ISOLITH_API int ISOLITH_CALL ContourAxisSetTitleFontHeight(int, int) {
     return WithObject(-1, [](GContourPolygon&) { return -1; });
 }
