@@ -1,0 +1,60 @@
+#include "tools/contourmap/color_ramp.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace contourmap {
+namespace {
+
+ColorRef FromHex(std::uint32_t rgb) { return MakeColorRef(rgb >> 16 & 0xFF, rgb >> 8 & 0xFF, rgb & 0xFF); }
+
+int ChannelDistance(ColorRef a, ColorRef b) {
+    int most = 0;
+    for (int shift : {0, 8, 16}) most = std::max(most, std::abs(int(a >> shift & 0xFF) - int(b >> shift & 0xFF)));
+    return most;
+}
+
+TEST(ColorRamp, ColourReferencesAreBlueGreenRed) { EXPECT_EQ(MakeColorRef(0x11, 0x22, 0x33), 0x00332211u); }
+
+TEST(ColorRamp, EndsAreTheFirstAndLastAnchors) {
+    for (const ColorRamp& ramp : BuiltInRamps()) {
+        std::vector<ColorRef> colors = SampleRamp(ramp, 7);
+        ASSERT_EQ(colors.size(), 7u);
+        EXPECT_LE(ChannelDistance(colors.front(), FromHex(ramp.anchors.front())), 1) << ramp.name;
+        EXPECT_LE(ChannelDistance(colors.back(), FromHex(ramp.anchors.back())), 1) << ramp.name;
+        EXPECT_EQ(SampleRamp(ramp, 1), std::vector<ColorRef>{colors.front()}) << ramp.name;
+    }
+}
+
+TEST(ColorRamp, SequentialRampsGrowLighterInEvenSteps) {
+    for (const char* name : {"viridis", "magma", "cividis", "terrain", "gray"}) {
+        std::vector<ColorRef> colors = SampleRamp(*FindRamp(name), 12);
+        double smallest = 1.0, largest = 0.0;
+        for (std::size_t k = 1; k < colors.size(); ++k) {
+            double step = Lightness(colors[k]) - Lightness(colors[k - 1]);
+            EXPECT_GT(step, 0.0) << name << " " << k;
+            smallest = std::min(smallest, step);
+            largest = std::max(largest, step);
+        }
+        // Equal perceptual distance along the path; lightness is one part
+        // of it, so its steps may differ somewhat but never by a lot.
+        EXPECT_LT(largest, 3.0 * smallest) << name;
+    }
+}
+
+TEST(ColorRamp, DivergingRampIsLightestInTheMiddle) {
+    std::vector<ColorRef> colors = SampleRamp(*FindRamp("bluered"), 9);
+    for (std::size_t k = 0; k < colors.size(); ++k) {
+        if (k == 4) continue;
+        EXPECT_LT(Lightness(colors[k]), Lightness(colors[4])) << k;
+    }
+}
+
+TEST(ColorRamp, UnknownNamesAreNotFound) {
+    EXPECT_EQ(FindRamp("nonesuch"), nullptr);
+    EXPECT_EQ(FindRamp(kScaleRampName), nullptr);  // the library's own ramp, not ours
+}
+
+}  // namespace
+}  // namespace contourmap

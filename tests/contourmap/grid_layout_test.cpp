@@ -1,0 +1,64 @@
+#include "tools/contourmap/grid_layout.h"
+
+#include <gtest/gtest.h>
+
+#include "tools/contourmap/input_error.h"
+
+namespace contourmap {
+namespace {
+
+Samples Corners(double width, double height) {
+    Samples s;
+    s.x = {0, width, 0, width};
+    s.y = {0, 0, height, height};
+    s.value = {1, 2, 3, 4};
+    return s;
+}
+
+TEST(GridLayout, DefaultKeepsCellsSquareOnTheLongerSide) {
+    Grid g = LayoutGrid(Corners(12, 9), GridOptions{});
+    EXPECT_EQ(g.nx, 100);
+    EXPECT_EQ(g.ny, 75);
+    EXPECT_EQ(g.x.front(), 0);
+    EXPECT_EQ(g.x.back(), 12);
+    EXPECT_EQ(g.y.back(), 9);
+    Grid tall = LayoutGrid(Corners(1, 4), GridOptions{});
+    EXPECT_EQ(tall.nx, 26);
+    EXPECT_EQ(tall.ny, 100);
+}
+
+TEST(GridLayout, ExactCountsAndCellSize) {
+    GridOptions counts;
+    counts.columns = 3;
+    counts.rows = 2;
+    Grid g = LayoutGrid(Corners(10, 4), counts);
+    EXPECT_EQ(g.x, (std::vector<double>{0, 5, 10}));
+    EXPECT_EQ(g.y, (std::vector<double>{0, 4}));
+    GridOptions cell;
+    cell.cell = 4;
+    Grid c = LayoutGrid(Corners(10, 4), cell);
+    EXPECT_EQ(c.x, (std::vector<double>{0, 4, 8, 12}));
+    EXPECT_EQ(c.y, (std::vector<double>{0, 4}));
+}
+
+TEST(GridLayout, FlatOrSinglePointExtentStillGetsAnArea) {
+    Samples one;
+    one.x = {5};
+    one.y = {7};
+    one.value = {1};
+    Grid g = LayoutGrid(one, GridOptions{});
+    EXPECT_EQ(g.x.front(), 4.5);
+    EXPECT_EQ(g.x.back(), 5.5);
+    EXPECT_EQ(g.y.front(), 6.5);
+    EXPECT_EQ(g.nx, 100);
+    EXPECT_EQ(g.ny, 100);
+}
+
+TEST(GridLayout, RefusesTooManyNodes) {
+    GridOptions cell;
+    cell.cell = 1e-6;
+    EXPECT_THROW(LayoutGrid(Corners(10, 10), cell), InputError);
+}
+
+}  // namespace
+}  // namespace contourmap

@@ -1,0 +1,49 @@
+#include "tools/contourmap/levels.h"
+
+#include <gtest/gtest.h>
+
+#include "tools/contourmap/input_error.h"
+
+namespace contourmap {
+namespace {
+
+TEST(Levels, RoundLevelsUseRoundStepsStrictlyInsideTheRange) {
+    struct Case {
+        double minimum, maximum;
+        int count;
+        std::vector<double> levels;
+    } cases[] = {
+        {0.0, 100.0, 10, {10, 20, 30, 40, 50, 60, 70, 80, 90}},
+        {3.7, 97.2, 10, {10, 20, 30, 40, 50, 60, 70, 80, 90}},
+        {0.0, 1.0, 4, {0.25, 0.5, 0.75}},
+        {-0.35, 0.35, 3, {-0.25, 0.0, 0.25}},
+        {0.1, 0.75, 6, {0.2, 0.4, 0.6}},
+        {0.1, 0.75, 13, {0.15, 0.2, 0.25, 0.3, 0.35, 0.4, 0.45, 0.5, 0.55, 0.6, 0.65, 0.7}},
+        {1013.2, 1031.9, 5, {1015, 1020, 1025, 1030}},
+        {5.0, 5.0, 10, {5.0}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(RoundLevels(c.minimum, c.maximum, c.count), c.levels) << c.minimum;
+}
+
+TEST(Levels, IntervalLevelsAndTheirBound) {
+    EXPECT_EQ(IntervalLevels(-12.0, 31.0, 10.0), (std::vector<double>{-10, 0, 10, 20, 30}));
+    EXPECT_EQ(IntervalLevels(0.0, 30.0, 10.0), (std::vector<double>{10, 20}));
+    EXPECT_EQ(IntervalLevels(1.0, 2.0, 5.0), (std::vector<double>{1.5}));
+    EXPECT_THROW(IntervalLevels(0.0, 1e6, 1.0), InputError);
+    EXPECT_THROW(IntervalLevels(0.0, 1.0, 0.0), InputError);
+}
+
+TEST(Levels, ListIsSortedWithoutRepeats) {
+    EXPECT_EQ(ListLevels({3, 1, 2, 3}), (std::vector<double>{1, 2, 3}));
+    EXPECT_THROW(ListLevels({}), InputError);
+}
+
+TEST(Levels, DecimalsShowEveryLevel) {
+    EXPECT_EQ(DecimalsFor({10, 20, 30}), 0);
+    EXPECT_EQ(DecimalsFor({0.25, 0.5}), 2);
+    EXPECT_EQ(DecimalsFor({0.1 * 3, 0.7}), 1);
+    EXPECT_EQ(DecimalsFor({1.0 / 3.0}), 6);
+}
+
+}  // namespace
+}  // namespace contourmap

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace contourmap {
+
+// While one of these exists, Ctrl-C (SIGINT) and SIGTERM do not end the
+// program but set a flag that the gridding loop polls, so the worker thread
+// is stopped and nothing half-written is left behind. The previous handlers
+// come back when it goes.
+class CancelSignal {
+public:
+    CancelSignal();
+    ~CancelSignal();
+    CancelSignal(const CancelSignal&) = delete;
+    CancelSignal& operator=(const CancelSignal&) = delete;
+    static bool Requested();
+};
+
+}  // namespace contourmap

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace contourmap {
+
+// A colour reference as both libraries take it: 0x00BBGGRR.
+using ColorRef = std::uint32_t;
+
+constexpr ColorRef MakeColorRef(int red, int green, int blue) {
+    return static_cast<ColorRef>(red) | static_cast<ColorRef>(green) << 8 | static_cast<ColorRef>(blue) << 16;
+}
+
+// A named colour ramp given by a few anchor colours (0xRRGGBB as published).
+// Colours are taken along the ramp's path through the OKLab space at equal
+// perceptual distances, so neighbouring bands differ by the same amount
+// everywhere on the ramp.
+struct ColorRamp {
+    const char* name;
+    const char* description;
+    std::vector<std::uint32_t> anchors;
+};
+
+// The ramps this program computes itself, in the order --help lists them.
+const std::vector<ColorRamp>& BuiltInRamps();
+
+// The ramp of that name, or null.
+const ColorRamp* FindRamp(const std::string& name);
+
+// count colours from the first anchor to the last (count >= 1; one colour is
+// the first anchor).
+std::vector<ColorRef> SampleRamp(const ColorRamp& ramp, int count);
+
+// Perceptual lightness (OKLab L, 0 to 1) of a colour reference.
+double Lightness(ColorRef color);
+
+// The name that selects the colour scale's own ramp instead of ours.
+constexpr const char* kScaleRampName = "scale";
+
+}  // namespace contourmap

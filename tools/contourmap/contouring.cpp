@@ -1,0 +1,61 @@
+#include "tools/contourmap/contouring.h"
+
+#include "isolith.h"
+#include "tools/contourmap/library_call.h"
+
+namespace contourmap {
+namespace {
+
+// Vertex lists come out in two steps: the count, then the arrays sized by it.
+template <class ParameterCall, class VertexCall>
+VertexList ReadVertices(int index, double& level, ParameterCall parameter, VertexCall vertices, const char* name) {
+    int count = 0;
+    RequireIsolith(parameter(index, &count, &level), name);
+    VertexList points;
+    if (count <= 0) return points;
+    points.x.resize(count);
+    points.y.resize(count);
+    int written = 0;
+    RequireIsolith(vertices(index, &written, points.x.data(), points.y.data()), name);
+    if (written != count) throw RunError(std::string("isolith: ") + name + " changed its vertex count");
+    return points;
+}
+
+}  // namespace
+
+ContourSession::ContourSession() { RequireIsolith(ContourCreate(), "ContourCreate"); }
+
+ContourSession::~ContourSession() { ContourDelete(); }
+
+ValueRange SetGrid(const Grid& grid) {
+    RequireIsolith(ContourSetGridEx(grid.nx, grid.ny, grid.x.data(), grid.y.data(), grid.z.data(), grid.valid.data()),
+                   "ContourSetGridEx");
+    ValueRange range;
+    RequireIsolith(ContourGridGetMinMax(&range.minimum, &range.maximum), "ContourGridGetMinMax");
+    return range;
+}
+
+ContourResult Contour(const std::vector<double>& levels) {
+    ContourResult result;
+    result.levels = levels;
+    RequireIsolith(ContourCalculateContours(static_cast<int>(levels.size()), levels.data()),
+                   "ContourCalculateContours");
+    const int polygons = RequireIsolith(ContourPolygonsGetContoursCount(), "ContourPolygonsGetContoursCount");
+    for (int i = 0; i < polygons; ++i) {
+        BandPolygon polygon;
+        polygon.points = ReadVertices(i, polygon.level, ContourPolygonsGetLineParameter,
+                                      ContourPolygonsGetContourVertices, "ContourPolygonsGetContourVertices");
+        polygon.band = RequireIsolith(ContourPolygonsGetLineColorIndex(i), "ContourPolygonsGetLineColorIndex");
+        result.polygons.push_back(std::move(polygon));
+    }
+    const int pieces = RequireIsolith(ContourPolygonsGetPolylinesCount(), "ContourPolygonsGetPolylinesCount");
+    for (int i = 0; i < pieces; ++i) {
+        IsolinePiece piece;
+        piece.points = ReadVertices(i, piece.level, ContourPolygonsGetPolylineParameter,
+                                    ContourPolygonsGetPolylineVertices, "ContourPolygonsGetPolylineVertices");
+        result.lines.push_back(std::move(piece));
+    }
+    return result;
+}
+
+}  // namespace contourmap

@@ -1,0 +1,77 @@
+#include "tools/contourmap/levels.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "tools/contourmap/input_error.h"
+
+namespace contourmap {
+namespace {
+
+double NiceStep(double raw) {
+    const double power = std::pow(10.0, std::floor(std::log10(raw)));
+    for (double mantissa : {1.0, 2.0, 2.5, 5.0})
+        if (mantissa * power >= raw * (1.0 - 1e-12)) return mantissa * power;
+    return 10.0 * power;
+}
+
+// k * step written with as few digits as the step needs, so that 0.1 * 3 is
+// the 0.3 the user reads in the legend.
+double Snap(double value, double step) {
+    const int places = std::clamp(static_cast<int>(-std::floor(std::log10(step))) + 2, 0, 15);
+    const double scale = std::pow(10.0, places);
+    return std::round(value * scale) / scale;
+}
+
+std::vector<double> MultiplesInside(double minimum, double maximum, double step) {
+    std::vector<double> levels;
+    const double first = std::floor(minimum / step) + 1.0;
+    for (double k = first; k * step < maximum; k += 1.0) {
+        double level = Snap(k * step, step);
+        if (level > minimum && level < maximum) levels.push_back(level);
+    }
+    if (levels.empty()) levels.push_back(0.5 * (minimum + maximum));
+    return levels;
+}
+
+}  // namespace
+
+std::vector<double> RoundLevels(double minimum, double maximum, int count) {
+    const double range = maximum - minimum;
+    if (!(range > 0.0) || count < 1) return {0.5 * (minimum + maximum)};
+    return MultiplesInside(minimum, maximum, NiceStep(range / count));
+}
+
+std::vector<double> IntervalLevels(double minimum, double maximum, double interval) {
+    if (!(interval > 0.0)) throw InputError("--interval must be positive");
+    const double count = (maximum - minimum) / interval;
+    if (count > kMaxLevels)
+        throw InputError("--interval " + std::to_string(interval) + " gives about " +
+                         std::to_string(static_cast<long long>(count)) + " levels; at most " +
+                         std::to_string(kMaxLevels) + " are allowed");
+    return MultiplesInside(minimum, maximum, interval);
+}
+
+std::vector<double> ListLevels(std::vector<double> levels) {
+    std::sort(levels.begin(), levels.end());
+    levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
+    if (levels.empty()) throw InputError("--levels needs at least one number");
+    if (static_cast<int>(levels.size()) > kMaxLevels)
+        throw InputError("--levels: at most " + std::to_string(kMaxLevels) + " levels are allowed");
+    return levels;
+}
+
+int DecimalsFor(const std::vector<double>& levels) {
+    for (int places = 0; places < 6; ++places) {
+        const double scale = std::pow(10.0, places);
+        bool exact = std::all_of(levels.begin(), levels.end(), [&](double v) {
+            double scaled = v * scale;
+            return std::fabs(scaled - std::round(scaled)) <= 1e-6 * std::max(1.0, std::fabs(scaled));
+        });
+        if (exact) return places;
+    }
+    return 6;
+}
+
+}  // namespace contourmap

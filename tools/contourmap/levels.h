@@ -1,0 +1,28 @@
+#pragma once
+
+#include <vector>
+
+namespace contourmap {
+
+// The colour scale holds at most 1256 colours, one per band, so a map has
+// fewer levels than that; this is the program's own bound.
+constexpr int kMaxLevels = 1000;
+
+// About count levels at multiples of a round step (1, 2, 2.5 or 5 times a
+// power of ten) strictly between minimum and maximum. A flat or tiny range
+// gets the single level (minimum + maximum) / 2, so the map still has a band.
+std::vector<double> RoundLevels(double minimum, double maximum, int count);
+
+// Every multiple of interval strictly between minimum and maximum; the same
+// fallback as above when none lies there. Throws InputError for a
+// non-positive interval or one that would give more than kMaxLevels levels.
+std::vector<double> IntervalLevels(double minimum, double maximum, double interval);
+
+// The user's list, sorted ascending without repeats; throws InputError when
+// it is empty or longer than kMaxLevels.
+std::vector<double> ListLevels(std::vector<double> levels);
+
+// Decimal places (0 to 6) that show every level without rounding.
+int DecimalsFor(const std::vector<double>& levels);
+
+}  // namespace contourmap

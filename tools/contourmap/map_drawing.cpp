@@ -1,0 +1,155 @@
+#include "tools/contourmap/map_drawing.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "isolith.h"
+#include "tools/contourmap/image_size.h"
+#include "tools/contourmap/input_error.h"
+#include "tools/contourmap/levels.h"
+#include "tools/contourmap/library_call.h"
+#include "tools/contourmap/text_lines.h"
+
+namespace contourmap {
+namespace {
+
+// Room kept free round the whole picture so nothing touches its edge.
+constexpr int kPadding = 16;
+// Label distances no line on a picture reaches, for lines without labels.
+constexpr int kNoLabelDistance = 40000;
+
+int SideCode(const std::string& side) { return RequireIsolith(ContourAxisAdd(side.c_str()), "ContourAxisAdd"); }
+
+// Axes first reserve their margins; they are drawn last, over the bands,
+// with the positions of this calculation.
+void PrepareAxes(const MapOptions& options) {
+    for (const std::string& side : options.axes) {
+        const int code = SideCode(side);
+        const bool horizontal = side == "top" || side == "bottom";
+        const std::string& title = horizontal ? options.xTitle : options.yTitle;
+        if (!title.empty()) RequireIsolith(ContourAxisSetTitle(code, title.c_str()), "ContourAxisSetTitle");
+        RequireIsolith(ContourAxisSetLongTick(code, options.gridLines ? 1 : 0), "ContourAxisSetLongTick");
+        if (options.fontHeight) {
+            RequireIsolith(ContourAxisSetFontHeight(code, *options.fontHeight), "ContourAxisSetFontHeight");
+            RequireIsolith(ContourAxisSetTitleFontHeight(code, *options.fontHeight), "ContourAxisSetTitleFontHeight");
+        }
+    }
+    if (!options.axes.empty()) RequireIsolith(ContourAxisCalculate(), "ContourAxisCalculate");
+}
+
+// One colour per band, band k from boundary k to k + 1: the legend's
+// boundaries are the value range's ends with the levels between them.
+void PrepareColorScale(const MapFrame& frame, const ContourResult& result, const MapOptions& options) {
+    const int bands = static_cast<int>(result.levels.size()) + 1;
+    RequireIsolith(ContourColorScaleCreate(), "ContourColorScaleCreate");
+    RequireIsolith(ContourColorScaleSetColorCount(bands), "ContourColorScaleSetColorCount");
+    if (const ColorRamp* ramp = FindRamp(options.ramp)) {
+        std::vector<ColorRef> colors = SampleRamp(*ramp, bands);
+        for (int k = 0; k < bands; ++k) RequireIsolith(ContourColorScaleSetColor(k, colors[k]), "ContourColorScaleSetColor");
+    }
+    const double lower = std::min(frame.valueMin, result.levels.front());
+    const double upper = std::max(frame.valueMax, result.levels.back());
+    RequireIsolith(ContourColorScaleSetLimits(lower, upper), "ContourColorScaleSetLimits");
+    for (int k = 1; k < bands; ++k)
+        RequireIsolith(ContourColorScaleSetColorValue(k, result.levels[k - 1]), "ContourColorScaleSetColorValue");
+    ContourColorScaleSetDecimalPlace(std::min(DecimalsFor(result.levels), 3));
+    if (!options.legendSuffix.empty()) ContourColorScaleSetLabelSuffix(options.legendSuffix.c_str());
+    if (options.fontHeight) ContourColorScaleSetFontHeight(*options.fontHeight);
+    ContourColorScaleVisible(options.legend ? 1 : 0);
+    // The legend widens the right margin and stands right of the axes.
+    if (options.legend) RequireIsolith(ContourColorScaleDraw(), "ContourColorScaleDraw");
+}
+
+void DrawBackground(const MapFrame& frame, const MapOptions& options) {
+    if (options.background.empty()) return;
+    if (ContourBitmapLoad(options.background.c_str()) != 0)
+        throw InputError(options.background + ": cannot load the background image (a .png or .jpg file)");
+    std::array<double, 8> ref{};
+    if (options.backgroundRef) {
+        ref = *options.backgroundRef;
+    } else {
+        std::optional<ImageSize> size = ReadImageSize(options.background);
+        if (!size) throw InputError(options.background + ": cannot read the image size; give --background-ref");
+        ref = {0, 0, frame.xMin, frame.yMax, double(size->width), double(size->height), frame.xMax, frame.yMin};
+    }
+    auto pixel = [](double v) { return static_cast<int>(std::clamp(std::round(v), -1e9, 1e9)); };
+    RequireIsolith(ContourBitmapSetLocate(pixel(ref[0]), pixel(ref[1]), pixel(ref[4]), pixel(ref[5]), ref[2], ref[3],
+                                          ref[6], ref[7]),
+                   "ContourBitmapSetLocate");
+    RequireIsolith(ContourBitmapDraw(), "ContourBitmapDraw");
+}
+
+void DrawBands(const ContourResult& result) {
+    for (const BandPolygon& polygon : result.polygons) {
+        RequireIsolith(ContourCanvasSetPolygonColorIndex(polygon.band), "ContourCanvasSetPolygonColorIndex");
+        RequireIsolith(ContourCanvasDrawPolygonContour(static_cast<int>(polygon.points.size()), polygon.points.x.data(),
+                                                       polygon.points.y.data()),
+                       "ContourCanvasDrawPolygonContour");
+    }
+}
+
+void DrawLines(const ContourResult& result, const MapOptions& options) {
+    const bool layered = options.lineOpacity.has_value();
+    if (layered && ContourCreateTransparentLayer() <= 0) throw RunError("isolith: ContourCreateTransparentLayer failed");
+    RequireIsolith(ContourCanvasSetLineColor(options.lineColor), "ContourCanvasSetLineColor");
+    RequireIsolith(ContourCanvasSetLineWidth(options.lineWidth), "ContourCanvasSetLineWidth");
+    RequireIsolith(ContourCanvasSetTextColor(options.lineColor), "ContourCanvasSetTextColor");
+    RequireIsolith(ContourLabelSetTransparent(options.labelBoxes ? 0 : 1), "ContourLabelSetTransparent");
+    if (!options.labelSuffix.empty()) ContourCanvasSetLabelSuffix(options.labelSuffix.c_str());
+    if (options.labels)
+        RequireIsolith(ContourCanvasSetLabelDistances(20, options.labelSpacing), "ContourCanvasSetLabelDistances");
+    else
+        RequireIsolith(ContourCanvasSetLabelDistances(kNoLabelDistance, kNoLabelDistance),
+                       "ContourCanvasSetLabelDistances");
+    for (const IsolinePiece& piece : result.lines) {
+        RequireIsolith(ContourCanvasSetLabelValue(piece.level), "ContourCanvasSetLabelValue");
+        RequireIsolith(
+            ContourCanvasDrawContour(static_cast<int>(piece.points.size()), piece.points.x.data(), piece.points.y.data()),
+            "ContourCanvasDrawContour");
+    }
+    if (layered)
+        RequireIsolith(ContourDrawTransparentLayer(static_cast<int>(std::lround(*options.lineOpacity * 255.0))),
+                       "ContourDrawTransparentLayer");
+}
+
+}  // namespace
+
+PictureKind PictureKindOf(const std::string& path) {
+    const std::size_t dot = path.rfind('.');
+    const std::string extension = ToLower(dot == std::string::npos ? "" : path.substr(dot + 1));
+    if (extension == "png") return PictureKind::kPng;
+    if (extension == "jpg" || extension == "jpeg") return PictureKind::kJpeg;
+    throw UsageError(path + ": the picture name must end in .png, .jpg or .jpeg");
+}
+
+void DrawMap(const MapFrame& frame, const ContourResult& result, const MapOptions& options, PictureKind kind,
+             const std::string& file) {
+    RequireIsolith(ContourCanvasCreate(), "ContourCanvasCreate");
+    RequireIsolith(ContourCanvasSetSize(options.width, options.height), "ContourCanvasSetSize");
+    RequireIsolith(ContourCanvasSetXYRate(options.keepAspect ? 1 : 0), "ContourCanvasSetXYRate");
+    RequireIsolith(ContourCanvasSetLimits(frame.xMin, frame.yMin, frame.xMax, frame.yMax), "ContourCanvasSetLimits");
+    // Memory drawing clears the margins, so they are added after it.
+    RequireIsolith(ContourCanvasMemoryDraw(), "ContourCanvasMemoryDraw");
+    RequireIsolith(ContourCanvasAddMargins(kPadding, kPadding, kPadding, kPadding), "ContourCanvasAddMargins");
+    if (options.fontHeight) RequireIsolith(ContourCanvasSetFontHeight(*options.fontHeight), "ContourCanvasSetFontHeight");
+
+    PrepareAxes(options);
+    PrepareColorScale(frame, result, options);
+    DrawBackground(frame, options);
+    if (options.fill) DrawBands(result);
+    if (options.lines) DrawLines(result, options);
+    if (!options.axes.empty()) RequireIsolith(ContourAxisSimpleDraw(), "ContourAxisSimpleDraw");
+
+    // The write exports answer 0 whether or not a file was written; the file
+    // itself tells.
+    if (kind == PictureKind::kPng)
+        RequireIsolith(ContourCanvasWriteToPNG(file.c_str()), "ContourCanvasWriteToPNG");
+    else
+        RequireIsolith(ContourCanvasWriteToJPG(file.c_str()), "ContourCanvasWriteToJPG");
+    std::optional<ImageSize> written = ReadImageSize(file);
+    if (!written || !(*written == ImageSize{options.width, options.height}))
+        throw RunError("isolith: no picture of " + std::to_string(options.width) + " x " +
+                       std::to_string(options.height) + " pixels was written");
+}
+
+}  // namespace contourmap

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tools/contourmap/color_ramp.h"
+
+namespace contourmap {
+
+// How scattered samples become a grid. Zero or empty means "choose".
+struct GridOptions {
+    int columns = 0, rows = 0;  // --grid NXxNY
+    int longSide = 0;           // --grid N: nodes along the longer side
+    double cell = 0.0;          // --cell SIZE
+    std::optional<double> power, radius, tolerance;
+    std::optional<int> nearest;
+};
+
+struct LevelOptions {
+    std::vector<double> list;  // --levels
+    double interval = 0.0;     // --interval
+    int count = 10;            // --count
+};
+
+struct MapOptions {
+    int width = 900, height = 700;
+    std::string ramp = "viridis";
+    bool fill = true, lines = true, labels = true, legend = true;
+    bool labelBoxes = false, gridLines = false, keepAspect = true;
+    std::string labelSuffix, legendSuffix;
+    int labelSpacing = 250;
+    ColorRef lineColor = MakeColorRef(40, 40, 40);
+    int lineWidth = 1;
+    std::optional<double> lineOpacity;  // 0 to 1: lines through the transparent layer
+    std::vector<std::string> axes = {"left", "bottom"};
+    std::string xTitle, yTitle;
+    std::optional<int> fontHeight;
+    std::string background;
+    std::optional<std::array<double, 8>> backgroundRef;  // px1 py1 wx1 wy1 px2 py2 wx2 wy2
+};
+
+enum class Mode { kMap, kDemo, kHelp };
+
+struct Options {
+    Mode mode = Mode::kMap;
+    std::string input, output, geojson;
+    std::string format;  // "csv", "asc" or empty: by the input's extension
+    bool quiet = false;
+    GridOptions grid;
+    LevelOptions levels;
+    MapOptions map;
+};
+
+// Throws UsageError for anything it cannot follow.
+Options ParseCommandLine(int argc, const char* const* argv);
+
+// The text of --help, with the list of colour ramps.
+std::string HelpText();
+
+}  // namespace contourmap
