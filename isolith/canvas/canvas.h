@@ -1,11 +1,259 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "isolith/engine/world_rect.h"
+#include "platform/gdi.h"
+
 namespace isolith {
 
-// Placeholder until this subsystem lands: the working object can own one.
+class GBush;
+class GLine;
+struct GDibSection;
+
+// A pixel rectangle, or four margin widths, in the order left, top, right, bottom.
+struct PixelRect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
+struct PixelSize {
+    int width = 0;
+    int height = 0;
+};
+
+// Two world corners exactly as given: not sorted.
+struct WorldCorners {
+    double x1 = 0.0;
+    double y1 = 0.0;
+    double x2 = 0.0;
+    double y2 = 0.0;
+};
+
+// The layer's pixel store is created and destroyed by the transparent layer
+// code, which alone sees the full type; it hands its destroy function over
+// with the pointer, so the canvas can own a store whose type it never sees.
+using GDibSectionPtr = std::unique_ptr<GDibSection, void (*)(GDibSection*)>;
+
+// The drawing surface: a device context (the host's, an off-screen bitmap's
+// or a transparent layer's), the world-to-pixel mapping of a plot rectangle
+// inside four margins, and the attributes every painting operation uses.
 class GCanvas {
 public:
-    virtual ~GCanvas() = default;
+    GCanvas();
+    virtual ~GCanvas();
+    GCanvas(const GCanvas&) = delete;
+    GCanvas& operator=(const GCanvas&) = delete;
+
+    // --- Surface and mapping (canvas.cpp, mapping.cpp, memory_draw.cpp) ---
+
+    // Makes dc current and takes the font description from it; returns the
+    // context that was current before.
+    gdi::HDC SetHDC(gdi::HDC newDC);
+    // Width and height of the surface and of future off-screen bitmaps; the
+    // plot rectangle and margins become 0 but the scales stay until the next
+    // recomputation.
+    void SetSize(int newWidth, int newHeight);
+    void SetLimits(double x1, double y1, double x2, double y2);
+    // Margins accumulate: callers reserve room by adding to them.
+    void AddMargins(int left, int top, int right, int bottom);
+    void SetXYRate(int flag);
+    void ResetSurface(int newWidth, int newHeight);
+    void UpdateMapping();
+    void MemoryDraw();
+    void EndMemoryDraw();
+
+    // World to pixel, saturated to the int range so far points clip, never wrap.
+    int PixelX(double x) const;
+    int PixelY(double y) const;
+    double CoordinateX(int px) const;
+    double CoordinateY(int py) const;
+
+    const WorldRect& GetNormalisedLimits() const { return normalisedLimits; }
+    void SetNormalisedLimitsX(double x1, double x2);
+
+    PixelSize GetSize() const { return {width, height}; }
+    PixelSize GetRequestedSize() const { return {requestedWidth, requestedHeight}; }
+    PixelRect GetMargins() const { return {marginLeft, marginTop, marginRight, marginBottom}; }
+    PixelRect GetPlotRect() const { return {plotLeft, plotTop, plotRight, plotBottom}; }
+    WorldCorners GetLimits() const { return {xMin, yMin, xMax, yMax}; }
+    // The pixel rectangle of the world limits, top above bottom.
+    PixelRect GetLimitsPixelRect() const;
+    // World corners of pixel (0, 0) and of pixel (width, height).
+    WorldCorners GetSurfaceWorldRect() const;
+    gdi::HDC GetDC() const { return dc; }
+
+    // --- Attributes and text (attributes.cpp, text.cpp) ---
+
+    void SetLineColor(gdi::COLORREF color) { lineColor = color; }
+    void SetLineWidth(int pixels) { lineWidth = pixels; }
+    void SetFillColor(gdi::COLORREF color) { fillColor = color; }
+    gdi::COLORREF GetLineColor() const { return lineColor; }
+    gdi::COLORREF GetFillColor() const { return fillColor; }
+    int GetLineWidth() const { return lineWidth; }
+    void SetTextColor(gdi::COLORREF color);
+    void RestoreTextColor();
+    // Face names are cut to what the font description holds (31 characters).
+    void SetFontFaceName(const char* faceName);
+    void SetFontHeight(int fontHeight);
+    int SetTextAngle(double tenths);
+    int SelectCanvasFont();
+    int SelectFont(const gdi::LOGFONTA* description);
+    int ReleaseFont();
+    int RotateFont(double tenths);
+    // Extent of the text in the selected font: width + 2 and height; returns
+    // the height, or -1 without a context (outputs untouched).
+    int MeasureText(const char* text, int& textWidth, int& textHeight) const;
+    int MeasureTextWithFont(const char* text, int& textWidth, int& textHeight);
+    void DrawText(int x, int y, const char* text) const;
+    void DrawTextWithFont(int x, int y, const char* text);
+
+    // --- Lines, polygons and clipping (primitives.cpp, clipping.cpp) ---
+
+    void DrawPixelLine(int x1, int y1, int x2, int y2) const;
+    void DrawPixelPolyline(int count, const int* xs, const int* ys) const;
+    void DrawPolyline(int count, const double* xs, const double* ys) const;
+    void FillPolygon(int count, const double* xs, const double* ys) const;
+    void FillPixelPolygon(const int* xs, const int* ys, int count);
+    void ToPixelPoints(int count, gdi::POINT* out, const double* xs, const double* ys) const;
+    void SetClipRegion(gdi::HRGN region);
+    void CombineClipRegion(gdi::HRGN region, int mode);
+    void DeleteClipRegion();
+    void ClipToLimits() const;
+    void ClearClip() const;
+
+    // --- Contour lines with labels (contour_labels.cpp) ---
+
+    void SetLabelDistances(int first, int spacing);
+    void SetLabelValue(double value) { labelValue = value; }
+    // Accepted only when shorter than 32 characters; a longer text is ignored.
+    void SetLabelSuffix(const char* suffix);
+    // Returns the previous flag.
+    int SetLabelTransparent(int flag);
+    void DrawContour(int n, const double* xs, const double* ys);
+    std::string FormatLabel() const;
+    struct LabelPlacement {
+        int anchor;    // vertex the label starts from
+        double angle;  // radians, counter-clockwise
+    };
+    LabelPlacement LabelAngle(const double* xs, const double* ys, int i, int k, double a) const;
+    // Where the labels of a line go, for a label box of labelWidth x
+    // labelHeight pixels: the chord i..k each lies on, the top-left corner
+    // of the turned label, and its angle.
+    struct LabelSpot {
+        int i;
+        int k;
+        int x0;
+        int y0;
+        double angle;  // radians
+        int degrees;
+    };
+    std::vector<LabelSpot> FindLabelSpots(int n, const double* xs, const double* ys, int labelWidth,
+                                          int labelHeight) const;
+    void AddLabelBox(int x0, int y0, double angle, int boxWidth, int boxHeight, bool draw);
+    bool IsInsideLimits(double x, double y) const;
+
+    // --- Filled contours (filled_contours.cpp) ---
+
+    // Clips to the world limits, paints the tree, resets the colours, unclips.
+    void FillContoursDraw(const GBush& root);
+    void PaintTree(const GBush& node);
+    void DrawLineItem(const GLine& line, gdi::COLORREF itemLineColor, gdi::COLORREF itemFillColor);
+
+    // --- Transparent layer and picture files (transparent_layer.cpp,
+    //     png_writer.cpp, jpeg_writer.cpp) ---
+
+    // Returns the layer canvas, or null when the layer did not start.
+    GCanvas* CreateTransparentLayer();
+    int DrawTransparentLayer(int alpha);
+    // Gives `target` this canvas's limits, plot rectangle, margins, spans,
+    // scales and sizes.
+    void CopyMapping(GCanvas& target) const;
+    int WriteToPNG(const char* fileName);
+    int WriteToJPG(const char* fileName, int quality);
+
+    // Fields, in the documented order.
+    gdi::COLORREF lineColor = 0;
+    gdi::COLORREF labelBoxColor = 0xFFFFFF;
+    gdi::COLORREF fillColor = 0xFFFFFF;
+    std::int32_t requestedWidth = 800;
+    std::int32_t requestedHeight = 800;
+    WorldRect normalisedLimits;
+    std::int32_t labelSpacing = 250;
+    std::int32_t labelFirstDistance = 20;
+    gdi::HDC dc = nullptr;
+    gdi::HDC memoryDC = nullptr;
+    gdi::HDC hostDC = nullptr;
+    gdi::HDC layerHostDC = nullptr;
+    gdi::HBITMAP memoryBitmap = nullptr;
+    gdi::HGDIOBJ previousBitmap = nullptr;
+    gdi::COLORREF backgroundColor = 0xFFFFFF;
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    std::int32_t plotLeft = 0;
+    std::int32_t plotTop = 0;
+    std::int32_t plotRight = 0;
+    std::int32_t plotBottom = 0;
+    std::int32_t marginRight = 0;
+    std::int32_t marginBottom = 0;
+    std::int32_t marginLeft = 0;
+    std::int32_t marginTop = 0;
+    std::int32_t keepAspect = 1;
+    double xMin = 0.0;
+    double yMin = 0.0;
+    double xMax = 0.0;
+    double yMax = 0.0;
+    double xSpan = 0.0;
+    double ySpan = 0.0;
+    double xSpanInverse = 0.0;
+    double ySpanInverse = 0.0;
+    double xScale = 0.0;
+    double yScale = 0.0;
+    std::int32_t plotWidth = 0;
+    std::int32_t plotHeight = 0;
+    std::int32_t lineWidth = 0;
+    double labelValue = 0.0;
+    std::int32_t labelTransparent = 1;
+    char labelSuffix[32] = {};
+    std::int32_t hasLabelSuffix = 0;
+    gdi::HFONT font = nullptr;
+    gdi::HGDIOBJ previousFont = nullptr;
+    gdi::LOGFONTA fontDescription{};
+    gdi::COLORREF textColor = 0;
+    gdi::COLORREF previousTextColor = 0;
+    static constexpr int kPointCapacity = 100;
+    std::int32_t pointCapacity = kPointCapacity;
+    std::array<gdi::POINT, kPointCapacity> points{};
+    gdi::HRGN clipRegion = nullptr;
+    gdi::HRGN memoryClipRegion = nullptr;
+    std::int32_t savedWidth = 0;
+    std::int32_t savedHeight = 0;
+    GDibSectionPtr layerSurface{nullptr, nullptr};
+    std::unique_ptr<GCanvas> layer;
+
+private:
+    void TakeFontDescription(gdi::HDC from);
+    int SelectFontOf(const gdi::LOGFONTA& description);
+    void ReleaseMemorySurface();
+    // Region of the world limits including their last pixel column and row.
+    gdi::HRGN LimitsRegion() const;
+    LabelSpot PlaceOnChord(const double* xs, const double* ys, int i, int k, double chordPixels, int labelWidth,
+                           int labelHeight) const;
+    void PaintLabel(const LabelSpot& spot, int labelWidth, int labelHeight, const std::string& text);
 };
+
+// World length of the line from vertex i to vertex k, segment by segment.
+double PathLength(const double* xs, const double* ys, int i, int k);
+// Corners of a w x h box whose top-left corner is (x0, y0), turned by angle
+// radians counter-clockwise about that corner.
+std::array<gdi::POINT, 4> RotatedRectangle(int x0, int y0, double angle, int w, int h);
+// Whole degrees, rounded half away from zero after a stop in single precision.
+int RadiansToDegrees(double radians);
 
 }  // namespace isolith

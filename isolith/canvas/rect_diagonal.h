@@ -1,0 +1,14 @@
+#pragma once
+
+#include "isolith/engine/world_rect.h"
+
+namespace isolith {
+
+class GCanvas;
+
+// Maps the rectangle's corners (xMin, yMin) and (xMax, yMax) to pixels,
+// stores them in the rectangle and draws the pixel line between them in the
+// canvas's line colour and width.
+void DrawDiagonal(WorldRect& rect, const GCanvas& canvas);
+
+}  // namespace isolith
