@@ -1,0 +1,20 @@
+// Lines into spans. Cosmetic lines are one pixel wide, stepped along the
+// major axis with the minor coordinate rounded to the nearest pixel, and
+// leave out their end point. Geometric lines are the set of pixel centres
+// within half the width of the segment: round ends, and round joins where
+// segments meet.
+#pragma once
+
+#include "platform/gdi.h"
+#include "platform/span_sink.h"
+
+namespace gdi {
+namespace detail {
+
+// Only pixels inside box are emitted; the endpoints may lie anywhere in the
+// 32-bit range.
+void cosmeticLine(POINT from, POINT to, const RECT& box, SpanSink& sink);
+void geometricLine(POINT from, POINT to, int width, const RECT& box, SpanSink& sink);
+
+}  // namespace detail
+}  // namespace gdi

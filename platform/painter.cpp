@@ -1,0 +1,16 @@
+#include "platform/painter.h"
+
+namespace gdi {
+namespace detail {
+
+Painter::Painter(DCObject& dc) {
+  Surface* surface = surfaceOf(dc);
+  if (surface == nullptr || dc.visible.empty()) return;
+  view_ = surface->view();
+  visible_ = &dc.visible;
+  box_ = dc.visible.box();
+  active_ = view_.valid();
+}
+
+}  // namespace detail
+}  // namespace gdi
