@@ -1,6 +1,7 @@
 #include <new>
 
 #include "isolith/colorscale/color_scale.h"
+#include "isolith/colorscale/polygon_color.h"
 #include "isolith/exports/export_frame.h"
 
 using namespace isolith;
@@ -62,6 +63,6 @@ ISOLITH_API int ISOLITH_CALL ContourColorScaleVisible(int flag) {
 }
 
 // Drawing the legend and colouring polygons wait for the canvas.
-ISOLITH_API int ISOLITH_CALL ContourCanvasSetPolygonColorIndex(int) {
-    return WithObject(-1, [](GContourPolygon&) { return -1; });
+ISOLITH_API int ISOLITH_CALL ContourCanvasSetPolygonColorIndex(int index) {
+    return WithObject(-1, [&](GContourPolygon& o) { return SetPolygonColorIndex(o, index); });
 }

@@ -1,0 +1,16 @@
+#include "isolith/colorscale/polygon_color.h"
+
+#include "isolith/canvas/canvas.h"
+#include "isolith/colorscale/color_scale.h"
+#include "isolith/engine/working_object.h"
+
+namespace isolith {
+
+int SetPolygonColorIndex(GContourPolygon& object, int index) {
+    if (!object.canvas) return -1;
+    gdi::COLORREF colour = 0;
+    if (object.colorScale && object.colorScale->ColorAt(index, colour)) object.canvas->SetFillColor(colour);
+    return 0;
+}
+
+}  // namespace isolith
