@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "isolith/axes/pixel_int.h"
+#include "isolith/canvas/pixel_math.h"
 #include "isolith/axes/tick_numbers.h"
 #include "isolith/colorscale/safe_divide.h"
 
@@ -29,7 +29,7 @@ constexpr int kDecimalSteps = 10;
 }  // namespace
 
 int MostTicks(int pixelLength) {
-    return SaturateToInt(static_cast<std::int64_t>(std::max(pixelLength, 0)) + 1);
+    return SaturatingInt(static_cast<std::int64_t>(std::max(pixelLength, 0)) + 1);
 }
 
 TickPlan PlanTicks(const TickSettings& settings, double start, double length, int pixelLength,
@@ -41,7 +41,7 @@ TickPlan PlanTicks(const TickSettings& settings, double start, double length, in
 
     // Intervals that leave room for one label and the gap each.
     const double labelRoom = static_cast<double>(labelAlongSize(stepPlaces)) + settings.labelGap;
-    const int fitting = TruncToInt(SafeDivide(pixelLength, labelRoom));
+    const int fitting = SaturatingTrunc(SafeDivide(pixelLength, labelRoom));
     const int n = fitting > 2 ? fitting - 1 : 1;
 
     double step = NiceNumber(SafeDivide(span, n), SafeDivide(span, n * 0.5));
@@ -54,7 +54,7 @@ TickPlan PlanTicks(const TickSettings& settings, double start, double length, in
 
     // More steps than the axis has pixels cannot be drawn; the bound also keeps
     // the decimals walk below short.
-    const int count = std::min(TruncToInt(SafeDivide(span - (start - first), step)), MostTicks(pixelLength));
+    const int count = std::min(SaturatingTrunc(SafeDivide(span - (start - first), step)), MostTicks(pixelLength));
 
     TickPlan plan;
     plan.first = first;
