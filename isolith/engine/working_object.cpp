@@ -16,11 +16,29 @@ GContourPolygon* theWorkingObject = nullptr;
 GContourPolygon::GContourPolygon() = default;
 
 GContourPolygon::~GContourPolygon() {
-    // Sub-objects go in the documented order: bitmap, canvas, axis set, colour scale.
+    DiscardLevels();
+    // The lists point into the tree and the isolines, so they go first.
+    DiscardResults();
+    grid.Discard();
     bitmap.reset();
     canvas.reset();
     axisSet.reset();
     colorScale.reset();
+    // nodeListB, then nodeListA, go with the members (both are empty).
+}
+
+void GContourPolygon::DiscardLevels() {
+    levelValues.reset();
+    levelCount = 0;
+}
+
+void GContourPolygon::DiscardResults() {
+    if (contours) contours->Clear();
+    contours.reset();
+    if (polylines) polylines->Clear();
+    polylines.reset();
+    treeRoot.reset();
+    isolines.reset();
 }
 
 GContourPolygon* WorkingObject() noexcept { return theWorkingObject; }

@@ -2,36 +2,34 @@
 
 using namespace isolith;
 
-// Not built yet: each export answers as it does while its sub-object is missing.
-
-ISOLITH_API int ISOLITH_CALL ContourCalculateContours(int, const double*) {
-    return WithObject(-1, [](GContourPolygon&) { return -1; });
+ISOLITH_API int ISOLITH_CALL ContourCalculateContours(int count, const double* levels) {
+    return WithObject(-1, [&](GContourPolygon& o) { return o.CalculateContours(count, levels); });
 }
 
 ISOLITH_API int ISOLITH_CALL ContourPolygonsGetContoursCount(void) {
-    return WithObject(-1, [](GContourPolygon&) { return -1; });
+    return WithObject(-1, [](GContourPolygon& o) { return o.ContoursCount(); });
 }
 
 ISOLITH_API int ISOLITH_CALL ContourPolygonsGetPolylinesCount(void) {
-    return WithObject(-1, [](GContourPolygon&) { return -1; });
+    return WithObject(-1, [](GContourPolygon& o) { return o.PolylinesCount(); });
 }
 
-ISOLITH_API int ISOLITH_CALL ContourPolygonsGetLineParameter(int, int*, double*) {
-    return WithObject(-1, [](GContourPolygon&) { return -1; });
+ISOLITH_API int ISOLITH_CALL ContourPolygonsGetLineParameter(int index, int* count, double* level) {
+    return WithObject(-1, [&](GContourPolygon& o) { return o.GetContourParameter(index, count, level); });
 }
 
-ISOLITH_API int ISOLITH_CALL ContourPolygonsGetPolylineParameter(int, int*, double*) {
-    return WithObject(-1, [](GContourPolygon&) { return -1; });
+ISOLITH_API int ISOLITH_CALL ContourPolygonsGetPolylineParameter(int index, int* count, double* level) {
+    return WithObject(-1, [&](GContourPolygon& o) { return o.GetPolylineParameter(index, count, level); });
 }
 
-ISOLITH_API int ISOLITH_CALL ContourPolygonsGetContourVertices(int, int*, double*, double*) {
-    return WithObject(-1, [](GContourPolygon&) { return -1; });
+ISOLITH_API int ISOLITH_CALL ContourPolygonsGetContourVertices(int index, int* count, double* x, double* y) {
+    return WithObject(-1, [&](GContourPolygon& o) { return o.GetContourVertices(index, count, x, y); });
 }
 
-ISOLITH_API int ISOLITH_CALL ContourPolygonsGetPolylineVertices(int, int*, double*, double*) {
-    return WithObject(-1, [](GContourPolygon&) { return -1; });
+ISOLITH_API int ISOLITH_CALL ContourPolygonsGetPolylineVertices(int index, int* count, double* x, double* y) {
+    return WithObject(-1, [&](GContourPolygon& o) { return o.GetPolylineVertices(index, count, x, y); });
 }
 
-ISOLITH_API int ISOLITH_CALL ContourPolygonsGetLineColorIndex(int) {
-    return WithObject(-1, [](GContourPolygon&) { return -1; });
+ISOLITH_API int ISOLITH_CALL ContourPolygonsGetLineColorIndex(int index) {
+    return WithObject(-1, [&](GContourPolygon& o) { return o.GetContourBand(index); });
 }

@@ -1,0 +1,70 @@
+#include "isolith/engine/build_polygon.h"
+
+#include <utility>
+
+namespace isolith {
+
+namespace {
+
+std::unique_ptr<GLine> MakePiece(const Path& path, int start, int length, double level) {
+    auto piece = GLine::FromPath(length, path.points + start);
+    piece->polygon = 0;
+    piece->level = level;
+    return piece;
+}
+
+// The tail held back from the end of a closed path continues into the head
+// run; the repeated start vertex is dropped by the append.
+std::unique_ptr<GLine> JoinTail(std::unique_ptr<GLine> tail, std::unique_ptr<GLine> head) {
+    tail->AppendRange(head.get(), 0, head->vertexCount - 1);
+    return tail;
+}
+
+}  // namespace
+
+void CutIsolinePieces(const Path& path, double level, GIsoline& isoline) {
+    const int n = path.count;
+    const int lastBoundary = path.lastBoundary;
+    if (n < 1) return;
+    if (lastBoundary < 0) {
+        isoline.AddLine(MakePiece(path, 0, n, level));
+        return;
+    }
+    std::unique_ptr<GLine> tail;
+    if (lastBoundary + 1 < n) tail = MakePiece(path, lastBoundary + 1, n - 1 - lastBoundary, level);
+    int start = 0;
+    int length = 0;
+    for (int i = 0; i < lastBoundary; ++i) {
+        if (path.points[i].kind > 0) {
+            ++length;
+            continue;
+        }
+        if (length > 0) {
+            auto piece = MakePiece(path, start, length, level);
+            if (tail && start == 0) piece = JoinTail(std::move(tail), std::move(piece));
+            isoline.AddLine(std::move(piece));
+        }
+        start = i + 1;
+        length = 0;
+    }
+    if (length >= 2) {
+        auto piece = MakePiece(path, start, length, level);
+        if (tail) piece = JoinTail(std::move(tail), std::move(piece));
+        isoline.AddLine(std::move(piece));
+    } else if (tail) {
+        isoline.AddLine(std::move(tail));
+    }
+}
+
+std::unique_ptr<GLine> BuildPolygon(Tracer& tracer, int slot, GIsoline& isoline, double level, int depression) {
+    const Path path = tracer.WalkPath(slot, depression);
+    CutIsolinePieces(path, level, isoline);
+    auto polygon = GLine::FromPath(path.count, path.points);
+    if (polygon) {
+        polygon->polygon = 1;
+        polygon->level = level;
+    }
+    return polygon;
+}
+
+}  // namespace isolith

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "isolith/engine/bush.h"
+#include "isolith/engine/line.h"
+#include "isolith/engine/t_array.h"
+
+namespace isolith {
+
+// Places each level's contour polygons into the drawing-object tree so that
+// painting the tree front to back fills every band right. The root gets two
+// children: the hill node, holding the hills that lie inside nothing listed,
+// and the depression node, holding one holder node per level with orphan
+// depressions, the last level's first. The two node lists carry the nested
+// hills of the previous and of the current level between polygons.
+class Placement {
+public:
+    // listA and listB belong to the working object and are empty outside a
+    // calculation; they are emptied again when the placement ends.
+    Placement(GBush& root, GTArray<GBush>& listA, GTArray<GBush>& listB);
+    ~Placement();
+    Placement(const Placement&) = delete;
+    Placement& operator=(const Placement&) = delete;
+
+    void StartLevel(int level, int baseColorId);
+    // depression: what ClassifyStart said for the polygon's path.
+    void Place(std::unique_ptr<GLine> polygon, int depression);
+    void EndLevel();
+
+private:
+    GBush& Holder();
+    void PlaceDepression(std::unique_ptr<GBush> node, GLine& polygon);
+    void PlaceHill(std::unique_ptr<GBush> node, GLine& polygon);
+
+    GBush* hills = nullptr;
+    GBush* depressions = nullptr;
+    GBush* holder = nullptr;
+    GTArray<GBush>* previousList;
+    GTArray<GBush>* currentList;
+    // How many hills of this level went in front of each previous-level
+    // node's children so far, one counter per previous-level entry.
+    std::vector<int> inserted;
+    int currentId = 0;
+    int previousId = 0;
+};
+
+}  // namespace isolith

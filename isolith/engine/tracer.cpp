@@ -1,0 +1,213 @@
+#include "isolith/engine/tracer.h"
+
+#include <algorithm>
+#include <climits>
+#include <new>
+
+#include "isolith/engine/edge_crossing.h"
+
+namespace isolith {
+
+bool Tracer::Prepare(const GridModel& g) {
+    Release();
+    grid = &g;
+    try {
+        // Room for every crossing of the border rows to start with; a busy
+        // level makes the arrays grow (MakeRoom), so nothing is ever written
+        // past them.
+        const size_t start = std::min<size_t>(2 * static_cast<size_t>(g.nodeCount),
+                                              8 * (static_cast<size_t>(g.columns) + g.rows) + 1024);
+        points.resize(start);
+        segments.resize(start);
+        pathBuffer.resize(start);
+        columnCrossings.assign(static_cast<size_t>(g.columns), -1);
+        slots.assign(2 * static_cast<size_t>(g.nodeCount), -1);
+    } catch (const std::bad_alloc&) {
+        Release();
+        return false;
+    }
+    return true;
+}
+
+void Tracer::Release() {
+    // swap with empty vectors: clear() alone would keep the storage.
+    std::vector<CrossingPoint>().swap(points);
+    std::vector<Segment>().swap(segments);
+    std::vector<int>().swap(columnCrossings);
+    std::vector<int>().swap(slots);
+    std::vector<CrossingPoint>().swap(pathBuffer);
+    pointCount = 0;
+    segmentCount = 0;
+}
+
+void Tracer::MakeRoom(size_t more) {
+    const size_t needed = static_cast<size_t>(pointCount) + more;
+    if (needed > INT_MAX) throw std::bad_alloc();
+    if (needed > points.size()) points.resize(std::max(needed, 2 * points.size()));
+    const size_t neededSegments = static_cast<size_t>(segmentCount) + more;
+    if (neededSegments > segments.size()) segments.resize(std::max(neededSegments, 2 * segments.size()));
+}
+
+int Tracer::AddPoint(double x, double y, double kind) {
+    points[static_cast<size_t>(pointCount)] = {x, y, kind};
+    return pointCount++;
+}
+
+void Tracer::AddSegment(int slot, int a, int b, int na, int nb) {
+    segments[static_cast<size_t>(segmentCount)] = {a, b, na, nb, slot};
+    slots[static_cast<size_t>(slot)] = segmentCount++;
+}
+
+void Tracer::TraceLevel(double z) {
+    const GridModel& g = *grid;
+    const int W = g.columns;
+    const double* v = g.values.get();
+    const std::int32_t* f = g.flags.get();
+    const double* X = g.xs.get();
+    const double* Y = g.ys.get();
+    pointCount = 0;
+    segmentCount = 0;
+    std::fill(columnCrossings.begin(), columnCrossings.end(), -1);
+    int* below = columnCrossings.data();
+    double position = 0.0;
+    double kind = 0.0;
+    for (int r = 0; r + 1 < g.rows; ++r) {
+        // A cell adds at most two points and two segments.
+        MakeRoom(2 * static_cast<size_t>(W));
+        int left = -1;
+        for (int c = 0; c + 1 < W; ++c) {
+            const int idx = r * W + c;
+            const int br = idx + 1;
+            const int tr = idx + W + 1;
+            const int tl = idx + W;
+            const int B = below[c];
+            const int L = left;
+            int R = -1;
+            int T = -1;
+            if (EdgeCrossing({v[br], f[br] > 0, Y[r]}, {v[tr], f[tr] > 0, Y[r + 1]}, z, position, kind))
+                R = AddPoint(X[c + 1], position, kind);
+            if (EdgeCrossing({v[tl], f[tl] > 0, X[c]}, {v[tr], f[tr] > 0, X[c + 1]}, z, position, kind))
+                T = AddPoint(position, Y[r + 1], kind);
+            if ((B & L & R & T) != -1) MakeSegments(idx, B, L, R, T, z);
+            left = R;
+            below[c] = T;
+        }
+    }
+    // A path uses each segment once and starts with two points.
+    const size_t longest = static_cast<size_t>(segmentCount) + 1;
+    if (longest > pathBuffer.size()) pathBuffer.resize(std::max(longest, 2 * pathBuffer.size()));
+}
+
+void Tracer::MakeSegments(int cell, int B, int L, int R, int T, double z) {
+    const int W = grid->columns;
+    const int right = cell + 1, above = cell + W, leftCell = cell - 1, belowCell = cell - W;
+    const int slot0 = 2 * cell;
+    if (B < 0) {
+        if (R >= 0 && T >= 0)
+            AddSegment(slot0, R, T, right, above);
+        else if (R >= 0 && L >= 0)
+            AddSegment(slot0, R, L, right, leftCell);
+        else if (T >= 0 && L >= 0)
+            AddSegment(slot0, T, L, above, leftCell);
+        return;
+    }
+    if (R < 0 && T >= 0) {
+        AddSegment(slot0, B, T, belowCell, above);
+    } else if (R < 0 && L >= 0) {
+        AddSegment(slot0, B, L, belowCell, leftCell);
+    } else if (R >= 0 && T < 0) {
+        AddSegment(slot0, B, R, belowCell, right);
+    } else if (R >= 0 && T >= 0 && L >= 0) {
+        // A saddle: join the crossings in two pairs through the cell.
+        if (PairAcrossBLTR(cell, z)) {
+            AddSegment(slot0, B, R, belowCell, right);
+            AddSegment(slot0 + 1, T, L, above, leftCell);
+        } else {
+            AddSegment(slot0, R, T, right, above);
+            AddSegment(slot0 + 1, L, B, leftCell, belowCell);
+        }
+    }
+}
+
+// Pairing X (true) separates corners BL and TR from each other, pairing Y
+// corners BR and TL. Missing corners decide first; with all four present the
+// centre value does.
+bool Tracer::PairAcrossBLTR(int cell, double z) const {
+    const GridModel& g = *grid;
+    const int W = g.columns;
+    const int bl = cell, br = cell + 1, tr = cell + W + 1, tl = cell + W;
+    const bool hasBL = g.HoldsData(bl), hasBR = g.HoldsData(br);
+    const bool hasTR = g.HoldsData(tr), hasTL = g.HoldsData(tl);
+    if (!hasBL) return !hasTR;
+    if (!hasBR) return hasTL;
+    if (!hasTR) return false;
+    if (!hasTL) return true;
+    const double* v = g.values.get();
+    const double centre = (((v[br] + v[bl]) + v[tr]) + v[tl]) * 0.25;
+    return (v[bl] >= z && centre > z) || (v[bl] < z && centre < z);
+}
+
+int Tracer::ClassifyStart(int slot) const {
+    const Segment& s = segments[static_cast<size_t>(slots[static_cast<size_t>(slot)])];
+    const int n = s.firstNeighbour;
+    const GridModel& g = *grid;
+    if (n < 0 || n >= g.nodeCount - g.columns) return 1;
+    return g.values[n + g.columns] > g.values[n] ? 0 : 1;
+}
+
+void Tracer::Append(const CrossingPoint& p, Path& path) {
+    const int at = path.count++;
+    pathBuffer[static_cast<size_t>(at)] = p;
+    if (p.kind > 0)
+        path.lastRegular = at;
+    else
+        path.lastBoundary = at;
+}
+
+Path Tracer::WalkPath(int slot, int depression) {
+    Path path{pathBuffer.data(), 0, -1, -1};
+    const Segment& start = segments[static_cast<size_t>(slots[static_cast<size_t>(slot)])];
+    int previous = slot / 2;
+    int next;
+    if (depression == 1) {
+        Append(points[static_cast<size_t>(start.first)], path);
+        Append(points[static_cast<size_t>(start.second)], path);
+        next = start.secondNeighbour;
+    } else {
+        Append(points[static_cast<size_t>(start.second)], path);
+        Append(points[static_cast<size_t>(start.first)], path);
+        next = start.firstNeighbour;
+    }
+    slots[static_cast<size_t>(slot)] = -1;
+
+    const int cells = grid->nodeCount;
+    for (;;) {
+        if (next < 0 || next >= cells) break;
+        const CrossingPoint at = pathBuffer[static_cast<size_t>(path.count - 1)];
+        bool continued = false;
+        for (int t = 2 * next; t <= 2 * next + 1 && !continued; ++t) {
+            const int g = slots[static_cast<size_t>(t)];
+            if (g < 0) continue;
+            const Segment& s = segments[static_cast<size_t>(g)];
+            const CrossingPoint& a = points[static_cast<size_t>(s.first)];
+            const CrossingPoint& b = points[static_cast<size_t>(s.second)];
+            if (s.firstNeighbour == previous && a.x == at.x && a.y == at.y) {
+                Append(b, path);
+                previous = next;
+                next = s.secondNeighbour;
+            } else if (b.x == at.x && b.y == at.y) {
+                Append(a, path);
+                previous = next;
+                next = s.firstNeighbour;
+            } else {
+                continue;
+            }
+            slots[static_cast<size_t>(t)] = -1;
+            continued = true;
+        }
+        if (!continued) break;
+    }
+    return path;
+}
+
+}  // namespace isolith

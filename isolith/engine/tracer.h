@@ -1,0 +1,77 @@
+#pragma once
+
+#include <vector>
+
+#include "isolith/engine/crossing_point.h"
+#include "isolith/engine/grid.h"
+
+namespace isolith {
+
+// Two crossing points joined inside one cell, with the cells across the
+// edges that hold them, and the cell slot it was put in.
+struct Segment {
+    int first;
+    int second;
+    int firstNeighbour;
+    int secondNeighbour;
+    int slot;
+};
+
+// One walked path: count points in walking order, the last one repeating
+// the first when it closed; indices of the last regular and the last
+// boundary point, -1 when the path has none.
+struct Path {
+    const CrossingPoint* points;
+    int count;
+    int lastRegular;
+    int lastBoundary;
+};
+
+// Finds where a level crosses the cell edges of the bordered grid, joins the
+// crossings cell by cell into segments and walks the segments into paths
+// with the higher values on the left. The ghost border makes every path
+// close round the region above the level.
+class Tracer {
+public:
+    // Discards earlier arrays and makes new ones for this grid; false (and
+    // no arrays) when the storage cannot be had.
+    bool Prepare(const GridModel& grid);
+    // Crossing points, segments and cell slots for level z. The arrays grow
+    // when a level needs more room than they have; std::bad_alloc when they
+    // cannot.
+    void TraceLevel(double z);
+    // 1 when the path starting in this slot encloses lower values, 0 higher.
+    int ClassifyStart(int slot) const;
+    // Walks the path starting in this slot, marking every segment it uses.
+    Path WalkPath(int slot, int depression);
+    void Release();
+
+    int SegmentCount() const { return segmentCount; }
+    // The slot that still holds segment g, or -1 once a walk has used it.
+    int UnusedSlotOf(int g) const {
+        const int s = segments[static_cast<size_t>(g)].slot;
+        return slots[static_cast<size_t>(s)] == g ? s : -1;
+    }
+    const CrossingPoint& Point(int i) const { return points[static_cast<size_t>(i)]; }
+    int PointCount() const { return pointCount; }
+
+private:
+    int AddPoint(double x, double y, double kind);
+    // Puts a segment into the cell's next free slot (0, then 1).
+    void AddSegment(int slot, int a, int b, int na, int nb);
+    void MakeSegments(int cell, int B, int L, int R, int T, double z);
+    bool PairAcrossBLTR(int cell, double z) const;
+    void MakeRoom(size_t more);
+    void Append(const CrossingPoint& p, Path& path);
+
+    const GridModel* grid = nullptr;
+    int pointCount = 0;
+    int segmentCount = 0;
+    std::vector<CrossingPoint> points;
+    std::vector<Segment> segments;
+    std::vector<int> columnCrossings;
+    std::vector<int> slots;  // two per bordered node: segment numbers or -1
+    std::vector<CrossingPoint> pathBuffer;
+};
+
+}  // namespace isolith

@@ -1,0 +1,151 @@
+// Invariants of whole calculations on many random grids, with and without
+// masks and with values that tie with the levels.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <vector>
+
+#include "engine/grid_fixture.h"
+
+namespace isolith {
+namespace {
+
+using test::HostGrid;
+
+HostGrid RandomGrid(std::mt19937& rng, bool masked, bool ties) {
+    std::uniform_int_distribution<int> size(1, 12);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    HostGrid g;
+    g.nx = size(rng);
+    g.ny = size(rng);
+    double at = unit(rng) * 10 - 5;
+    for (int i = 0; i < g.nx; ++i) g.x.push_back(at += 0.25 + unit(rng));
+    at = unit(rng) * 10 - 5;
+    for (int j = 0; j < g.ny; ++j) g.y.push_back(at += 0.25 + unit(rng));
+    for (int k = 0; k < g.nx * g.ny; ++k) {
+        g.z.push_back(ties ? std::floor(unit(rng) * 7) * 0.5 : unit(rng) * 3);
+        if (masked) g.valid.push_back(unit(rng) < 0.25 ? (unit(rng) < 0.5 ? 0 : -1) : 1);
+    }
+    return g;
+}
+
+std::vector<double> RandomLevels(std::mt19937& rng, bool ties) {
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    std::vector<double> levels;
+    const int n = 1 + static_cast<int>(unit(rng) * 5);
+    while (static_cast<int>(levels.size()) < n) {
+        const double z = ties ? std::floor(unit(rng) * 8) * 0.5 - 0.5 : unit(rng) * 3.4 - 0.2;
+        if (std::find(levels.begin(), levels.end(), z) == levels.end()) levels.push_back(z);
+    }
+    if (unit(rng) < 0.5) std::sort(levels.begin(), levels.end());
+    return levels;
+}
+
+void PreOrder(const GBush& node, std::vector<const GLine*>& out) {
+    for (int i = 0; i < node.ItemCount(); ++i)
+        if (node.Item(i)->kind == GBushItem::kLine) out.push_back(node.Item(i)->object.get());
+    for (int c = 0; c < node.ChildCount(); ++c) PreOrder(*node.Child(c), out);
+}
+
+bool HasData(const HostGrid& g, int i, int j) {
+    return g.valid.empty() || g.valid[static_cast<size_t>(j * g.nx + i)] > 0;
+}
+
+double Value(const HostGrid& g, int i, int j) { return g.z[static_cast<size_t>(j * g.nx + i)]; }
+
+// Whether (x, y) is where level z crosses an edge between two neighbouring
+// host nodes with data, one above z and one not, by linear interpolation.
+bool OnCrossedEdge(const HostGrid& g, double z, double x, double y) {
+    auto crosses = [z](double va, double ca, double vb, double cb, double at) {
+        if ((va > z) == (vb > z)) return false;
+        const double expected = std::fabs(vb - va) <= 1e-12 ? (ca + cb) * 0.5 : ca + (z - va) / (vb - va) * (cb - ca);
+        return std::fabs(expected - at) <= 1e-9 * (1 + std::fabs(ca) + std::fabs(cb));
+    };
+    for (int j = 0; j < g.ny; ++j)
+        for (int i = 0; i < g.nx; ++i) {
+            if (!HasData(g, i, j)) continue;
+            if (i + 1 < g.nx && y == g.y[static_cast<size_t>(j)] && HasData(g, i + 1, j) &&
+                crosses(Value(g, i, j), g.x[static_cast<size_t>(i)], Value(g, i + 1, j), g.x[static_cast<size_t>(i) + 1], x))
+                return true;
+            if (j + 1 < g.ny && x == g.x[static_cast<size_t>(i)] && HasData(g, i, j + 1) &&
+                crosses(Value(g, i, j), g.y[static_cast<size_t>(j)], Value(g, i, j + 1), g.y[static_cast<size_t>(j) + 1], y))
+                return true;
+        }
+    return false;
+}
+
+TEST(RandomInvariants, PolygonsPiecesBandsAndOrder) {
+    std::mt19937 rng(20261222);
+    for (int round = 0; round < 400; ++round) {
+        const bool masked = round % 2 == 1;
+        const bool ties = round % 4 >= 2;
+        const HostGrid grid = RandomGrid(rng, masked, ties);
+        const std::vector<double> levels = RandomLevels(rng, ties);
+        const int n = static_cast<int>(levels.size());
+        SCOPED_TRACE(testing::Message() << "round " << round << " grid " << grid.nx << "x" << grid.ny);
+
+        GContourPolygon o;
+        ASSERT_EQ(grid.SetInto(o), 0);
+        const int count = o.CalculateContours(n, levels.data());
+        ASSERT_EQ(count, o.ContoursCount());
+
+        std::vector<const GLine*> order;
+        PreOrder(*o.treeRoot, order);
+        ASSERT_EQ(static_cast<int>(order.size()), count);
+        for (int i = 0; i < count; ++i) {
+            const GLine& polygon = *o.contours->GetAt(i);
+            ASSERT_EQ(&polygon, order[static_cast<size_t>(i)]) << "contours list is not the pre-order";
+            EXPECT_EQ(polygon.polygon, 1);
+            EXPECT_TRUE(polygon.IsClosed());
+            const int band = o.GetContourBand(i);
+            EXPECT_GE(band, 0);
+            EXPECT_LE(band, n);
+            const int levelIndex = static_cast<int>(std::find(levels.begin(), levels.end(), polygon.level) - levels.begin());
+            ASSERT_LT(levelIndex, n);
+            // Hills carry their level's band and run counter-clockwise,
+            // depressions the band below and run clockwise (regions on a
+            // single row or round a lone node have no area at all).
+            const double area = test::SignedArea2(polygon);
+            const bool regular = !masked && !ties && grid.nx > 1 && grid.ny > 1;
+            if (band == levelIndex + 1) {
+                EXPECT_GE(area, -1e-9);
+                if (regular) {
+                    EXPECT_GT(area, 0.0);
+                }
+            } else {
+                EXPECT_EQ(band, levelIndex);
+                EXPECT_LE(area, 1e-9);
+                if (regular) {
+                    EXPECT_LT(area, 0.0);
+                }
+            }
+        }
+
+        double previousLevel = -1e300;
+        int listed = 0;
+        for (int k = 0; k < o.isolines->GetSize(); ++k) {
+            const GIsoline& isoline = *o.isolines->Isoline(k);
+            EXPECT_GE(isoline.level, previousLevel);
+            previousLevel = isoline.level;
+            const bool first = isoline.level == levels[0];
+            const double traced =
+                first && std::fabs(isoline.level - o.grid.minimum) < 1e-11 ? isoline.level - 1e-11 : isoline.level;
+            for (int p = 0; p < isoline.GetSize(); ++p) {
+                const GLine& piece = *isoline.Piece(p);
+                ASSERT_GE(piece.vertexCount, 1);
+                ASSERT_EQ(o.polylines->GetAt(listed++), &piece) << "polylines list out of level order";
+                EXPECT_EQ(piece.polygon, 0);
+                EXPECT_EQ(piece.level, isoline.level);
+                for (int v = 0; v < piece.vertexCount; ++v)
+                    EXPECT_TRUE(OnCrossedEdge(grid, traced, piece.xs[v], piece.ys[v]))
+                        << "piece vertex (" << piece.xs[v] << ", " << piece.ys[v] << ") at level " << isoline.level;
+            }
+        }
+        EXPECT_EQ(listed, o.PolylinesCount());
+    }
+}
+
+}  // namespace
+}  // namespace isolith
