@@ -3,9 +3,9 @@
 namespace contourmap {
 
 // While one of these exists, Ctrl-C (SIGINT) and SIGTERM do not end the
-// program but set a flag that the gridding loop polls, so the worker thread
-// is stopped and nothing half-written is left behind. The previous handlers
-// come back when it goes.
+// program but set a flag that the gridding loop and the steps of a map job
+// poll, so the gridder's worker thread is stopped and nothing half-written is
+// left behind. The previous handlers come back when it goes.
 class CancelSignal {
 public:
     CancelSignal();

@@ -50,7 +50,6 @@ GridOutcome GridSamples(const Samples& samples, const GridOptions& options, Grid
     Configure(samples, options, grid);
     const std::size_t nodes = static_cast<std::size_t>(grid.nx) * grid.ny;
     {
-        CancelSignal cancel;
         ProgressBar bar(showProgress);
         RequireSparsegrid(InvDstCalculateInThread(), "InvDstCalculateInThread");
         bool cancelled = false;

@@ -1,11 +1,12 @@
 #include "tools/contourmap/map_job.h"
 
-#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
 
 #include "tools/contourmap/asc_reader.h"
+#include "tools/contourmap/cancel_signal.h"
 #include "tools/contourmap/contouring.h"
 #include "tools/contourmap/csv_reader.h"
 #include "tools/contourmap/demo_data.h"
@@ -52,6 +53,12 @@ std::vector<double> ChooseLevels(const LevelOptions& options, const ValueRange& 
     return RoundLevels(range.minimum, range.maximum, options.count);
 }
 
+std::string AbsolutePath(const std::string& path) {
+    std::error_code error;
+    std::filesystem::path absolute = std::filesystem::canonical(path, error);
+    return error ? path : absolute.string();
+}
+
 }  // namespace
 
 int RunMapJob(const Options& given, std::ostream& report) {
@@ -61,12 +68,14 @@ int RunMapJob(const Options& given, std::ostream& report) {
     std::unique_ptr<PendingFile> geojson;
     if (!options.geojson.empty()) geojson = std::make_unique<PendingFile>(options.geojson);
 
+    CancelSignal cancel;
     std::optional<Grid> grid = LoadGrid(options);
-    if (!grid) return kExitCancelled;
+    if (!grid || CancelSignal::Requested()) return kExitCancelled;
 
     ContourSession session;
     const ValueRange range = SetGrid(*grid);
     const ContourResult result = Contour(ChooseLevels(options.levels, range));
+    if (CancelSignal::Requested()) return kExitCancelled;
 
     MapFrame frame;
     frame.xMin = grid->x.front();
@@ -83,13 +92,14 @@ int RunMapJob(const Options& given, std::ostream& report) {
         out.close();
         if (!out) throw RunError(options.geojson + ": writing failed");
     }
+    if (CancelSignal::Requested()) return kExitCancelled;
     picture.Commit();
     if (geojson) geojson->Commit();
     if (!options.quiet) {
-        report << "Wrote " << options.output << " (" << options.map.width << " x " << options.map.height << ", "
+        report << "Wrote " << AbsolutePath(options.output) << " (" << options.map.width << " x " << options.map.height << ", "
                << result.levels.size() << " levels, " << result.polygons.size() << " polygons, "
                << result.lines.size() << " isoline pieces)\n";
-        if (geojson) report << "Wrote " << options.geojson << "\n";
+        if (geojson) report << "Wrote " << AbsolutePath(options.geojson) << "\n";
     }
     return kExitDone;
 }

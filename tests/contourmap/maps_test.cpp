@@ -1,0 +1,125 @@
+// The built program drawing whole maps: the demo, a CSV and an ASCII grid,
+// and a gridding run cancelled with Ctrl-C.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "png_pixels.h"
+#include "program_run.h"
+#include "tools/contourmap/image_size.h"
+
+namespace contourmap {
+namespace {
+
+constexpr std::uint32_t kWhite = 0xFFFFFF;
+
+// Colours that cover at least share of the given columns of the picture.
+std::set<std::uint32_t> AreaColours(const RgbPicture& picture, int fromX, int toX, double share) {
+    std::map<std::uint32_t, int> counts;
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = fromX; x < toX; ++x) ++counts[picture.At(x, y)];
+    const double pixels = static_cast<double>(toX - fromX) * picture.height;
+    std::set<std::uint32_t> colours;
+    for (auto [colour, count] : counts)
+        if (colour != kWhite && count >= share * pixels) colours.insert(colour);
+    return colours;
+}
+
+// The legend: some column right of the plot that runs, top to bottom,
+// through several of the plot's band colours in boxes of a few pixels each.
+int LegendBoxesRightOf(const RgbPicture& picture, int fromX, const std::set<std::uint32_t>& bands) {
+    int best = 0;
+    for (int x = fromX; x < picture.width; ++x) {
+        std::set<std::uint32_t> seen;
+        int run = 0;
+        for (int y = 1; y < picture.height; ++y) {
+            const std::uint32_t colour = picture.At(x, y);
+            run = colour == picture.At(x, y - 1) ? run + 1 : 0;
+            if (run >= 3 && bands.count(colour)) seen.insert(colour);
+        }
+        best = std::max(best, static_cast<int>(seen.size()));
+    }
+    return best;
+}
+
+TEST(ContourmapMaps, DemoDrawsBandsLinesLegendAndAxes) {
+    ScratchFolder folder;
+    ProgramRun run = RunContourmap(folder.path(), {"demo"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out.rfind("Wrote " + folder / "demo.png" + " (900 x 700, ", 0), 0u) << run.out;
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"demo.png"});
+    std::optional<RgbPicture> picture = ReadPng(folder / "demo.png");
+    ASSERT_TRUE(picture);
+    ASSERT_EQ(picture->width, 900);
+    ASSERT_EQ(picture->height, 700);
+    // The plot fills the left part; the legend stands in the right part.
+    const std::set<std::uint32_t> bands = AreaColours(*picture, 0, picture->width * 3 / 5, 0.01);
+    EXPECT_GE(bands.size(), 4u);
+    EXPECT_GE(LegendBoxesRightOf(*picture, picture->width * 3 / 4, bands), 4);
+    // Axis numbers and titles are dark text left of and below the plot.
+    int darkLeft = 0;
+    for (int y = 0; y < picture->height; ++y)
+        for (int x = 0; x < 60; ++x)
+            if ((picture->At(x, y) & 0xFFFFFF) < 0x404040) ++darkLeft;
+    EXPECT_GT(darkLeft, 200);
+}
+
+std::string SampleCsv(int columns, int rows) {
+    std::ostringstream csv;
+    csv << "x;y;value\n";
+    for (int j = 0; j < rows; ++j)
+        for (int i = 0; i < columns; ++i) {
+            const double x = i + 0.3 * std::sin(7.0 * j), y = j + 0.3 * std::cos(5.0 * i);
+            csv << x << ';' << y << ';' << 100.0 * std::sin(x / 4.0) * std::cos(y / 5.0) << '\n';
+        }
+    return csv.str();
+}
+
+TEST(ContourmapMaps, CsvSamplesGiveAPngOfTheAskedSize) {
+    ScratchFolder folder;
+    folder.Write("wells.csv", SampleCsv(20, 15));
+    ProgramRun run = RunContourmap(folder.path(), {"wells.csv", "wells.png", "--size", "500x400", "--interval",
+                                                   "20", "--ramp", "terrain", "--suffix", " m", "--label-boxes"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"wells.csv", "wells.png"}));
+    std::optional<RgbPicture> picture = ReadPng(folder / "wells.png");
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->width, 500);
+    EXPECT_EQ(picture->height, 400);
+    EXPECT_GE(AreaColours(*picture, 0, 300, 0.01).size(), 4u);
+}
+
+TEST(ContourmapMaps, AsciiGridWithNodataGivesAJpeg) {
+    ScratchFolder folder;
+    std::ostringstream asc;
+    asc << "ncols 40\nnrows 30\nxllcorner 500000\nyllcorner 4100000\ncellsize 25\nNODATA_value -9999\n";
+    for (int r = 0; r < 30; ++r) {
+        for (int c = 0; c < 40; ++c) asc << (c < 5 && r < 5 ? -9999.0 : 10.0 * std::hypot(c - 20, r - 15)) << ' ';
+        asc << '\n';
+    }
+    folder.Write("dem.asc", asc.str());
+    ProgramRun run = RunContourmap(folder.path(), {"dem.asc", "dem.jpg", "--count", "8", "--x-title", "Easting",
+                                                   "--y-title", "Northing", "--line-opacity", "0.5"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"dem.asc", "dem.jpg"}));
+    std::optional<ImageSize> size = ReadImageSize(folder / "dem.jpg");
+    ASSERT_TRUE(size);
+    EXPECT_EQ(size->width, 900);
+    EXPECT_EQ(size->height, 700);
+}
+
+TEST(ContourmapMaps, CtrlCWhileGriddingLeavesNothing) {
+    ScratchFolder folder;
+    folder.Write("many.csv", SampleCsv(150, 100));
+    ProgramRun run = RunContourmap(folder.path(), {"many.csv", "many.png", "--grid", "3000", "--geojson", "many.json"},
+                                   700);
+    EXPECT_EQ(run.status, 130) << run.err;
+    EXPECT_EQ(run.err, "contourmap: cancelled; nothing was written\n");
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"many.csv"});
+}
+
+}  // namespace
+}  // namespace contourmap
