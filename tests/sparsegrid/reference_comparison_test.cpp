@@ -1,0 +1,127 @@
+// Randomised cases against the plain reference: several k, R, tolerance,
+// plateau, power and weight settings, with samples and nodes on a lattice so
+// that equal distances and distances equal to R or the tolerance occur.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <vector>
+
+#include "sparsegrid/inv_dst.h"
+#include "sparsegrid/node_evaluator.h"
+#include "sparsegrid/reference_gridder.h"
+#include "sparsegrid/run_wait.h"
+
+namespace sparsegrid {
+namespace {
+
+struct RandomCase {
+    std::vector<Sample> samples;
+    Settings settings;
+};
+
+RandomCase MakeCase(std::mt19937& random) {
+    auto pick = [&](std::initializer_list<double> options) {
+        std::uniform_int_distribution<std::size_t> at(0, options.size() - 1);
+        return *(options.begin() + static_cast<std::ptrdiff_t>(at(random)));
+    };
+    std::uniform_int_distribution<int> count(1, 60), lattice(0, 12);
+    std::uniform_real_distribution<double> value(1.0, 10.0), weight(0.5, 2.0), anywhere(0.0, 6.0);
+    RandomCase c;
+    int n = count(random);
+    double weights = pick({0, 1, 2});  // all 1, random, random with zeros
+    bool onLattice = pick({0, 1}) == 1;
+    for (int i = 0; i < n; ++i) {
+        Sample s;
+        s.x = onLattice ? lattice(random) * 0.5 : anywhere(random);
+        s.y = onLattice ? lattice(random) * 0.5 : anywhere(random);
+        s.value = value(random);
+        s.weight = weights == 0 ? 1.0 : (weights == 2 && i % 4 == 0) ? 0.0 : weight(random);
+        c.samples.push_back(s);
+    }
+    int k = static_cast<int>(pick({0, 1, 2, 3, 5, 12}));
+    k = pick({0, 1}) == 1 ? k : n + static_cast<int>(pick({-1, 0, 3}));
+    c.settings.nearestPoints = k;
+    c.settings.power = pick({2.0, 2.0, 1.0, 1.5, 3.0});
+    c.settings.searchRadius = pick({1e6, 8.5, 1.5, 1.0, 0.5});
+    c.settings.tolerance = pick({0.0, 0.1, 0.25, 0.5});
+    c.settings.plateau = pick({0.0, 0.0, 0.25, 1.0});
+    c.settings.missingValue = -99.0;
+    return c;
+}
+
+void ExpectClose(double got, double want, const char* what) {
+    if (want == 0.0) {
+        EXPECT_EQ(got, 0.0) << what;
+    } else {
+        EXPECT_LE(std::fabs(got - want), 1e-12 * std::fabs(want)) << what << ": " << got << " vs " << want;
+    }
+}
+
+TEST(ReferenceComparison, NodesAgreeWithThePlainPass) {
+    std::mt19937 random(2024);
+    for (int trial = 0; trial < 400; ++trial) {
+        RandomCase c = MakeCase(random);
+        NodeEvaluator evaluator(c.samples, c.settings);
+        for (int j = -2; j <= 14; j += 2) {
+            double y = j * 0.5;
+            evaluator.BeginRow(y);
+            for (int i = -2; i <= 14; ++i) {
+                double x = i * 0.5 + (trial % 3 == 0 ? 0.05 : 0.0);
+                NodeResult got = evaluator.Evaluate(x, y);
+                NodeResult want = testing::ReferenceNode(c.samples, c.settings, x, y);
+                SCOPED_TRACE(::testing::Message() << "trial " << trial << " node " << x << ", " << y << " k "
+                                                  << c.settings.nearestPoints << " of " << c.samples.size());
+                ExpectClose(got.value, want.value, "value");
+                EXPECT_EQ(got.count, want.count);
+                if (::testing::Test::HasFailure()) return;
+            }
+        }
+    }
+}
+
+// Whole runs through the gridder: node order, validity and missing value too.
+TEST(ReferenceComparison, RunsAgreeWithThePlainPass) {
+    std::mt19937 random(77);
+    std::uniform_int_distribution<int> flag(0, 3);
+    for (int trial = 0; trial < 40; ++trial) {
+        RandomCase c = MakeCase(random);
+        std::vector<double> x, y, z, w;
+        for (const Sample& s : c.samples) {
+            x.push_back(s.x);
+            y.push_back(s.y);
+            z.push_back(s.value);
+            w.push_back(s.weight);
+        }
+        const std::vector<double> xs = {-1, 0, 0.5, 2, 2.25, 6, 7}, ys = {6, 3, 0.5, 0};
+        std::vector<int> validity(xs.size() * ys.size());
+        for (int& v : validity) v = flag(random);
+        GInvDst g;
+        ASSERT_EQ(g.SetDataWithWeights(static_cast<int>(x.size()), x.data(), y.data(), z.data(), w.data()),
+                  static_cast<int>(x.size()));
+        ASSERT_EQ(g.SetGridEx(7, xs.data(), 4, ys.data(), trial % 2 ? validity.data() : nullptr), 28);
+        if (trial % 2 == 0) validity.clear();
+        g.SetNearestPoints(c.settings.nearestPoints);
+        g.SetPower(c.settings.power);
+        g.SetSearchRadius(c.settings.searchRadius);
+        g.SetTolerance(c.settings.tolerance);
+        g.SetPlateau(c.settings.plateau);
+        g.SetMissingValue(c.settings.missingValue);
+        ASSERT_EQ(g.CalculateInThread(), 0);
+        testing::WaitForRun(g);
+        std::vector<double> values(28);
+        std::vector<int> counts(28);
+        ASSERT_EQ(g.GetValues(values.data()), 28);
+        ASSERT_EQ(g.GetNumbers(counts.data()), 28);
+        testing::ReferenceGrid want = testing::ReferenceRun(c.samples, c.settings, xs, ys, validity);
+        for (std::size_t node = 0; node < values.size(); ++node) {
+            SCOPED_TRACE(::testing::Message() << "trial " << trial << " node " << node);
+            ExpectClose(values[node], want.values[node], "value");
+            EXPECT_EQ(counts[node], want.counts[node]);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace sparsegrid

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <vector>
+
+#include "sparsegrid/node_rule.h"
+#include "sparsegrid/sample.h"
+#include "sparsegrid/settings.h"
+
+namespace sparsegrid::testing {
+
+// A plain, slow implementation of one node, written from the rules without
+// any of the library's shortcuts: one pass over the samples in stored order
+// into a list kept sorted by insertion, then the closeness tests and sums in
+// ascending order. It follows the library's choices where the rules leave a
+// gap: k below 1 acts as 1; a tolerance of 0 or less puts nothing on the node
+// and a negative radius nothing in range, for every power; a sample whose
+// distance is not a number never takes part; an in-range sample whose factor
+// is infinite counts as lying on the node.
+NodeResult ReferenceNode(const std::vector<Sample>& samples, const Settings& settings, double x, double y);
+
+// Every node of a grid in row order, with the validity rule and missing value.
+struct ReferenceGrid {
+    std::vector<double> values;
+    std::vector<int> counts;
+};
+ReferenceGrid ReferenceRun(const std::vector<Sample>& samples, const Settings& settings,
+                           const std::vector<double>& xs, const std::vector<double>& ys,
+                           const std::vector<int>& validity);
+
+}  // namespace sparsegrid::testing
