@@ -1,25 +1,39 @@
+#include "isolith/canvas/canvas.h"
 #include "isolith/exports/export_frame.h"
 
 using namespace isolith;
 
-// Not built yet: each export answers as it does while its sub-object is missing.
-
-ISOLITH_API int ISOLITH_CALL ContourCanvasSetLineColor(IsolithColor) {
-    return WithObject(-1, [](GContourPolygon&) { return -1; });
+ISOLITH_API int ISOLITH_CALL ContourCanvasSetLineColor(IsolithColor color) {
+    return WithCanvas(-1, [&](GCanvas& c) {
+        c.SetLineColor(color);
+        return 0;
+    });
 }
 
-ISOLITH_API int ISOLITH_CALL ContourCanvasSetLineWidth(int) {
-    return WithObject(-1, [](GContourPolygon&) { return -1; });
+ISOLITH_API int ISOLITH_CALL ContourCanvasSetLineWidth(int pixels) {
+    return WithCanvas(-1, [&](GCanvas& c) {
+        c.SetLineWidth(pixels);
+        return 0;
+    });
 }
 
-ISOLITH_API int ISOLITH_CALL ContourCanvasSetTextColor(IsolithColor) {
-    return WithObject(-1, [](GContourPolygon&) { return -1; });
+ISOLITH_API int ISOLITH_CALL ContourCanvasSetTextColor(IsolithColor color) {
+    return WithCanvas(-1, [&](GCanvas& c) {
+        c.SetTextColor(color);
+        return 0;
+    });
 }
 
-ISOLITH_API int ISOLITH_CALL ContourCanvasSetFontFaceName(const char*) {
-    return WithObject(-1, [](GContourPolygon&) { return -1; });
+ISOLITH_API int ISOLITH_CALL ContourCanvasSetFontFaceName(const char* faceName) {
+    return WithCanvas(-1, [&](GCanvas& c) {
+        c.SetFontFaceName(faceName);
+        return 0;
+    });
 }
 
-ISOLITH_API int ISOLITH_CALL ContourCanvasSetFontHeight(int) {
-    return WithObject(-1, [](GContourPolygon&) { return -1; });
+ISOLITH_API int ISOLITH_CALL ContourCanvasSetFontHeight(int height) {
+    return WithCanvas(-1, [&](GCanvas& c) {
+        c.SetFontHeight(height);
+        return 0;
+    });
 }

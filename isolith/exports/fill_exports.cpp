@@ -1,13 +1,22 @@
+#include "isolith/canvas/canvas.h"
+#include "isolith/engine/bush.h"
 #include "isolith/exports/export_frame.h"
 
 using namespace isolith;
 
-// Not built yet: each export answers as it does while its sub-object is missing.
-
+// Always -1, also after painting: the tree is painted only when the working
+// object, its canvas and a calculated tree all exist.
 ISOLITH_API int ISOLITH_CALL ContourFillContoursDraw(void) {
-    return WithObject(-1, [](GContourPolygon&) { return -1; });
+    return WithObject(-1, [](GContourPolygon& o) {
+        if (o.canvas && o.treeRoot) o.canvas->FillContoursDraw(*o.treeRoot);
+        return -1;
+    });
 }
 
-ISOLITH_API int ISOLITH_CALL ContourCanvasDrawPolygonContour(int, const double*, const double*) {
-    return WithObject(-1, [](GContourPolygon&) { return -1; });
+ISOLITH_API int ISOLITH_CALL ContourCanvasDrawPolygonContour(int n, const double* xs, const double* ys) {
+    return WithCanvas(-1, [&](GCanvas& c) {
+        if (n > 0 && (!xs || !ys)) return -1;
+        c.FillPolygon(n, xs, ys);
+        return 0;
+    });
 }
