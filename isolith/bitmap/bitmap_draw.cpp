@@ -1,0 +1,107 @@
+#include "isolith/bitmap/bitmap_draw.h"
+
+#include <algorithm>
+
+#include "isolith/bitmap/bitmap.h"
+#include "isolith/canvas/canvas.h"
+#include "isolith/canvas/pixel_math.h"
+
+namespace isolith {
+
+namespace {
+
+// A blit of the upright image turned into the blit of its mirror image along
+// one axis: the same destination pixels, given as a negative extent that
+// runs back from the far edge.
+void MirrorDestination(int& start, int& size) {
+    start = SaturatingInt(std::int64_t{start} + size);
+    size = -size;
+}
+
+// One axis of the placement. The image occupies canvas pixels first ... last
+// (the canvas positions of the near edges of its outermost pixels). On a
+// mirrored axis image columns run right to left (rows bottom to top) on the
+// canvas, so the canvas-leftmost pixel is the last one and a pixel's near
+// edge is the image edge one column further on.
+struct PlacementAxis {
+    bool mirrored;
+    int firstEdge;  // image edge index that maps to the canvas-near edge of the image
+    int lastEdge;   // image edge index of the canvas-near edge of the canvas-far pixel
+
+    PlacementAxis(std::int64_t canvasOfFirstPixel, std::int64_t canvasOfLastPixel, int size)
+        : mirrored(canvasOfFirstPixel > canvasOfLastPixel),
+          firstEdge(mirrored ? size : 0),
+          lastEdge(mirrored ? 1 : size - 1) {}
+
+    // The image pixel under a canvas pixel whose near edge lies at image edge e.
+    int PixelAt(int e) const { return mirrored ? std::max(e - 1, 0) : e; }
+};
+
+}  // namespace
+
+std::optional<StretchArgs> PlaceOnCanvas(const GBitmap& image, const GCanvas& canvas) {
+    const GBitmapLocation& location = image.Location();
+    const int width = image.Width(), height = image.Height();
+    const WorldPoint firstPixel = location.PixelToWorld(0, 0);
+    const WorldPoint lastPixel = location.PixelToWorld(width - 1, height - 1);
+    const PlacementAxis ax(canvas.PixelX(firstPixel.x), canvas.PixelX(lastPixel.x), width);
+    const PlacementAxis ay(canvas.PixelY(firstPixel.y), canvas.PixelY(lastPixel.y), height);
+    const WorldPoint nearCorner = location.PixelToWorld(ax.firstEdge, ay.firstEdge);
+    const WorldPoint farCorner = location.PixelToWorld(ax.lastEdge, ay.lastEdge);
+    const std::int64_t x0 = canvas.PixelX(nearCorner.x), y0 = canvas.PixelY(nearCorner.y);
+    const std::int64_t x1 = canvas.PixelX(farCorner.x), y1 = canvas.PixelY(farCorner.y);
+
+    const PixelRect limits = canvas.GetLimitsPixelRect();
+    if (x0 > limits.right || x1 < limits.left || y0 > limits.bottom || y1 < limits.top) return std::nullopt;
+    const CanvasPixelRect dest{std::max<std::int64_t>(limits.left, x0), std::max<std::int64_t>(limits.top, y0),
+                               std::min<std::int64_t>(limits.right, x1), std::min<std::int64_t>(limits.bottom, y1)};
+    // The clipped corners lie within the limits rectangle: they are ints.
+    const ImagePixel nearEdge = location.WorldToPixel(
+        {canvas.CoordinateX(static_cast<int>(dest.left)), canvas.CoordinateY(static_cast<int>(dest.top))}, width,
+        height);
+    const ImagePixel farEdge = location.WorldToPixel(
+        {canvas.CoordinateX(static_cast<int>(dest.right)), canvas.CoordinateY(static_cast<int>(dest.bottom))}, width,
+        height);
+    // The stretch works on the upright source rectangle.
+    const int nearX = ax.PixelAt(nearEdge.x), farX = ax.PixelAt(farEdge.x);
+    const int nearY = ay.PixelAt(nearEdge.y), farY = ay.PixelAt(farEdge.y);
+    const ImagePixel source0{std::min(nearX, farX), std::min(nearY, farY)};
+    const ImagePixel source1{std::max(nearX, farX), std::max(nearY, farY)};
+
+    const StretchVariant variant =
+        dest.right - dest.left > dest.bottom - dest.top ? StretchVariant::Wide : StretchVariant::Tall;
+    StretchArgs args = StretchImagePart(variant, dest, source0, source1, height);
+    if (ax.mirrored) MirrorDestination(args.destX, args.destWidth);
+    if (ay.mirrored) MirrorDestination(args.destY, args.destHeight);
+    return args;
+}
+
+void GBitmap::Draw(const GCanvas& canvas) const {
+    const gdi::HDC dc = canvas.GetDC();
+    if (!dc || !block_.Exists()) return;
+    // The image's palette goes in as a background palette for the blit only.
+    gdi::HPALETTE displaced = nullptr;
+    if (palette_) {
+        displaced = gdi::SelectPalette(dc, palette_.Handle(), gdi::TRUE);
+        gdi::RealizePalette(dc);
+    }
+    if (const std::optional<StretchArgs> blit = PlaceOnCanvas(*this, canvas)) {
+        gdi::RealizePalette(dc);
+        const int previousMode = gdi::SetStretchBltMode(dc, gdi::COLORONCOLOR);
+        // 32-bit images have no colour table, so only 8-bit ones read it as
+        // palette indices.
+        const gdi::UINT usage = colourTableKind_ == ColourTableKind::PaletteIndices && block_.ColourTableEntries() > 0
+                                    ? gdi::DIB_PAL_COLORS
+                                    : gdi::DIB_RGB_COLORS;
+        gdi::StretchDIBits(dc, blit->destX, blit->destY, blit->destWidth, blit->destHeight, blit->sourceX,
+                           blit->sourceRow, blit->sourceWidth, blit->sourceHeight, block_.Pixels(), block_.Info(),
+                           usage, rasterOperation_);
+        if (previousMode) gdi::SetStretchBltMode(dc, previousMode);
+    }
+    if (displaced) {
+        gdi::SelectPalette(dc, displaced, gdi::TRUE);
+        gdi::RealizePalette(dc);
+    }
+}
+
+}  // namespace isolith

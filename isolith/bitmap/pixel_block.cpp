@@ -1,0 +1,106 @@
+#include "isolith/bitmap/pixel_block.h"
+
+#include <cstring>
+
+namespace isolith {
+
+namespace {
+
+constexpr std::int64_t kHeaderBytes = sizeof(gdi::BITMAPINFOHEADER);
+
+// Black, maroon, green, olive, navy, purple, teal, silver, grey, red, lime,
+// yellow, blue, fuchsia, aqua, white, as blue, green, red, 0.
+constexpr gdi::RGBQUAD kVgaColours[16] = {
+    {0x00, 0x00, 0x00, 0}, {0x00, 0x00, 0x80, 0}, {0x00, 0x80, 0x00, 0}, {0x00, 0x80, 0x80, 0},
+    {0x80, 0x00, 0x00, 0}, {0x80, 0x00, 0x80, 0}, {0x80, 0x80, 0x00, 0}, {0xC0, 0xC0, 0xC0, 0},
+    {0x80, 0x80, 0x80, 0}, {0x00, 0x00, 0xFF, 0}, {0x00, 0xFF, 0x00, 0}, {0x00, 0xFF, 0xFF, 0},
+    {0xFF, 0x00, 0x00, 0}, {0xFF, 0x00, 0xFF, 0}, {0xFF, 0xFF, 0x00, 0}, {0xFF, 0xFF, 0xFF, 0},
+};
+
+bool SupportedDepth(int bitsPerPixel) {
+    switch (bitsPerPixel) {
+        case 1: case 4: case 8: case 16: case 24: case 32: return true;
+        default: return false;
+    }
+}
+
+}  // namespace
+
+bool PixelBlockLayout::Compute(int newWidth, int newHeight, int newBitsPerPixel, const ImageLimits& limits) {
+    if (newWidth < 1 || newHeight < 1 || !SupportedDepth(newBitsPerPixel)) return false;
+    const std::int64_t pixels = std::int64_t{newWidth} * newHeight;
+    if (pixels > limits.maxPixels) return false;
+    // width < 2^31 and bits <= 32: the row in bits stays below 2^37.
+    const std::int64_t rowStride = (std::int64_t{newWidth} * newBitsPerPixel + 31) / 32 * 4;
+    const std::int64_t entries = newBitsPerPixel < 16 ? std::int64_t{1} << newBitsPerPixel : 0;
+    const std::int64_t base = kHeaderBytes + 4 * entries;
+    // Checked by division first, so the product below cannot overflow.
+    if (rowStride > (limits.maxBlockBytes - base) / newHeight) return false;
+    const std::int64_t total = base + rowStride * newHeight;
+    if (total > limits.maxBlockBytes || total > std::int64_t{UINT32_MAX}) return false;
+    width = newWidth;
+    height = newHeight;
+    bitsPerPixel = newBitsPerPixel;
+    stride = rowStride;
+    colourTableEntries = entries;
+    pixelBase = base;
+    totalBytes = total;
+    return true;
+}
+
+bool GPixelBlock::Allocate(const PixelBlockLayout& layout) noexcept {
+    Release();
+    handle_ = gdi::GlobalAlloc(gdi::GMEM_MOVEABLE | gdi::GMEM_ZEROINIT, static_cast<gdi::SIZE_T>(layout.totalBytes));
+    if (!handle_) return false;
+    data_ = gdi::GlobalLock(handle_);
+    if (!data_) {
+        Release();
+        return false;
+    }
+    layout_ = layout;
+    WriteHeader();
+    if (layout_.bitsPerPixel == 8) {
+        gdi::RGBQUAD* table = ColourTable();
+        for (int i = 0; i < ColourTableEntries(); ++i) table[i] = kVgaColours[i % 16];
+    }
+    return true;
+}
+
+void GPixelBlock::Release() noexcept {
+    if (handle_) {
+        if (data_) gdi::GlobalUnlock(handle_);
+        gdi::GlobalFree(handle_);
+    }
+    handle_ = nullptr;
+    data_ = nullptr;
+    layout_ = PixelBlockLayout{};
+}
+
+void GPixelBlock::WriteHeader() {
+    gdi::BITMAPINFOHEADER header{};
+    header.biSize = static_cast<gdi::DWORD>(kHeaderBytes);
+    header.biWidth = layout_.width;
+    header.biHeight = layout_.height;  // positive: bottom row first
+    header.biPlanes = 1;
+    header.biBitCount = static_cast<gdi::WORD>(layout_.bitsPerPixel);
+    header.biCompression = gdi::BI_RGB;
+    header.biSizeImage = static_cast<gdi::DWORD>(layout_.stride * layout_.height);
+    header.biClrUsed = layout_.bitsPerPixel == 8 ? 256 : layout_.bitsPerPixel == 4 ? 16 : 0;
+    std::memcpy(data_, &header, sizeof header);
+}
+
+gdi::RGBQUAD* GPixelBlock::ColourTable() {
+    if (!data_ || layout_.colourTableEntries == 0) return nullptr;
+    return reinterpret_cast<gdi::RGBQUAD*>(Bytes() + kHeaderBytes);
+}
+
+gdi::WORD* GPixelBlock::PaletteIndexTable() {
+    if (!data_ || layout_.colourTableEntries == 0) return nullptr;
+    return reinterpret_cast<gdi::WORD*>(Bytes() + kHeaderBytes);
+}
+
+std::uint8_t* GPixelBlock::Row(int row) {
+    return Bytes() + layout_.pixelBase + (std::int64_t{layout_.height} - 1 - row) * layout_.stride;
+}
+
+}  // namespace isolith

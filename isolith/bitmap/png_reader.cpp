@@ -1,0 +1,140 @@
+#include "isolith/bitmap/png_reader.h"
+
+#include <png.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <memory>
+#include <new>
+
+#include "isolith/bitmap/bitmap.h"
+
+namespace isolith {
+
+namespace {
+
+void ReadFromFile(png_structp png, png_bytep data, std::size_t length) {
+    auto* file = static_cast<std::FILE*>(png_get_io_ptr(png));
+    if (std::fread(data, 1, length, file) != length) png_error(png, "file ends early");
+}
+
+// Errors go back to the recovery point in Decode; the message is dropped, as
+// are warnings, which do not stop the read: no export writes a log.
+[[noreturn]] void ReturnToRecoveryPoint(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void DropWarning(png_structp, png_const_charp) {}
+
+// Owns the library's structures and the row table, so that they are
+// destroyed once on every path, the jump back from an error included.
+struct PngDecoder {
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    std::unique_ptr<png_bytep[]> rows;
+
+    ~PngDecoder() { png_destroy_read_struct(&png, info ? &info : nullptr, nullptr); }
+};
+
+int BitsPerPixelFor(int colourType) {
+    return colourType == PNG_COLOR_TYPE_GRAY || colourType == PNG_COLOR_TYPE_PALETTE ? 8 : 32;
+}
+
+// The transformations that bring each colour type to its image layout:
+// one byte per grey or palette pixel, four bytes (blue, green, red, alpha or
+// 255) per colour pixel, 8-bit samples.
+void RequestTransformations(png_structp png, int colourType, int bitDepth) {
+    switch (colourType) {
+        case PNG_COLOR_TYPE_RGB:
+            png_set_bgr(png);
+            png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+            break;
+        case PNG_COLOR_TYPE_GRAY_ALPHA:
+            png_set_gray_to_rgb(png);
+            png_set_expand(png);
+            png_set_bgr(png);
+            break;
+        case PNG_COLOR_TYPE_RGB_ALPHA:
+            png_set_bgr(png);
+            break;
+        default:
+            break;
+    }
+    if (bitDepth == 16) png_set_strip_16(png);
+    // Below 8 bits, one byte a pixel with the value unchanged: a 1-bit grey
+    // pixel is 0 or 1 and indexes a 2-level colour table.
+    if (bitDepth < 8) png_set_packing(png);
+}
+
+// 2^d grey levels as colours, d being the depth after reduction to 8 bits.
+void FillGreyLevels(GBitmap& image, int bitDepth) {
+    const int depth = std::min(bitDepth, 8);
+    const int levels = 1 << depth;
+    gdi::RGBQUAD* table = image.Block().ColourTable();
+    for (int i = 0; i < levels; ++i) {
+        const auto c = static_cast<gdi::BYTE>(i * 255 / (levels - 1));
+        table[i] = {c, c, c, 0xFF};
+    }
+    image.SetColourTableKind(ColourTableKind::Colours);
+}
+
+bool MakeFilePalette(png_structp png, png_infop info, GBitmap& image) {
+    png_colorp entries = nullptr;
+    int count = 0;
+    if (!png_get_PLTE(png, info, &entries, &count) || count < 1) return true;
+    count = std::min(count, 256);
+    std::uint8_t red[256], green[256], blue[256];
+    for (int i = 0; i < count; ++i) {
+        red[i] = entries[i].red;
+        green[i] = entries[i].green;
+        blue[i] = entries[i].blue;
+    }
+    return image.MakePalette(count, red, green, blue);
+}
+
+// Every library call, and so every jump back from an error, happens in here.
+// It keeps no local with a destructor and reads no local after the jump;
+// what must survive lives in `d` and `image`.
+bool Decode(PngDecoder& d, std::FILE* file, GBitmap& image) {
+    if (setjmp(png_jmpbuf(d.png))) return false;
+    png_set_read_fn(d.png, file, ReadFromFile);
+    png_read_info(d.png, d.info);
+    png_uint_32 width = 0, height = 0;
+    int bitDepth = 0, colourType = 0;
+    png_get_IHDR(d.png, d.info, &width, &height, &bitDepth, &colourType, nullptr, nullptr, nullptr);
+    if (width > PNG_UINT_31_MAX || height > PNG_UINT_31_MAX) return false;
+    const int bitsPerPixel = BitsPerPixelFor(colourType);
+
+    // The header's size is checked before anything is allocated for it.
+    PixelBlockLayout layout;
+    if (!layout.Compute(static_cast<int>(width), static_cast<int>(height), bitsPerPixel, image.Limits())) {
+        return false;
+    }
+    RequestTransformations(d.png, colourType, bitDepth);
+    png_set_interlace_handling(d.png);
+    png_read_update_info(d.png, d.info);
+    // The transformed rows must fit the stored rows they are read into.
+    if (png_get_rowbytes(d.png, d.info) > static_cast<std::size_t>(layout.stride)) return false;
+
+    if (!image.Create(static_cast<int>(width), static_cast<int>(height), bitsPerPixel)) return false;
+    if (colourType == PNG_COLOR_TYPE_GRAY) FillGreyLevels(image, bitDepth);
+    if (colourType == PNG_COLOR_TYPE_PALETTE && !MakeFilePalette(d.png, d.info, image)) return false;
+
+    // Row i of the file lands in row i from the top of the picture.
+    d.rows.reset(new (std::nothrow) png_bytep[height]);
+    if (!d.rows) return false;
+    for (png_uint_32 i = 0; i < height; ++i) d.rows[i] = image.Block().Row(static_cast<int>(i));
+    png_read_image(d.png, d.rows.get());
+    d.rows.reset();
+    png_read_end(d.png, nullptr);
+    return true;
+}
+
+}  // namespace
+
+void ReadPngImage(std::FILE* file, GBitmap& image) {
+    PngDecoder decoder;
+    decoder.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, ReturnToRecoveryPoint, DropWarning);
+    if (!decoder.png) return;
+    decoder.info = png_create_info_struct(decoder.png);
+    if (!decoder.info || !Decode(decoder, file, image)) image.Release();
+}
+
+}  // namespace isolith

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Small JPEG and PNG files written with the libraries themselves, so that
+// every test fixture is made from pixel values the test states.
+namespace bitmap_test {
+
+struct Rgb {
+    std::uint8_t r, g, b;
+};
+
+// A fresh path in the test's temporary folder ending in `suffix`.
+std::string TempPath(const std::string& suffix);
+
+struct PngImage {
+    int width = 0;
+    int height = 0;
+    int colourType = 0;  // PNG_COLOR_TYPE_*
+    int bitDepth = 8;
+    bool interlaced = false;
+    std::vector<Rgb> palette;  // colour type 3
+    // Per pixel, row by row, the raw samples of every channel of the colour
+    // type (grey; grey, alpha; red, green, blue; ...) at the file's depth.
+    std::vector<std::uint16_t> samples;
+};
+void WritePng(const std::string& path, const PngImage& image);
+// Written to a fresh temporary path, which is returned.
+std::string WriteTempPng(const PngImage& image);
+
+// Samples per pixel of a PNG colour type.
+int ChannelsOf(int colourType);
+PngImage MakePng(int width, int height, int colourType, int bitDepth, std::vector<std::uint16_t> samples);
+// 5 x 1 pixels 4, 3, 2, 1, 0 of a palette of five colours.
+PngImage FiveColourPalettePng();
+
+struct JpegImage {
+    int width = 0;
+    int height = 0;
+    int components = 3;  // 1 grey, 3 RGB, 4 CMYK
+    bool ycck = false;   // four components stored as YCCK
+    bool progressive = false;
+    std::vector<std::uint8_t> samples;  // row by row, `components` per pixel
+};
+void WriteJpeg(const std::string& path, const JpegImage& image);
+
+std::vector<std::uint8_t> ReadFileBytes(const std::string& path);
+void WriteFileBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);
+
+}  // namespace bitmap_test
