@@ -27,10 +27,24 @@ int GContourPolygon::CalculateContours(int count, const double* levels) {
     return contours ? contours->GetCount() : -1;
 }
 
+namespace {
+
+// The rectangle of every node position (the positions need not be sorted).
+WorldRect GridExtent(const GridModel& grid) {
+    WorldRect extent;
+    if (grid.columns < 1 || grid.rows < 1) return extent;
+    const auto [x0, x1] = std::minmax_element(grid.xs.get(), grid.xs.get() + grid.columns);
+    const auto [y0, y1] = std::minmax_element(grid.ys.get(), grid.ys.get() + grid.rows);
+    extent.Set(*x0, *y0, *x1, *y1);
+    return extent;
+}
+
+}  // namespace
+
 void GContourPolygon::TraceLevels() {
     if (!tracer.Prepare(grid)) return;
     try {
-        Placement placement(*treeRoot, nodeListA, nodeListB);
+        Placement placement(*treeRoot, nodeListA, nodeListB, GridExtent(grid), grid.columns, grid.rows);
         for (int i = 0; i < levelCount; ++i) {
             const double z = levelValues[i];
             // A first level at the grid minimum is traced just below it, so

@@ -2,19 +2,92 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace isolith {
 
-bool MayContain(const GLine& line, double x, double y) {
+namespace {
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+// An entry spanning more buckets than this is kept in the wide list.
+constexpr long long kMostBuckets = 64;
+// Lines of at least this many vertices get slabs on their third test.
+constexpr int kSlabbedVertices = 64;
+constexpr int kTestsBeforeSlabs = 2;
+}  // namespace
+
+bool ContainmentRange(const GLine& line, WorldRect& range) {
     if (line.vertexCount < 3) return false;
     const WorldRect& b = line.bounds;
-    if (y < b.yMin || y > b.yMax) return false;
+    range.Set(-kInfinity, -kInfinity, kInfinity, kInfinity);
+    // Bounds that are not numbers (or inverted) bound nothing.
+    if (!(b.yMin <= b.yMax) || !(b.xMin <= b.xMax)) return true;
+    range.yMin = b.yMin;
+    range.yMax = b.yMax;
     const double largest = std::max({std::fabs(b.xMin), std::fabs(b.xMax), std::fabs(b.yMin), std::fabs(b.yMax)});
     if (!(largest < 1e150)) return true;
     const double margin = 1e-13 * largest + 1e-300;
-    if (x > b.xMax + margin) return false;
-    if (x < b.xMin - margin && line.IsClosed()) return false;
+    range.xMin = b.xMin - margin;
+    range.xMax = b.xMax + margin;
     return true;
+}
+
+bool MayContain(const GLine& line, double x, double y) {
+    WorldRect range;
+    if (!ContainmentRange(line, range)) return false;
+    return !(y < range.yMin || y > range.yMax || x < range.xMin || x > range.xMax);
+}
+
+void ContainmentIndex::Reset(const WorldRect& newExtent, int gridColumns, int gridRows) {
+    extent = newExtent;
+    columns = std::clamp(gridColumns / 8, 1, 256);
+    rows = std::clamp(gridRows / 8, 1, 256);
+    const double width = extent.xMax - extent.xMin;
+    const double height = extent.yMax - extent.yMin;
+    scaleX = width > 0 && std::isfinite(width) ? columns / width : 0.0;
+    scaleY = height > 0 && std::isfinite(height) ? rows / height : 0.0;
+    highest = -1;
+    buckets.clear();
+    wide.clear();
+    probes.clear();
+}
+
+bool ContainmentIndex::Contains(int entry, const GBush& node, double x, double y) const {
+    const GLine* line = node.FirstPolygon();
+    if (!line || !MayContain(*line, x, y)) return false;
+    if (line->vertexCount < kSlabbedVertices) return line->ContainsPoint(x, y);
+    Probe& probe = probes[static_cast<size_t>(entry)];
+    if (!probe.slabs && ++probe.tests > kTestsBeforeSlabs) probe.slabs = std::make_unique<EdgeSlabs>(*line);
+    return probe.slabs ? probe.slabs->Contains(*line, x, y) : line->ContainsPoint(x, y);
+}
+
+// Monotone in its argument, so a range [lo, hi] files an entry in every
+// bucket that a point inside it can fall into.
+int ContainmentIndex::BucketX(double x) const {
+    const double at = (x - extent.xMin) * scaleX;
+    if (!(at > 0)) return 0;
+    return at >= columns - 1 ? columns - 1 : static_cast<int>(at);
+}
+
+int ContainmentIndex::BucketY(double y) const {
+    const double at = (y - extent.yMin) * scaleY;
+    if (!(at > 0)) return 0;
+    return at >= rows - 1 ? rows - 1 : static_cast<int>(at);
+}
+
+void ContainmentIndex::Add(int entry, const GLine* polygon) {
+    highest = entry;
+    WorldRect range;
+    if (!polygon || !ContainmentRange(*polygon, range)) return;
+    if (buckets.empty()) buckets.resize(static_cast<size_t>(columns) * rows);
+    probes.resize(static_cast<size_t>(entry) + 1);
+    const int x0 = BucketX(range.xMin), x1 = BucketX(range.xMax);
+    const int y0 = BucketY(range.yMin), y1 = BucketY(range.yMax);
+    if (static_cast<long long>(x1 - x0 + 1) * (y1 - y0 + 1) > kMostBuckets) {
+        wide.push_back(entry);
+        return;
+    }
+    for (int by = y0; by <= y1; ++by)
+        for (int bx = x0; bx <= x1; ++bx) buckets[static_cast<size_t>(by) * columns + bx].push_back(entry);
 }
 
 }  // namespace isolith

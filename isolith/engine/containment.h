@@ -1,35 +1,91 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "isolith/engine/bush.h"
+#include "isolith/engine/edge_slabs.h"
 #include "isolith/engine/line.h"
+#include "isolith/engine/world_rect.h"
 
 namespace isolith {
 
-// False only when the line's even-odd test cannot hold for (x, y): outside
-// its bounds in Y (exact: no edge spans y there), right of them in X (no
-// crossing can lie right of the point), or left of them on a closed line
-// (every edge spanning y crosses right of the point, an even number of
-// them). X keeps a margin of a few units in the last place for the rounding
-// of the crossing position, and no X test is made on coordinates so large
-// that the crossing arithmetic could overflow.
+// The rectangle outside which the line's even-odd test cannot hold. In Y it
+// is the line's bounds (no edge spans a y outside them). Right of the bounds
+// no crossing lies beyond the point; left of them every edge spanning y
+// crosses beyond it, and the test's edges form a closed cycle (the last
+// vertex joins the first), which a horizontal line crosses an even number
+// of times. X keeps a margin of a few units in the last place for the
+// rounding of the crossing position, and is unbounded for coordinates so
+// large that the crossing arithmetic could overflow. Returns false when the
+// test never holds (fewer than three vertices).
+bool ContainmentRange(const GLine& line, WorldRect& range);
+
+// Whether the line's even-odd test may hold for (x, y).
 bool MayContain(const GLine& line, double x, double y);
 
-// Of nodes[0 .. count-1] the last whose first polygon contains the first
-// vertex of `polygon`, or -1: the same node a plain search from the last
-// entry to the first finds, with candidates skipped by their bounds.
+// Finds, among a growing sequence of nodes, the last whose first polygon
+// contains a point: the node a search from the last entry to the first
+// finds. Entries are filed in buckets of a uniform grid over the world
+// extent by their containment range; a query looks only at the entries of
+// its bucket (and at the few whose range spans many buckets), from the
+// highest entry number down. A large polygon that is tested again and again
+// gets its edges filed by slabs, which give the same answer.
+class ContainmentIndex {
+public:
+    // Forgets every entry; buckets cover extent, about one per 8 x 8 cells.
+    void Reset(const WorldRect& extent, int columns, int rows);
+    // Entry numbers must rise with each call.
+    void Add(int entry, const GLine* polygon);
+    // The highest entry whose polygon contains the first vertex of
+    // `polygon`, or -1. nodeAt(entry) gives the entry's node.
+    template <class NodeAt>
+    int FindLast(const GLine& polygon, NodeAt nodeAt) const;
+
+private:
+    struct Probe {
+        int tests = 0;
+        std::unique_ptr<EdgeSlabs> slabs;
+    };
+
+    // Whether node (entry) has a first polygon that contains (x, y).
+    bool Contains(int entry, const GBush& node, double x, double y) const;
+    int BucketX(double x) const;
+    int BucketY(double y) const;
+
+    WorldRect extent;
+    int columns = 1;
+    int rows = 1;
+    double scaleX = 0.0;
+    double scaleY = 0.0;
+    int highest = -1;
+    std::vector<std::vector<int>> buckets;  // made with the first entry
+    std::vector<int> wide;
+    mutable std::vector<Probe> probes;
+};
+
 template <class NodeAt>
-int FindLastContaining(int count, NodeAt nodeAt, const GLine& polygon) {
+int ContainmentIndex::FindLast(const GLine& polygon, NodeAt nodeAt) const {
     if (polygon.vertexCount < 1) {
         // Every line contains the first vertex of a line without vertices.
-        for (int k = count - 1; k >= 0; --k)
+        for (int k = highest; k >= 0; --k)
             if (nodeAt(k)->FirstPolygon()) return k;
         return -1;
     }
     const double x = polygon.xs[0];
     const double y = polygon.ys[0];
-    for (int k = count - 1; k >= 0; --k) {
-        const GLine* candidate = nodeAt(k)->FirstPolygon();
-        if (candidate && MayContain(*candidate, x, y) && candidate->ContainsPoint(x, y)) return k;
+    // A coordinate that is not a number is inside nothing.
+    if (x != x || y != y || buckets.empty()) return -1;
+    const std::vector<int>& local = buckets[static_cast<size_t>(BucketY(y)) * columns + BucketX(x)];
+    auto a = local.rbegin();
+    auto b = wide.rbegin();
+    while (a != local.rend() || b != wide.rend()) {
+        int k;
+        if (b == wide.rend() || (a != local.rend() && *a > *b))
+            k = *a++;
+        else
+            k = *b++;
+        if (Contains(k, *nodeAt(k), x, y)) return k;
     }
     return -1;
 }

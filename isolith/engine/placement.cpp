@@ -8,18 +8,16 @@ namespace isolith {
 
 namespace {
 
-int FindInList(const GTArray<GBush>& list, const GLine& polygon) {
-    return FindLastContaining(list.GetCount(), [&list](int k) { return list.GetAt(k); }, polygon);
-}
-
-int FindInChildren(const GBush& node, const GLine& polygon) {
-    return FindLastContaining(node.ChildCount(), [&node](int k) { return node.Child(k); }, polygon);
+int FindInList(const ContainmentIndex& index, const GTArray<GBush>& list, const GLine& polygon) {
+    return index.FindLast(polygon, [&list](int k) { return list.GetAt(k); });
 }
 
 }  // namespace
 
-Placement::Placement(GBush& root, GTArray<GBush>& listA, GTArray<GBush>& listB)
-    : previousList(&listA), currentList(&listB) {
+Placement::Placement(GBush& root, GTArray<GBush>& listA, GTArray<GBush>& listB, const WorldRect& gridExtent,
+                     int gridColumns, int gridRows)
+    : previousList(&listA), currentList(&listB), extent(gridExtent), columns(gridColumns), rows(gridRows) {
+    previousIndex.Reset(extent, columns, rows);
     previousList->Clear();
     currentList->Clear();
     auto hillNode = std::make_unique<GBush>();
@@ -42,12 +40,22 @@ void Placement::StartLevel(int level, int baseColorId) {
     previousId = level == 0 ? baseColorId : -level;
     inserted.assign(static_cast<size_t>(previousList->GetCount()), 0);
     currentList->Clear();
+    currentIndex.Reset(extent, columns, rows);
+    holderIndex.Reset(extent, columns, rows);
     holder = nullptr;
 }
 
 void Placement::EndLevel() {
     previousList->Clear();
     std::swap(previousList, currentList);
+    std::swap(previousIndex, currentIndex);
+}
+
+void Placement::ListCurrent(GBush* node) {
+    const int entry = currentList->GetCount();
+    currentList->Append(node);
+    // A node the list could not take is not searched either.
+    if (currentList->GetCount() > entry) currentIndex.Add(entry, node->FirstPolygon());
 }
 
 GBush& Placement::Holder() {
@@ -75,27 +83,30 @@ void Placement::Place(std::unique_ptr<GLine> polygon, int depression) {
 
 void Placement::PlaceDepression(std::unique_ptr<GBush> node, GLine& polygon) {
     polygon.fillColor = polygon.lineColor = previousId;
-    const int found = FindInList(*currentList, polygon);
-    if (found >= 0)
+    const int found = FindInList(currentIndex, *currentList, polygon);
+    if (found >= 0) {
         currentList->GetAt(found)->AddChild(std::move(node));
-    else
-        Holder().AddChild(std::move(node));
+        return;
+    }
+    GBush& orphans = Holder();
+    holderIndex.Add(orphans.AddChild(std::move(node)), &polygon);
 }
 
 void Placement::PlaceHill(std::unique_ptr<GBush> node, GLine& polygon) {
     polygon.fillColor = polygon.lineColor = currentId;
     GBush* placed = node.get();
-    const int k = FindInList(*previousList, polygon);
+    const int k = FindInList(previousIndex, *previousList, polygon);
     if (k >= 0) {
         previousList->GetAt(k)->InsertChild(inserted[static_cast<size_t>(k)]++, std::move(node));
-        currentList->Append(placed);
+        ListCurrent(placed);
         return;
     }
     if (holder) {
-        const int found = FindInChildren(*holder, polygon);
+        const GBush& orphans = *holder;
+        const int found = holderIndex.FindLast(polygon, [&orphans](int c) { return orphans.Child(c); });
         if (found >= 0) {
             holder->Child(found)->AddChild(std::move(node));
-            currentList->Append(placed);
+            ListCurrent(placed);
             return;
         }
     }

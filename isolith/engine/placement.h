@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "isolith/engine/bush.h"
+#include "isolith/engine/containment.h"
 #include "isolith/engine/line.h"
 #include "isolith/engine/t_array.h"
 
@@ -18,8 +19,10 @@ namespace isolith {
 class Placement {
 public:
     // listA and listB belong to the working object and are empty outside a
-    // calculation; they are emptied again when the placement ends.
-    Placement(GBush& root, GTArray<GBush>& listA, GTArray<GBush>& listB);
+    // calculation; they are emptied again when the placement ends. extent
+    // holds every node position of a grid of columns x rows nodes.
+    Placement(GBush& root, GTArray<GBush>& listA, GTArray<GBush>& listB, const WorldRect& extent, int columns,
+              int rows);
     ~Placement();
     Placement(const Placement&) = delete;
     Placement& operator=(const Placement&) = delete;
@@ -31,6 +34,7 @@ public:
 
 private:
     GBush& Holder();
+    void ListCurrent(GBush* node);
     void PlaceDepression(std::unique_ptr<GBush> node, GLine& polygon);
     void PlaceHill(std::unique_ptr<GBush> node, GLine& polygon);
 
@@ -42,6 +46,13 @@ private:
     // How many hills of this level went in front of each previous-level
     // node's children so far, one counter per previous-level entry.
     std::vector<int> inserted;
+    // Search indexes over the two lists and over the holder's children.
+    ContainmentIndex previousIndex;
+    ContainmentIndex currentIndex;
+    ContainmentIndex holderIndex;
+    WorldRect extent;
+    int columns;
+    int rows;
     int currentId = 0;
     int previousId = 0;
 };
