@@ -9,7 +9,7 @@
 namespace sparsegrid {
 
 AllSamplesNodes::AllSamplesNodes(const std::vector<Sample>& samples, const NodeRule& rule)
-    : samples_(samples), rule_(rule) {
+    : samples_(samples), rule_(rule), sumPlain_(ChoosePlainSums()) {
     for (std::size_t i = 0; i < samples.size(); ++i) {
         const Sample& s = samples[i];
         if (!(std::isfinite(s.x) && std::isfinite(s.y))) {
@@ -35,7 +35,7 @@ void AllSamplesNodes::BeginRow(double y) {
 
 NodeResult AllSamplesNodes::Evaluate(double x, double y) const {
     if (!rule_.SquaresOnly()) return EvaluateCarefully(x, y);
-    PlainSums plain = SumPlain(xs_.data(), dy2_.data(), weights_.data(), weightedValues_.data(), xs_.size(), x,
+    PlainSums plain = sumPlain_(xs_.data(), dy2_.data(), weights_.data(), weightedValues_.data(), xs_.size(), x,
                                rule_.Plateau(), low_, rule_.SquaredRadius());
     if (!plain.plain) return EvaluateCarefully(x, y);
     NodeSums sums;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "sparsegrid/node_rule.h"
+#include "sparsegrid/plain_sums.h"
 #include "sparsegrid/sample.h"
 
 namespace sparsegrid {
@@ -23,6 +24,7 @@ private:
 
     const std::vector<Sample>& samples_;
     const NodeRule& rule_;
+    PlainSumsFunction sumPlain_;
     // Samples at finite positions as columns, in stored order; the others
     // (which can never be on a node) are taken one by one.
     std::vector<double> xs_, ys_, weights_, weightedValues_, dy2_;

@@ -157,16 +157,15 @@ void BucketIndex::Collect(double x, double y, const NodeRule& rule, double ceili
         // block of rings 0..r; the nearest such side bounds its distance.
         bool open = false;
         double gap = 0.0;
-        auto side = [&](bool isOpen, double distance) {
-            if (!isOpen) return;
+        auto side = [&](double distance) {
             distance = std::max(distance, 0.0);
             gap = open ? std::min(gap, distance) : distance;
             open = true;
         };
-        side(cx - r > 0, x - xe(cx - r));
-        side(cx + r < columns_ - 1, xe(cx + r + 1) - x);
-        side(cy - r > 0, y - ye(cy - r));
-        side(cy + r < rows_ - 1, ye(cy + r + 1) - y);
+        if (cx - r > 0) side(x - xe(cx - r));
+        if (cx + r < columns_ - 1) side(xe(cx + r + 1) - x);
+        if (cy - r > 0) side(y - ye(cy - r));
+        if (cy + r < rows_ - 1) side(ye(cy + r + 1) - y);
         if (!open) return;
         double nearestUnseen = rule.Raise(gap * gap);
         if (!(nearestUnseen <= ceiling)) return;

@@ -3,11 +3,9 @@
 #include <cstring>
 
 // The loop below is the whole cost of a default run; on x86-64 it is built
-// twice, and the loader picks the AVX2 build where the processor has it.
-#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__ELF__)
-#define SPARSEGRID_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
-#else
-#define SPARSEGRID_VECTOR_CLONES
+// twice, and the AVX2 build runs where the processor has it.
+#if defined(__GNUC__) && defined(__x86_64__)
+#define SPARSEGRID_AVX2_BUILD 1
 #endif
 
 namespace sparsegrid {
@@ -17,12 +15,13 @@ typedef double Lanes __attribute__((vector_size(32)));
 typedef long long Mask __attribute__((vector_size(32)));
 constexpr std::size_t kLanes = 4;
 
-void Load(Lanes& v, const double* p) { std::memcpy(&v, p, sizeof v); }
-}  // namespace
+inline __attribute__((always_inline)) void Load(Lanes& v, const double* p) { std::memcpy(&v, p, sizeof v); }
 
-SPARSEGRID_VECTOR_CLONES
-PlainSums SumPlain(const double* xs, const double* dy2, const double* weights, const double* weightedValues,
-                   std::size_t n, double x, double plateau, double low, double high) {
+// Inlined into each build, so the vector code follows that build's instructions.
+inline __attribute__((always_inline)) PlainSums SumPlainBody(const double* xs, const double* dy2,
+                                                             const double* weights, const double* weightedValues,
+                                                             std::size_t n, double x, double plateau, double low,
+                                                             double high) {
     const Lanes xv = {x, x, x, x}, pv = {plateau, plateau, plateau, plateau};
     const Lanes lowv = {low, low, low, low}, highv = {high, high, high, high}, one = {1.0, 1.0, 1.0, 1.0};
     // Two sets of accumulators keep the additions from waiting on each other.
@@ -64,6 +63,27 @@ PlainSums SumPlain(const double* xs, const double* dy2, const double* weights, c
         sums.plain = sums.plain && ok[lane] == -1;
     }
     return sums;
+}
+
+PlainSums SumPlainBaseline(const double* xs, const double* dy2, const double* weights, const double* weightedValues,
+                           std::size_t n, double x, double plateau, double low, double high) {
+    return SumPlainBody(xs, dy2, weights, weightedValues, n, x, plateau, low, high);
+}
+
+#ifdef SPARSEGRID_AVX2_BUILD
+__attribute__((target("avx2"))) PlainSums SumPlainAvx2(const double* xs, const double* dy2, const double* weights,
+                                                       const double* weightedValues, std::size_t n, double x,
+                                                       double plateau, double low, double high) {
+    return SumPlainBody(xs, dy2, weights, weightedValues, n, x, plateau, low, high);
+}
+#endif
+}  // namespace
+
+PlainSumsFunction ChoosePlainSums() {
+#ifdef SPARSEGRID_AVX2_BUILD
+    if (__builtin_cpu_supports("avx2")) return SumPlainAvx2;
+#endif
+    return SumPlainBaseline;
 }
 
 }  // namespace sparsegrid

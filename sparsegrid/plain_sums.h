@@ -16,7 +16,11 @@ struct PlainSums {
     bool plain;
 };
 
-PlainSums SumPlain(const double* xs, const double* dy2, const double* weights, const double* weightedValues,
-                   std::size_t n, double x, double plateau, double low, double high);
+using PlainSumsFunction = PlainSums (*)(const double* xs, const double* dy2, const double* weights,
+                                        const double* weightedValues, std::size_t n, double x, double plateau,
+                                        double low, double high);
+
+// The fastest build of the sums that this processor can run.
+PlainSumsFunction ChoosePlainSums();
 
 }  // namespace sparsegrid
