@@ -1,6 +1,7 @@
 #include <new>
 
 #include "isolith/colorscale/color_scale.h"
+#include "isolith/colorscale/legend_pass.h"
 #include "isolith/colorscale/polygon_color.h"
 #include "isolith/exports/export_frame.h"
 
@@ -15,7 +16,11 @@ ISOLITH_API int ISOLITH_CALL ContourColorScaleCreate(void) {
 }
 
 ISOLITH_API int ISOLITH_CALL ContourColorScaleDraw(void) {
-    return WithObject(-1, [](GContourPolygon&) { return -1; });
+    return WithObject(-1, [](GContourPolygon& o) {
+        if (!o.colorScale || !o.canvas) return -1;
+        DrawLegend(*o.colorScale, *o.canvas);
+        return 0;
+    });
 }
 
 ISOLITH_API int ISOLITH_CALL ContourColorScaleSetColor(int index, IsolithColor colour) {

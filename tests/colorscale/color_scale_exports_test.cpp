@@ -59,4 +59,43 @@ TEST_F(ColorScaleExports, ResultsArePreviousValuesWhereStated) {
     EXPECT_EQ(ContourColorScaleSetFontHeight(-30), 0);
 }
 
+TEST_F(ColorScaleExports, PolygonColorIndexNeedsOnlyTheCanvas) {
+    EXPECT_EQ(ContourCanvasSetPolygonColorIndex(0), -1);
+    ASSERT_EQ(ContourCanvasCreate(), 0);
+    EXPECT_EQ(ContourCanvasSetPolygonColorIndex(0), 0);  // no colour scale: no effect
+    ASSERT_EQ(ContourColorScaleCreate(), 0);
+    EXPECT_EQ(ContourCanvasSetPolygonColorIndex(3), 0);
+    EXPECT_EQ(ContourCanvasSetPolygonColorIndex(1256), 0);
+    EXPECT_EQ(ContourCanvasSetPolygonColorIndex(-1), 0);
+}
+
+TEST_F(ColorScaleExports, DrawNeedsTheCanvasAndSkipsWhenHidden) {
+    ASSERT_EQ(ContourColorScaleCreate(), 0);
+    EXPECT_EQ(ContourColorScaleDraw(), -1);
+    ASSERT_EQ(ContourCanvasCreate(), 0);
+    EXPECT_EQ(ContourColorScaleDraw(), 0);
+    ContourColorScaleVisible(2);
+    EXPECT_EQ(ContourColorScaleDraw(), 0);
+}
+
+TEST_F(ColorScaleExports, EachDrawNarrowsThePlotArea) {
+    ASSERT_EQ(ContourCanvasCreate(), 0);
+    ASSERT_EQ(ContourCanvasSetSize(800, 600), 0);
+    ASSERT_EQ(ContourCanvasMemoryDraw(), 0);
+    ASSERT_EQ(ContourCanvasSetLimits(0, 0, 4, 3), 0);
+    ASSERT_EQ(ContourColorScaleCreate(), 0);
+    ASSERT_EQ(ContourColorScaleSetLimits(0, 100), 0);
+    const int right0 = ContourCanvasPixelX(4);
+    EXPECT_EQ(right0, 800);
+    ASSERT_EQ(ContourColorScaleDraw(), 0);
+    const int right1 = ContourCanvasPixelX(4);
+    ASSERT_EQ(ContourColorScaleDraw(), 0);
+    const int right2 = ContourCanvasPixelX(4);
+    EXPECT_LT(right1, right0);
+    EXPECT_EQ(right2 - right1, right1 - right0);  // the same width reserved twice
+    ContourColorScaleVisible(0);
+    ASSERT_EQ(ContourColorScaleDraw(), 0);
+    EXPECT_EQ(ContourCanvasPixelX(4), right2);
+}
+
 }  // namespace
