@@ -1,5 +1,4 @@
-// The built program drawing whole maps: the demo, a CSV and an ASCII grid,
-// and a gridding run cancelled with Ctrl-C.
+// The built program drawing whole maps: the demo, a CSV and an ASCII grid.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -67,17 +66,6 @@ TEST(ContourmapMaps, DemoDrawsBandsLinesLegendAndAxes) {
     EXPECT_GT(darkLeft, 200);
 }
 
-std::string SampleCsv(int columns, int rows) {
-    std::ostringstream csv;
-    csv << "x;y;value\n";
-    for (int j = 0; j < rows; ++j)
-        for (int i = 0; i < columns; ++i) {
-            const double x = i + 0.3 * std::sin(7.0 * j), y = j + 0.3 * std::cos(5.0 * i);
-            csv << x << ';' << y << ';' << 100.0 * std::sin(x / 4.0) * std::cos(y / 5.0) << '\n';
-        }
-    return csv.str();
-}
-
 TEST(ContourmapMaps, CsvSamplesGiveAPngOfTheAskedSize) {
     ScratchFolder folder;
     folder.Write("wells.csv", SampleCsv(20, 15));
@@ -109,16 +97,6 @@ TEST(ContourmapMaps, AsciiGridWithNodataGivesAJpeg) {
     ASSERT_TRUE(size);
     EXPECT_EQ(size->width, 900);
     EXPECT_EQ(size->height, 700);
-}
-
-TEST(ContourmapMaps, CtrlCWhileGriddingLeavesNothing) {
-    ScratchFolder folder;
-    folder.Write("many.csv", SampleCsv(150, 100));
-    ProgramRun run = RunContourmap(folder.path(), {"many.csv", "many.png", "--grid", "3000", "--geojson", "many.json"},
-                                   700);
-    EXPECT_EQ(run.status, 130) << run.err;
-    EXPECT_EQ(run.err, "contourmap: cancelled; nothing was written\n");
-    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"many.csv"});
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -87,6 +88,17 @@ std::vector<std::string> ScratchFolder::Entries() const {
 
 void ScratchFolder::Write(const std::string& name, const std::string& text) const {
     std::ofstream(*this / name, std::ios::binary) << text;
+}
+
+std::string SampleCsv(int columns, int rows) {
+    std::ostringstream csv;
+    csv << "x;y;value\n";
+    for (int j = 0; j < rows; ++j)
+        for (int i = 0; i < columns; ++i) {
+            const double x = i + 0.3 * std::sin(7.0 * j), y = j + 0.3 * std::cos(5.0 * i);
+            csv << x << ';' << y << ';' << 100.0 * std::sin(x / 4.0) * std::cos(y / 5.0) << '\n';
+        }
+    return csv.str();
 }
 
 }  // namespace contourmap

@@ -30,4 +30,8 @@ private:
     std::string path_;
 };
 
+// A CSV of columns x rows scattered samples of a smooth surface, with a
+// header and semicolons.
+std::string SampleCsv(int columns, int rows);
+
 }  // namespace contourmap

@@ -108,6 +108,8 @@ Samples ReadCsvSamples(std::istream& in, const std::string& name) {
             if (fields.size() >= 4) layout.index[kWeight] = 3;
         }
         const std::string where = name + ":" + std::to_string(lines.number());
+        if (samples.size() == kMaxSamples)
+            throw InputError(where + ": more than " + std::to_string(kMaxSamples) + " samples");
         if (static_cast<int>(fields.size()) < layout.needed())
             throw InputError(where + ": expected " + std::to_string(layout.needed()) + " fields (x, y, value" +
                              (layout.index[kWeight] >= 0 ? ", weight" : "") + "), found " +

@@ -13,6 +13,9 @@ namespace contourmap {
 // naming the file, line and field of the first problem, and when no sample is
 // found. name is the file name used in messages.
 Samples ReadCsvSamples(std::istream& in, const std::string& name);
+
+// The gridder counts samples in an int; far below that, this program stops.
+constexpr std::size_t kMaxSamples = 20'000'000;
 Samples ReadCsvFile(const std::string& path);
 
 }  // namespace contourmap
