@@ -48,6 +48,7 @@ bool GBitmap::Create(int width, int height, int bitsPerPixel) noexcept {
 void GBitmap::Release() noexcept {
     block_.Release();
     palette_.Reset();
+    colourTableKind_ = ColourTableKind::PaletteIndices;
 }
 
 bool GBitmap::MakePalette(int count, const std::uint8_t* red, const std::uint8_t* green,

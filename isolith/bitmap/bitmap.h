@@ -42,7 +42,8 @@ public:
     // one; false, and no image, when the size is beyond the limits or memory
     // is short.
     bool Create(int width, int height, int bitsPerPixel) noexcept;
-    // Drops the pixel block and the palette.
+    // Drops the pixel block and the palette; the colour table kind returns to
+    // its initial palette indices.
     void Release() noexcept;
     bool Contains(int x, int y) const { return 0 <= x && x < Width() && 0 <= y && y < Height(); }
 

@@ -11,29 +11,31 @@ namespace isolith {
 namespace {
 
 // A blit of the upright image turned into the blit of its mirror image along
-// one axis: the same destination pixels, given as a negative extent that
-// runs back from the far edge.
+// one axis: the same destination pixels, given as a negative extent that runs
+// back from the far edge (the stretched blit mirrors an axis whose destination
+// and source extents differ in sign).
 void MirrorDestination(int& start, int& size) {
     start = SaturatingInt(std::int64_t{start} + size);
     size = -size;
 }
 
-// One axis of the placement. The image occupies canvas pixels first ... last
-// (the canvas positions of the near edges of its outermost pixels). On a
-// mirrored axis image columns run right to left (rows bottom to top) on the
-// canvas, so the canvas-leftmost pixel is the last one and a pixel's near
-// edge is the image edge one column further on.
+// One axis of the placement, in image edge indices: edge i is the side of
+// pixel i that faces pixel 0. Upright, the image spans the canvas from edge 0
+// to edge size - 1, the near side of its last pixel. Mirrored (columns running
+// right to left, or rows bottom to top, on the canvas) the pixel nearest the
+// canvas origin is the last one, whose canvas-near side is edge size, and the
+// far one is pixel 0, whose canvas-near side is edge 1.
 struct PlacementAxis {
     bool mirrored;
-    int firstEdge;  // image edge index that maps to the canvas-near edge of the image
-    int lastEdge;   // image edge index of the canvas-near edge of the canvas-far pixel
+    int nearEdge;
+    int farEdge;
 
     PlacementAxis(std::int64_t canvasOfFirstPixel, std::int64_t canvasOfLastPixel, int size)
         : mirrored(canvasOfFirstPixel > canvasOfLastPixel),
-          firstEdge(mirrored ? size : 0),
-          lastEdge(mirrored ? 1 : size - 1) {}
+          nearEdge(mirrored ? size : 0),
+          farEdge(mirrored ? 1 : size - 1) {}
 
-    // The image pixel under a canvas pixel whose near edge lies at image edge e.
+    // The image pixel whose canvas-near side lies at edge e.
     int PixelAt(int e) const { return mirrored ? std::max(e - 1, 0) : e; }
 };
 
@@ -46,8 +48,8 @@ std::optional<StretchArgs> PlaceOnCanvas(const GBitmap& image, const GCanvas& ca
     const WorldPoint lastPixel = location.PixelToWorld(width - 1, height - 1);
     const PlacementAxis ax(canvas.PixelX(firstPixel.x), canvas.PixelX(lastPixel.x), width);
     const PlacementAxis ay(canvas.PixelY(firstPixel.y), canvas.PixelY(lastPixel.y), height);
-    const WorldPoint nearCorner = location.PixelToWorld(ax.firstEdge, ay.firstEdge);
-    const WorldPoint farCorner = location.PixelToWorld(ax.lastEdge, ay.lastEdge);
+    const WorldPoint nearCorner = location.PixelToWorld(ax.nearEdge, ay.nearEdge);
+    const WorldPoint farCorner = location.PixelToWorld(ax.farEdge, ay.farEdge);
     const std::int64_t x0 = canvas.PixelX(nearCorner.x), y0 = canvas.PixelY(nearCorner.y);
     const std::int64_t x1 = canvas.PixelX(farCorner.x), y1 = canvas.PixelY(farCorner.y);
 
@@ -56,15 +58,15 @@ std::optional<StretchArgs> PlaceOnCanvas(const GBitmap& image, const GCanvas& ca
     const CanvasPixelRect dest{std::max<std::int64_t>(limits.left, x0), std::max<std::int64_t>(limits.top, y0),
                                std::min<std::int64_t>(limits.right, x1), std::min<std::int64_t>(limits.bottom, y1)};
     // The clipped corners lie within the limits rectangle: they are ints.
-    const ImagePixel nearEdge = location.WorldToPixel(
+    const ImagePixel nearSource = location.WorldToPixel(
         {canvas.CoordinateX(static_cast<int>(dest.left)), canvas.CoordinateY(static_cast<int>(dest.top))}, width,
         height);
-    const ImagePixel farEdge = location.WorldToPixel(
+    const ImagePixel farSource = location.WorldToPixel(
         {canvas.CoordinateX(static_cast<int>(dest.right)), canvas.CoordinateY(static_cast<int>(dest.bottom))}, width,
         height);
     // The stretch works on the upright source rectangle.
-    const int nearX = ax.PixelAt(nearEdge.x), farX = ax.PixelAt(farEdge.x);
-    const int nearY = ay.PixelAt(nearEdge.y), farY = ay.PixelAt(farEdge.y);
+    const int nearX = ax.PixelAt(nearSource.x), farX = ax.PixelAt(farSource.x);
+    const int nearY = ay.PixelAt(nearSource.y), farY = ay.PixelAt(farSource.y);
     const ImagePixel source0{std::min(nearX, farX), std::min(nearY, farY)};
     const ImagePixel source1{std::max(nearX, farX), std::max(nearY, farY)};
 

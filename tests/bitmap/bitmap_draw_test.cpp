@@ -2,6 +2,7 @@
 // stretched blit, and the pixels that the blit paints.
 #include <png.h>
 
+#include <climits>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -68,7 +69,7 @@ public:
         bitmap_ = gdi::CreateDIBSection(dc_, &info, gdi::DIB_RGB_COLORS, &bits, nullptr, 0);
         previous_ = gdi::SelectObject(dc_, bitmap_);
         gdi::PatBlt(dc_, 0, 0, width, height, gdi::WHITENESS);
-        canvas.dc = dc_;  // the drawing needs the context only, not its font
+        canvas.SetHDC(dc_);
         canvas.SetSize(width, height);
     }
     ~Surface() {
@@ -160,6 +161,37 @@ TEST(BitmapDraw, ImageOutsideTheLimitsDrawsNothing) {
     scene.Draw();
     EXPECT_EQ(scene.Pixel(0, 0), kWhite);
     EXPECT_EQ(scene.Pixel(99, 49), kWhite);
+}
+
+// Placements and limits that put the image's corners far beyond the int
+// range of pixels: the canvas saturates them, and every size after that is
+// taken in 64 bits (this runs under the undefined-behaviour sanitizer too).
+TEST(BitmapDraw, FarPlacementsStayDefined) {
+    const struct {
+        const char* what;
+        ImagePixel p1, p2;
+        WorldPoint w1, w2;
+        WorldCorners limits;
+    } cases[] = {
+        {"huge image", {0, 0}, {1, 1}, {-1e300, 1e300}, {1e300, -1e300}, {0.0, 0.0, 100.0, 50.0}},
+        {"huge and mirrored", {0, 0}, {1, 1}, {1e300, -1e300}, {-1e300, 1e300}, {0.0, 0.0, 100.0, 50.0}},
+        {"tiny limits", {0, 0}, {100, 50}, {0.0, 50.0}, {100.0, 0.0}, {10.0, 10.0, 10.0 + 1e-12, 10.0 + 1e-12}},
+        {"far reference pixels", {INT_MIN, INT_MIN}, {INT_MAX, INT_MAX}, {0.0, 50.0}, {100.0, 0.0},
+         {0.0, 0.0, 100.0, 50.0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scene scene(100, 50, 100, 50, c.limits);
+        scene.image.SetLocate(c.p1, c.p2, c.w1, c.w2);
+        const std::optional<StretchArgs> blit = scene.Place();
+        scene.Draw();
+        if (blit) {
+            EXPECT_GE(blit->sourceX, 0);
+            EXPECT_LE(blit->sourceX, 100);
+            EXPECT_GE(blit->sourceRow, -1);
+            EXPECT_LE(blit->sourceRow, 50);
+        }
+    }
 }
 
 // Reference points that mirror the image: columns running leftward or rows
