@@ -1,0 +1,24 @@
+"""Python bindings of the isolith and sparsegrid libraries.
+
+    from isolith import Gridder, ContourEngine
+
+    with Gridder() as gridder:
+        grid = gridder.interpolate(x, y, values, grid_x, grid_y)
+    with ContourEngine() as engine:
+        engine.set_grid(grid.x, grid.y, grid.values)
+        contours = engine.contours([1, 2, 3])
+        engine.map(800, 600).bands(contours, colors).lines(contours).legend().save("map.png")
+
+Each library keeps one working object per process, so at most one Gridder and one
+ContourEngine can be alive at a time; a second raises SingletonError.
+"""
+
+from .contours import ContourEngine, Contours, Isoline, Polygon
+from .errors import Cancelled, IsolithError, SingletonError
+from .gridder import Grid, Gridder
+from .map import Map, color_ref
+
+__all__ = [
+    "Cancelled", "ContourEngine", "Contours", "Grid", "Gridder", "Isoline", "IsolithError", "Map", "Polygon",
+    "SingletonError", "color_ref",
+]

@@ -1,0 +1,86 @@
+"""Conversion of host sequences and NumPy arrays into C arrays, and back."""
+
+import ctypes
+import math
+
+try:
+    import numpy
+except ImportError:  # the bindings work without NumPy, on plain sequences
+    numpy = None
+
+INT_MAX = 2**31 - 1
+
+
+class CArray:
+    """A contiguous C array that keeps its storage alive while it is passed on."""
+
+    def __init__(self, ctype, values):
+        self.ctype = ctype
+        if numpy is not None and isinstance(values, numpy.ndarray):
+            dtype = numpy.float64 if ctype is ctypes.c_double else numpy.int32
+            self._keep = numpy.ascontiguousarray(values, dtype=dtype).ravel()
+            self.length = int(self._keep.size)
+            self.pointer = self._keep.ctypes.data_as(ctypes.POINTER(ctype))
+        else:
+            convert = float if ctype is ctypes.c_double else int
+            items = [convert(v) for v in _flatten(values)]
+            self.length = len(items)
+            self._keep = (ctype * max(self.length, 1))(*items)
+            self.pointer = ctypes.cast(self._keep, ctypes.POINTER(ctype))
+
+    def values(self):
+        if numpy is not None and isinstance(self._keep, numpy.ndarray):
+            return self._keep
+        return list(self._keep[: self.length])
+
+
+def _flatten(values):
+    """Rows of a nested sequence, one after the other (row-major order)."""
+    for value in values:
+        if isinstance(value, (list, tuple)) or (numpy is not None and isinstance(value, numpy.ndarray)):
+            yield from _flatten(value)
+        else:
+            yield value
+
+
+def doubles(values, name, length=None, minimum=1):
+    array = CArray(ctypes.c_double, values)
+    _check_length(array, name, length, minimum)
+    return array
+
+
+def ints(values, name, length=None):
+    array = CArray(ctypes.c_int, values)
+    _check_length(array, name, length, 1)
+    return array
+
+
+def _check_length(array, name, length, minimum):
+    if length is not None and array.length != length:
+        raise ValueError(f"{name} has {array.length} elements, {length} expected")
+    if array.length < minimum:
+        raise ValueError(f"{name} needs at least {minimum} element(s)")
+    if array.length > INT_MAX:
+        raise ValueError(f"{name} is too long for the library")
+
+
+def require_finite(array, name):
+    if any(not math.isfinite(v) for v in array.values()):
+        raise ValueError(f"{name} holds a value that is not a finite number")
+
+
+def output_doubles(count):
+    return (ctypes.c_double * max(count, 1))()
+
+
+def to_list(buffer, count):
+    """A result array as NumPy array when NumPy is present, else as a list."""
+    if numpy is not None:
+        return numpy.ctypeslib.as_array(buffer)[:count].copy()
+    return list(buffer[:count])
+
+
+def reshape(values, rows, columns):
+    if numpy is not None:
+        return numpy.asarray(values).reshape(rows, columns)
+    return [list(values[r * columns:(r + 1) * columns]) for r in range(rows)]

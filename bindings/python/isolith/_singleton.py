@@ -1,0 +1,47 @@
+"""The life of a library's one process-wide object, shared by Gridder and ContourEngine."""
+
+from .errors import IsolithError, SingletonError
+
+
+class LibraryObject:
+    """Creates the library's object on construction and deletes it on close().
+
+    Subclasses name the library loader and its create and delete functions. A second
+    live instance is refused with SingletonError rather than silently sharing state."""
+
+    _load = None
+    _create = ""
+    _delete = ""
+    _alive = {}
+
+    def __init__(self):
+        kind = type(self).__name__
+        if LibraryObject._alive.get(kind):
+            raise SingletonError(f"a {kind} is already alive in this process; close it first")
+        self._lib = type(self)._load()
+        if getattr(self._lib, self._create)() != 0:
+            raise SingletonError(f"the library refused to create a second {kind} object")
+        LibraryObject._alive[kind] = True
+        self._open = True
+
+    def close(self):
+        """Deletes the library's object; the instance cannot be used afterwards."""
+        if getattr(self, "_open", False):
+            getattr(self._lib, self._delete)()
+            self._open = False
+            LibraryObject._alive[type(self).__name__] = False
+
+    @property
+    def lib(self):
+        if not self._open:
+            raise IsolithError(f"the {type(self).__name__} is closed")
+        return self._lib
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+
+    def __del__(self):
+        self.close()

@@ -1,0 +1,108 @@
+"""Inverse-distance gridding of scattered samples (the sparsegrid library)."""
+
+import ctypes
+import time
+from dataclasses import dataclass
+from typing import Any, Callable, Optional
+
+from . import _arrays, _native
+from ._singleton import LibraryObject
+from .errors import Cancelled, check
+
+
+@dataclass
+class Grid:
+    """A gridding result: values and sample counts as rows of columns (values[j][i]
+    lies at (x[i], y[j])), in the node order that ContourEngine.set_grid takes."""
+
+    x: Any
+    y: Any
+    values: Any
+    counts: Any
+
+
+class Gridder(LibraryObject):
+    """The library's one gridder object. Use it as a context manager, or call close().
+
+    Only one Gridder can be alive in a process: the library keeps a single object."""
+
+    _load = staticmethod(_native.sparsegrid)
+    _create = "InvDstCreate"
+    _delete = "InvDstDelete"
+
+    def interpolate(self, x, y, values, grid_x, grid_y, *, weights=None, valid=None, power=None,
+                    search_radius=None, nearest_points=None, tolerance=None, plateau=None,
+                    missing_value=None, progress: Optional[Callable[[float], Any]] = None,
+                    poll_interval=0.02) -> Grid:
+        """Grids the samples (x, y, values, optional weights) onto the nodes grid_x by grid_y.
+
+        valid optionally holds one flag per node (rows of columns); nodes with flag 0 keep
+        the missing value. progress, if given, is called with the fraction done (0 to 1)
+        while the run is under way; when it returns False the run is cancelled and
+        Cancelled is raised. Ctrl-C also cancels the run cleanly."""
+        lib = self.lib
+        xs = _arrays.doubles(x, "x")
+        n = xs.length
+        ys = _arrays.doubles(y, "y", n)
+        vs = _arrays.doubles(values, "values", n)
+        gx = _arrays.doubles(grid_x, "grid_x")
+        gy = _arrays.doubles(grid_y, "grid_y")
+        nodes = gx.length * gy.length
+        if nodes > _arrays.INT_MAX:
+            raise ValueError("the grid has more nodes than the library can hold")
+        if weights is None:
+            result = lib.InvDstSetData(n, xs.pointer, ys.pointer, vs.pointer)
+        else:
+            ws = _arrays.doubles(weights, "weights", n)
+            result = lib.InvDstSetDataWithWeights(n, xs.pointer, ys.pointer, vs.pointer, ws.pointer)
+        check("sparsegrid", result, "storing the samples")
+        if valid is None:
+            result = lib.InvDstSetGrid(gx.length, gx.pointer, gy.length, gy.pointer)
+        else:
+            flags = _arrays.ints(valid, "valid", nodes)
+            result = lib.InvDstSetGridEx(gx.length, gx.pointer, gy.length, gy.pointer, flags.pointer)
+        check("sparsegrid", result, "storing the grid")
+        # The data and grid setters reset these, so they are set afterwards.
+        if power is not None:
+            lib.InvDstSetPower(float(power))
+        if search_radius is not None:
+            lib.InvDstSetSearchRadius(float(search_radius))
+        if nearest_points is not None:
+            lib.InvDstSetNearestPoints(int(nearest_points))
+        if tolerance is not None:
+            lib.InvDstSetTolerance(float(tolerance))
+        if plateau is not None:
+            lib.InvDstSetPlateauRadius(float(plateau))
+        if missing_value is not None:
+            lib.InvDstSetMissingValue(float(missing_value))
+        check("sparsegrid", lib.InvDstCalculateInThread(), "starting the run")
+        self._wait(progress, poll_interval)
+        out_values = _arrays.output_doubles(nodes)
+        out_counts = (ctypes.c_int * max(nodes, 1))()
+        check("sparsegrid", lib.InvDstGetValues(out_values), "reading the values")
+        check("sparsegrid", lib.InvDstGetNumbers(out_counts), "reading the counts")
+        rows, columns = gy.length, gx.length
+        return Grid(gx.values(), gy.values(),
+                    _arrays.reshape(_arrays.to_list(out_values, nodes), rows, columns),
+                    _arrays.reshape(list(out_counts[:nodes]), rows, columns))
+
+    def _wait(self, progress, poll_interval):
+        lib = self._lib
+        try:
+            while not lib.InvDstIsFinish():
+                if progress is not None and progress(lib.InvDstGetCurrentProgress() / 1000.0) is False:
+                    lib.InvDstCancel()
+                    self._drain()
+                    raise Cancelled("the gridding run was cancelled")
+                time.sleep(poll_interval)
+        except KeyboardInterrupt:
+            lib.InvDstCancel()
+            self._drain()
+            raise
+        if progress is not None:
+            progress(1.0)
+
+    def _drain(self):
+        while not self._lib.InvDstIsFinish():
+            time.sleep(0.001)
+

@@ -1,0 +1,207 @@
+"""Map pictures: filled bands, labelled contour lines, legend, axes and a background
+image, painted off-screen by the isolith library and written to PNG or JPEG."""
+
+import os
+from dataclasses import dataclass, field
+from typing import Dict, Optional, Sequence, Tuple
+
+from . import _arrays
+from .contours import Contours
+from .errors import IsolithError, check
+
+SIDES = ("left", "right", "top", "bottom")
+
+Color = Tuple[int, int, int]
+
+
+def color_ref(color: Color) -> int:
+    """(red, green, blue) as the library's colour value 0x00BBGGRR."""
+    red, green, blue = (int(c) for c in color)
+    for c in (red, green, blue):
+        if not 0 <= c <= 255:
+            raise ValueError(f"colour component {c} is outside 0 ... 255")
+    return red | (green << 8) | (blue << 16)
+
+
+@dataclass
+class _Lines:
+    contours: Contours
+    color: Color
+    width: int
+    labels: bool
+    suffix: str
+    boxed: bool
+
+
+@dataclass
+class Map:
+    """Collects what the picture shows; save() paints it all in the right order.
+
+    Built by ContourEngine.map(); it draws with the engine's working object."""
+
+    engine: object
+    width: int
+    height: int
+    limits: Optional[Sequence[float]] = None
+    _bands: Optional[Tuple[Contours, Sequence[Color]]] = None
+    _lines: Optional[_Lines] = None
+    _legend: Optional[dict] = None
+    _axes: Dict[str, dict] = field(default_factory=dict)
+    _background: Optional[tuple] = None
+
+    def __post_init__(self):
+        if not (1 <= int(self.width) <= 20000 and 1 <= int(self.height) <= 20000):
+            raise ValueError("the picture size must lie between 1 and 20000 pixels each way")
+
+    def bands(self, contours: Contours, colors: Sequence[Color]):
+        """Fills every polygon in the colour of its band (one colour per band: levels + 1)."""
+        if len(colors) != len(contours.levels) + 1:
+            raise ValueError(f"{len(contours.levels) + 1} band colours expected, {len(colors)} given")
+        self._bands = (contours, [color_ref(c) for c in colors])
+        return self
+
+    def lines(self, contours: Contours, color: Color = (0, 0, 0), width: int = 0, labels: bool = True,
+              suffix: str = "", boxed: bool = False):
+        """Draws every isoline piece; labels show the level with two decimals and the suffix."""
+        self._lines = _Lines(contours, color, int(width), labels, _text(suffix, 31, "suffix"), boxed)
+        return self
+
+    def legend(self, decimals: int = 2, suffix: str = ""):
+        """Shows the band colours with their level values right of the plot (needs bands())."""
+        self._legend = {"decimals": int(decimals), "suffix": _text(suffix, 31, "suffix")}
+        return self
+
+    def axis(self, side: str, title: str = "", decimals: Optional[int] = None, grid_lines: bool = False):
+        """Adds an axis with tick numbers on one side ("left", "right", "top" or "bottom")."""
+        if side not in SIDES:
+            raise ValueError(f"side must be one of {', '.join(SIDES)}")
+        self._axes[side] = {"title": title, "decimals": decimals, "grid_lines": grid_lines}
+        return self
+
+    def background(self, path: str, pixel1: Tuple[int, int], pixel2: Tuple[int, int],
+                   world1: Tuple[float, float], world2: Tuple[float, float]):
+        """Draws a JPEG or PNG image under the map, pixel1 and pixel2 of the image lying at
+        the world points world1 and world2."""
+        self._background = (os.fspath(path), pixel1, pixel2, world1, world2)
+        return self
+
+    def save(self, path: str):
+        """Paints the picture and writes it as PNG or JPEG, chosen by the file's extension."""
+        path = os.fspath(path)
+        extension = os.path.splitext(path)[1].lower()
+        if extension not in (".png", ".jpg", ".jpeg"):
+            raise ValueError("the file name must end in .png, .jpg or .jpeg")
+        lib = self.engine.lib
+        check("isolith", lib.ContourCanvasCreate(), "a canvas")
+        check("isolith", lib.ContourCanvasSetSize(int(self.width), int(self.height)), "the picture size")
+        check("isolith", lib.ContourCanvasMemoryDraw(), "off-screen drawing")
+        x_min, y_min, x_max, y_max = self._world_limits()
+        check("isolith", lib.ContourCanvasSetLimits(x_min, y_min, x_max, y_max), "the limits")
+        # Axes and legend reserve their margins first, so that everything painted after
+        # them uses the final plot area.
+        self._setup_axes(lib)
+        if self._bands is not None:
+            self._setup_colors(lib)
+        self._draw_legend(lib)
+        self._draw_background(lib)
+        self._draw_bands(lib)
+        self._draw_lines(lib)
+        if self._axes:
+            check("isolith", lib.ContourAxisSimpleDraw(), "drawing the axes")
+        writer = lib.ContourCanvasWriteToPNG if extension == ".png" else lib.ContourCanvasWriteToJPG
+        if writer(path.encode()) != 0:
+            raise IsolithError(f"isolith could not write {path}")
+        return path
+
+    def _world_limits(self):
+        if self.limits is not None:
+            values = [float(v) for v in self.limits]
+            if len(values) != 4:
+                raise ValueError("limits are x min, y min, x max, y max")
+            return values
+        if self._bands is None and self._lines is None:
+            raise ValueError("give limits, or bands or lines to take them from")
+        contours = (self._bands or (self._lines.contours,))[0]
+        xs = [v for p in contours.polygons for v in p.x] + [v for p in contours.isolines for v in p.x]
+        ys = [v for p in contours.polygons for v in p.y] + [v for p in contours.isolines for v in p.y]
+        if not xs:
+            raise ValueError("there is nothing to draw; give limits")
+        return min(xs), min(ys), max(xs), max(ys)
+
+    def _setup_axes(self, lib):
+        for side, settings in self._axes.items():
+            code = check("isolith", lib.ContourAxisAdd(side.encode()), f"the {side} axis")
+            if settings["title"]:
+                lib.ContourAxisSetTitle(code, settings["title"].encode())
+            if settings["decimals"] is not None:
+                lib.ContourAxisSetDecimalPlace(code, int(settings["decimals"]))
+            lib.ContourAxisSetLongTick(code, 1 if settings["grid_lines"] else 0)
+        if self._axes:
+            check("isolith", lib.ContourAxisCalculate(), "the axis layout")
+
+    def _setup_colors(self, lib):
+        """The band colours go into the colour scale, whose boundaries are the levels, so
+        that the legend shows exactly the bands that are painted."""
+        contours, colors = self._bands
+        lib.ContourColorScaleCreate()  # -1 when it exists already: it is reused
+        check("isolith", lib.ContourColorScaleSetColorCount(len(colors)), "the colour count")
+        for index, color in enumerate(colors):
+            lib.ContourColorScaleSetColor(index, color)
+        low, high = self.engine.grid_range()
+        levels = contours.levels
+        lib.ContourColorScaleSetLimits(min(low, min(levels)), max(high, max(levels)))
+        for index, level in enumerate(levels, start=1):
+            lib.ContourColorScaleSetColorValue(index, float(level))
+
+    def _draw_legend(self, lib):
+        if self._legend is None:
+            return
+        if self._bands is None:
+            raise ValueError("a legend needs bands()")
+        lib.ContourColorScaleSetDecimalPlace(self._legend["decimals"])
+        if self._legend["suffix"]:
+            lib.ContourColorScaleSetLabelSuffix(self._legend["suffix"].encode())
+        check("isolith", lib.ContourColorScaleDraw(), "drawing the legend")
+
+    def _draw_background(self, lib):
+        if self._background is None:
+            return
+        path, (px1, py1), (px2, py2), (wx1, wy1), (wx2, wy2) = self._background
+        if lib.ContourBitmapLoad(path.encode()) != 0:
+            raise IsolithError(f"isolith could not load the image {path}")
+        lib.ContourBitmapSetLocate(int(px1), int(py1), int(px2), int(py2), float(wx1), float(wy1), float(wx2),
+                                   float(wy2))
+        check("isolith", lib.ContourBitmapDraw(), "drawing the image")
+
+    def _draw_bands(self, lib):
+        if self._bands is None:
+            return
+        for polygon in self._bands[0].polygons:
+            xs = _arrays.doubles(polygon.x, "polygon x", minimum=0)
+            ys = _arrays.doubles(polygon.y, "polygon y", xs.length, minimum=0)
+            lib.ContourCanvasSetPolygonColorIndex(polygon.band)
+            lib.ContourCanvasDrawPolygonContour(xs.length, xs.pointer, ys.pointer)
+
+    def _draw_lines(self, lib):
+        settings = self._lines
+        if settings is None:
+            return
+        lib.ContourCanvasSetLineColor(color_ref(settings.color))
+        lib.ContourCanvasSetLineWidth(settings.width)
+        lib.ContourLabelSetTransparent(0 if settings.boxed else 1)
+        if settings.suffix:
+            lib.ContourCanvasSetLabelSuffix(settings.suffix.encode())
+        if not settings.labels:
+            lib.ContourCanvasSetLabelDistances(2**31 - 1, 2**31 - 1)
+        for piece in settings.contours.isolines:
+            xs = _arrays.doubles(piece.x, "isoline x")
+            ys = _arrays.doubles(piece.y, "isoline y", xs.length)
+            lib.ContourCanvasSetLabelValue(piece.level)
+            lib.ContourCanvasDrawContour(xs.length, xs.pointer, ys.pointer)
+
+
+def _text(value, limit, name):
+    value = str(value)
+    if len(value.encode()) > limit:
+        raise ValueError(f"the {name} may have at most {limit} characters")
+    return value

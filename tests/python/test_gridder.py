@@ -1,0 +1,60 @@
+"""The gridder through the bindings."""
+
+import random
+import unittest
+
+import isolith
+
+
+class GridderTest(unittest.TestCase):
+    def setUp(self):
+        self.gridder = isolith.Gridder()
+
+    def tearDown(self):
+        self.gridder.close()
+
+    def test_a_second_gridder_is_refused_while_one_is_alive(self):
+        with self.assertRaises(isolith.SingletonError):
+            isolith.Gridder()
+
+    def test_nodes_on_samples_take_their_values(self):
+        x, y, v = [0.0, 1.0, 0.0, 1.0], [0.0, 0.0, 1.0, 1.0], [1.0, 2.0, 3.0, 4.0]
+        grid = self.gridder.interpolate(x, y, v, [0.0, 1.0], [0.0, 1.0])
+        self.assertEqual([list(row) for row in grid.values], [[1.0, 2.0], [3.0, 4.0]])
+        self.assertEqual([list(row) for row in grid.counts], [[1, 1], [1, 1]])
+
+    def test_inverse_distance_value_between_two_samples(self):
+        # Weights 1/d^2: node at 1 between samples at 0 (value 0) and 3 (value 3).
+        grid = self.gridder.interpolate([0.0, 3.0], [0.0, 0.0], [0.0, 3.0], [1.0], [0.0])
+        w0, w1 = 1 / 1.0, 1 / 4.0
+        self.assertAlmostEqual(grid.values[0][0], 3.0 * w1 / (w0 + w1), places=12)
+
+    def test_progress_callback_sees_the_end_and_can_cancel(self):
+        rng = random.Random(4)
+        n = 3000
+        x = [rng.uniform(0, 100) for _ in range(n)]
+        y = [rng.uniform(0, 100) for _ in range(n)]
+        v = [rng.uniform(0, 1) for _ in range(n)]
+        axis = [float(i) for i in range(0, 100, 2)]
+        seen = []
+        self.gridder.interpolate(x, y, v, axis, axis, progress=seen.append)
+        self.assertEqual(seen[-1], 1.0)
+        with self.assertRaises(isolith.Cancelled):
+            self.gridder.interpolate(x, y, v, axis * 4, axis * 4, progress=lambda fraction: False)
+
+    def test_bad_arguments_raise(self):
+        cases = [
+            ("lengths differ", lambda: self.gridder.interpolate([0, 1], [0], [0, 1], [0], [0])),
+            ("no samples", lambda: self.gridder.interpolate([], [], [], [0], [0])),
+            ("empty grid", lambda: self.gridder.interpolate([0], [0], [1], [], [0])),
+            ("weights too short", lambda: self.gridder.interpolate([0, 1], [0, 1], [0, 1], [0], [0], weights=[1])),
+            ("valid too short", lambda: self.gridder.interpolate([0], [0], [1], [0, 1], [0], valid=[1])),
+        ]
+        for name, call in cases:
+            with self.subTest(name):
+                with self.assertRaises((ValueError, isolith.IsolithError)):
+                    call()
+
+
+if __name__ == "__main__":
+    unittest.main()
