@@ -10,8 +10,19 @@ namespace isolith {
 
 std::unique_ptr<GLine> GLine::FromPath(int n, const CrossingPoint* points) {
     if (n < 1 || !points) return nullptr;
-    auto line = std::make_unique<GLine>();
-    if (line->Allocate(n) < 0) return line;
+    // One allocation for the object and both coordinate arrays: a
+    // calculation makes a line per path, and allocations dominate the cost
+    // of small lines. sizeof(GLine) keeps the doubles behind it aligned.
+    static_assert(sizeof(GLine) % alignof(double) == 0, "vertices must stay aligned");
+    const size_t bytes = sizeof(GLine) + 2 * sizeof(double) * static_cast<size_t>(n);
+    void* block = ::operator new(bytes, std::nothrow);
+    if (!block) return std::make_unique<GLine>();
+    std::unique_ptr<GLine> line(new (block) GLine());
+    double* vertices = reinterpret_cast<double*>(reinterpret_cast<char*>(block) + sizeof(GLine));
+    line->xs = vertices;
+    line->ys = vertices + n;
+    line->capacity = n;
+    line->vertexCount = n;
     for (int i = 0; i < n; ++i) {
         line->xs[i] = points[i].x;
         line->ys[i] = points[i].y;

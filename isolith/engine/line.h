@@ -16,6 +16,9 @@ public:
     virtual ~GLine() = default;
     GLine(const GLine&) = delete;
     GLine& operator=(const GLine&) = delete;
+    // Lines made by FromPath carry their vertices in the same block as the
+    // object; every line is released as the one block it was made in.
+    static void operator delete(void* p) { ::operator delete(p); }
 
     // A line with the x and y of n path points, bounds set; null when n < 1.
     // If the vertices cannot be had the line has none.
@@ -58,6 +61,9 @@ private:
     // Makes room for `wanted` vertices, keeping the present ones.
     bool Reserve(int wanted);
 
+    // Vertex storage of its own once the line outgrows (or drops) the
+    // vertices it was made with; null while the vertices sit behind the
+    // object or there are none.
     std::unique_ptr<double[]> storage;
     int capacity = 0;
 };

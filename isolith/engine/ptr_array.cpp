@@ -6,6 +6,17 @@
 
 namespace isolith {
 
+void** GPtrArray::Allocate(int n) {
+    if (n == 1) {
+        single = nullptr;
+        return &single;
+    }
+    std::unique_ptr<void*[]> grown(new void*[static_cast<size_t>(n)]());
+    void** at = grown.get();
+    heap = std::move(grown);
+    return at;
+}
+
 void GPtrArray::SetSize(int n, int newGrowBy) {
     if (newGrowBy != -1) growBy = newGrowBy;
     if (n < 0) return;
@@ -14,12 +25,12 @@ void GPtrArray::SetSize(int n, int newGrowBy) {
         return;
     }
     if (!data) {
-        data.reset(new void*[static_cast<size_t>(n)]());
+        data = Allocate(n);
         size = capacity = n;
         return;
     }
     if (n <= capacity) {
-        std::fill(data.get() + size, data.get() + std::max(size, n), nullptr);
+        std::fill(data + size, data + std::max(size, n), nullptr);
         size = n;
         return;
     }
@@ -28,9 +39,12 @@ void GPtrArray::SetSize(int n, int newGrowBy) {
     // Capacity + step is taken in 64 bits so a huge array cannot wrap.
     const long long wanted = std::max<long long>(n, static_cast<long long>(capacity) + step);
     const int newCapacity = static_cast<int>(std::min<long long>(wanted, INT_MAX));
-    std::unique_ptr<void*[]> grown(new void*[static_cast<size_t>(newCapacity)]());
-    std::copy(data.get(), data.get() + size, grown.get());
-    data = std::move(grown);
+    // The old entries are copied before the old heap block is let go.
+    std::unique_ptr<void*[]> old = std::move(heap);
+    void* const* from = data;
+    void** grown = Allocate(newCapacity);
+    std::copy(from, from + size, grown);
+    data = grown;
     capacity = newCapacity;
     size = n;
 }
@@ -50,31 +64,32 @@ void GPtrArray::InsertAt(int i, void* p, int n) {
         if (size > INT_MAX - n) return;
         const int oldSize = size;
         SetSize(size + n);
-        std::copy_backward(data.get() + i, data.get() + oldSize, data.get() + oldSize + n);
-        std::fill(data.get() + i, data.get() + i + n, nullptr);
+        std::copy_backward(data + i, data + oldSize, data + oldSize + n);
+        std::fill(data + i, data + i + n, nullptr);
     } else {
         if (i > INT_MAX - n) return;
         SetSize(i + n);
     }
-    std::fill(data.get() + i, data.get() + i + n, p);
+    std::fill(data + i, data + i + n, p);
 }
 
 void GPtrArray::InsertAt(int i, const GPtrArray& other) {
     if (other.size == 0 || &other == this) return;
     InsertAt(i, other.data[0], other.size);
     if (i < 0 || i >= size) return;
-    std::copy(other.data.get(), other.data.get() + std::min(other.size, size - i), data.get() + i);
+    std::copy(other.data, other.data + std::min(other.size, size - i), data + i);
 }
 
 void GPtrArray::RemoveAt(int i, int n) {
     if (i < 0 || n < 1 || i >= size) return;
     n = std::min(n, size - i);
-    std::copy(data.get() + i + n, data.get() + size, data.get() + i);
+    std::copy(data + i + n, data + size, data + i);
     size -= n;
 }
 
 void GPtrArray::RemoveAll() {
-    data.reset();
+    data = nullptr;
+    heap.reset();
     size = 0;
     capacity = 0;
 }

@@ -33,7 +33,13 @@ public:
     void RemoveAll();
 
 private:
-    std::unique_ptr<void*[]> data;
+    // A capacity of one (a tree node's single item or child) lives in
+    // `single` instead of on the heap; the capacities are the same.
+    void** Allocate(int n);
+
+    void** data = nullptr;
+    std::unique_ptr<void*[]> heap;
+    void* single = nullptr;
     int size = 0;
     int capacity = 0;
     int growBy = 0;

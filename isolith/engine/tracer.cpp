@@ -22,6 +22,8 @@ bool Tracer::Prepare(const GridModel& g) {
         pathBuffer.resize(start);
         columnCrossings.assign(static_cast<size_t>(g.columns), -1);
         slots.assign(2 * static_cast<size_t>(g.nodeCount), -1);
+        aboveLower.assign(static_cast<size_t>(g.columns), 0);
+        aboveUpper.assign(static_cast<size_t>(g.columns), 0);
     } catch (const std::bad_alloc&) {
         Release();
         return false;
@@ -36,6 +38,8 @@ void Tracer::Release() {
     std::vector<int>().swap(columnCrossings);
     std::vector<int>().swap(slots);
     std::vector<CrossingPoint>().swap(pathBuffer);
+    std::vector<unsigned char>().swap(aboveLower);
+    std::vector<unsigned char>().swap(aboveUpper);
     pointCount = 0;
     segmentCount = 0;
 }
@@ -58,6 +62,22 @@ void Tracer::AddSegment(int slot, int a, int b, int na, int nb) {
     slots[static_cast<size_t>(slot)] = segmentCount++;
 }
 
+void Tracer::MarkAbove(int row, double z, std::vector<unsigned char>& above) const {
+    const GridModel& g = *grid;
+    const size_t start = static_cast<size_t>(row) * g.columns;
+    const std::int32_t* flags = g.flags.get() + start;
+    const double* values = g.values.get() + start;
+    unsigned char* out = above.data();
+    const int n = g.columns;
+    // A node without data holds the blank value, which lies above no level
+    // from the blank value up: there the values alone decide.
+    if (z >= g.blank) {
+        for (int c = 0; c < n; ++c) out[c] = values[c] > z;
+        return;
+    }
+    for (int c = 0; c < n; ++c) out[c] = static_cast<unsigned char>((flags[c] > 0) & (values[c] > z));
+}
+
 void Tracer::TraceLevel(double z) {
     const GridModel& g = *grid;
     const int W = g.columns;
@@ -71,9 +91,14 @@ void Tracer::TraceLevel(double z) {
     int* below = columnCrossings.data();
     double position = 0.0;
     double kind = 0.0;
+    if (g.rows > 0) MarkAbove(0, z, aboveUpper);
     for (int r = 0; r + 1 < g.rows; ++r) {
         // A cell adds at most two points and two segments.
         MakeRoom(2 * static_cast<size_t>(W));
+        aboveLower.swap(aboveUpper);
+        MarkAbove(r + 1, z, aboveUpper);
+        const unsigned char* lower = aboveLower.data();
+        const unsigned char* upper = aboveUpper.data();
         int left = -1;
         for (int c = 0; c + 1 < W; ++c) {
             const int idx = r * W + c;
@@ -84,9 +109,11 @@ void Tracer::TraceLevel(double z) {
             const int L = left;
             int R = -1;
             int T = -1;
-            if (EdgeCrossing({v[br], f[br] > 0, Y[r]}, {v[tr], f[tr] > 0, Y[r + 1]}, z, position, kind))
+            if (lower[c + 1] != upper[c + 1] &&
+                EdgeCrossing({v[br], f[br] > 0, Y[r]}, {v[tr], f[tr] > 0, Y[r + 1]}, z, position, kind))
                 R = AddPoint(X[c + 1], position, kind);
-            if (EdgeCrossing({v[tl], f[tl] > 0, X[c]}, {v[tr], f[tr] > 0, X[c + 1]}, z, position, kind))
+            if (upper[c] != upper[c + 1] &&
+                EdgeCrossing({v[tl], f[tl] > 0, X[c]}, {v[tr], f[tr] > 0, X[c + 1]}, z, position, kind))
                 T = AddPoint(position, Y[r + 1], kind);
             if ((B & L & R & T) != -1) MakeSegments(idx, B, L, R, T, z);
             left = R;

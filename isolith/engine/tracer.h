@@ -63,6 +63,7 @@ private:
     bool PairAcrossBLTR(int cell, double z) const;
     void MakeRoom(size_t more);
     void Append(const CrossingPoint& p, Path& path);
+    void MarkAbove(int row, double z, std::vector<unsigned char>& above) const;
 
     const GridModel* grid = nullptr;
     int pointCount = 0;
@@ -72,6 +73,11 @@ private:
     std::vector<int> columnCrossings;
     std::vector<int> slots;  // two per bordered node: segment numbers or -1
     std::vector<CrossingPoint> pathBuffer;
+    // Whether each node of two neighbouring rows lies above the level: an
+    // edge can only cross where exactly one of its ends does, which spares
+    // the full test on most edges.
+    std::vector<unsigned char> aboveLower;
+    std::vector<unsigned char> aboveUpper;
 };
 
 }  // namespace isolith
