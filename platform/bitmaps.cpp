@@ -38,6 +38,35 @@ void transferRow(const PixelView& from, int fromRow, const PixelView& to, int to
   to.writeRow(toRow, 0, n, buffer.data());
 }
 
+// Copies scan lines [start, start + lines) between a bitmap and a caller's
+// DIB of the given format, in either direction. Scan line k is the same in
+// both: counted from the bottom when the DIB is bottom-up. DIB rows the
+// bitmap has no line for are cleared when reading. Returns the lines copied.
+int transferLines(const PixelView& bitmap, const PixelView& dib, const DibFormat& format, UINT start, UINT lines,
+                  bool toDib) {
+  if (start >= static_cast<UINT>(format.height)) return 0;
+  const int count = static_cast<int>(std::min<UINT>(lines, static_cast<UINT>(format.height) - start));
+  const int n = std::min(bitmap.width, dib.width);
+  std::vector<COLORREF> buffer;
+  int copied = 0;
+  for (int k = 0; k < count; ++k) {
+    const int line = static_cast<int>(start) + k;
+    const int dibRow = pictureRow(line, format.height, format.bottomUp);
+    const int bitmapRow = pictureRow(line, bitmap.height, format.bottomUp);
+    if (bitmapRow < 0 || bitmapRow >= bitmap.height) {
+      if (toDib) std::memset(dib.row(dibRow), 0, static_cast<std::size_t>(format.stride));
+      continue;
+    }
+    if (toDib) {
+      transferRow(bitmap, bitmapRow, dib, dibRow, n, buffer);
+    } else {
+      transferRow(dib, dibRow, bitmap, bitmapRow, n, buffer);
+    }
+    ++copied;
+  }
+  return copied;
+}
+
 // Fills in a caller's header and colour table for a format request.
 void writeTable(BITMAPINFO* info, const std::vector<RGBQUAD>& table, UINT usage) {
   auto* start = reinterpret_cast<BYTE*>(info) + info->bmiHeader.biSize;
@@ -152,28 +181,10 @@ int GetDIBits(HDC dc, HBITMAP bitmap, UINT start, UINT lines, LPVOID bits, LPBIT
   }
   header.biSizeImage = static_cast<DWORD>(format.imageBytes);
   if (bits == nullptr) return surface.height();
-  if (start >= static_cast<UINT>(format.height)) return 0;
-  const int count = static_cast<int>(std::min<UINT>(lines, static_cast<UINT>(format.height) - start));
   PixelView out = format.view(bits);
   ColorMatcher matcher;
   out.matcher = &matcher;
-  const PixelView in = surface.view();
-  const int n = std::min(in.width, out.width);
-  std::vector<COLORREF> buffer;
-  int copied = 0;
-  for (int k = 0; k < count; ++k) {
-    // Scan line start + k of the output is the same scan line of the bitmap.
-    const int line = static_cast<int>(start) + k;
-    const int toRow = pictureRow(line, format.height, format.bottomUp);
-    const int fromRow = pictureRow(line, surface.height(), format.bottomUp);
-    if (fromRow < 0 || fromRow >= surface.height()) {
-      std::memset(out.row(toRow), 0, static_cast<std::size_t>(format.stride));
-      continue;
-    }
-    transferRow(in, fromRow, out, toRow, n, buffer);
-    ++copied;
-  }
-  return copied;
+  return transferLines(surface.view(), out, format, start, lines, true);
 }
 
 int SetDIBits(HDC dc, HBITMAP bitmap, UINT start, UINT lines, const void* bits, const BITMAPINFO* info,
@@ -185,22 +196,7 @@ int SetDIBits(HDC dc, HBITMAP bitmap, UINT start, UINT lines, const void* bits, 
   if (object == nullptr || !object->surface || bits == nullptr || !parseDib(info, usage, context, format))
     return 0;
   Surface& surface = *object->surface;
-  if (start >= static_cast<UINT>(format.height)) return 0;
-  const int count = static_cast<int>(std::min<UINT>(lines, static_cast<UINT>(format.height) - start));
-  const PixelView in = format.view(bits);
-  const PixelView out = surface.view();
-  const int n = std::min(in.width, out.width);
-  std::vector<COLORREF> buffer;
-  int copied = 0;
-  for (int k = 0; k < count; ++k) {
-    const int line = static_cast<int>(start) + k;
-    const int fromRow = pictureRow(line, format.height, format.bottomUp);
-    const int toRow = pictureRow(line, surface.height(), format.bottomUp);
-    if (toRow < 0 || toRow >= surface.height()) continue;
-    transferRow(in, fromRow, out, toRow, n, buffer);
-    ++copied;
-  }
-  return copied;
+  return transferLines(surface.view(), format.view(bits), format, start, lines, false);
 }
 
 UINT GetDIBColorTable(HDC dc, UINT start, UINT count, RGBQUAD* colors) {

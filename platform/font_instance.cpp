@@ -19,6 +19,8 @@ namespace detail {
 
 struct FontInstance::Face {
   FT_Face handle = nullptr;
+  double ppem = 0.0;   // pixels per em, vertically
+  double xppem = 0.0;  // and horizontally
   ~Face() {
     if (handle != nullptr) FT_Done_Face(handle);
   }
@@ -61,6 +63,55 @@ std::string keyOf(const LOGFONTA& d) {
 
 LONG scaled(double units, double perUnit) { return static_cast<LONG>(std::lround(units * perUnit)); }
 
+// Ascent and descent of the cell in font units, as the platform measures it.
+double cellAscent(FT_Face face, const TT_OS2* os2) {
+  return os2 != nullptr && os2->usWinAscent > 0 ? os2->usWinAscent : face->ascender;
+}
+double cellDescent(FT_Face face, const TT_OS2* os2) {
+  return os2 != nullptr && os2->usWinDescent > 0 ? os2->usWinDescent : -face->descender;
+}
+double averageWidth(FT_Face face, const TT_OS2* os2) {
+  return os2 != nullptr && os2->xAvgCharWidth > 0 ? os2->xAvgCharWidth : face->units_per_EM / 2.0;
+}
+const TT_OS2* os2Of(FT_Face face) { return static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2)); }
+
+// Keeps a shared object in a bounded cache; when full, forgets the ones
+// that nobody else holds any more.
+template <class T>
+void remember(std::map<std::string, std::shared_ptr<T>>& cache, const std::string& key,
+              const std::shared_ptr<T>& value) {
+  if (cache.size() >= kCachedInstances) {
+    for (auto it = cache.begin(); it != cache.end();) it = it->second.use_count() == 1 ? cache.erase(it) : std::next(it);
+  }
+  if (cache.size() < kCachedInstances) cache.emplace(key, value);
+}
+
+// A face of a file at the pixel size that a height and width ask for.
+std::shared_ptr<FontInstance::Face> sizedFace(const FaceFile& file, LONG height, LONG width) {
+  static std::map<std::string, std::shared_ptr<FontInstance::Face>> cache;
+  const std::string key = file.path + '\n' + std::to_string(file.index) + ' ' + std::to_string(height) + ' ' +
+                          std::to_string(width);
+  if (auto it = cache.find(key); it != cache.end()) return it->second;
+  auto sized = std::make_shared<FontInstance::Face>();
+  if (FT_New_Face(library(), file.path.c_str(), file.index, &sized->handle) != 0 || !FT_IS_SCALABLE(sized->handle))
+    return nullptr;
+  FT_Face face = sized->handle;
+  FT_Select_Charmap(face, FT_ENCODING_UNICODE);
+  const TT_OS2* os2 = os2Of(face);
+  const double units = face->units_per_EM > 0 ? face->units_per_EM : 2048.0;
+  const double cell = std::max(1.0, cellAscent(face, os2) + cellDescent(face, os2));
+  // Positive heights give the cell, negative ones the em; 0 the default.
+  const double h = height == 0 ? 16.0 : std::abs(double(height));
+  sized->ppem = std::clamp(height < 0 ? h : h * units / cell, 1.0, kMaxPixelsPerEm);
+  sized->xppem = std::clamp(width != 0 ? std::abs(double(width)) * units / averageWidth(face, os2) : sized->ppem,
+                            1.0, kMaxPixelsPerEm);
+  if (FT_Set_Char_Size(face, static_cast<FT_F26Dot6>(std::lround(sized->xppem * 64)),
+                       static_cast<FT_F26Dot6>(std::lround(sized->ppem * 64)), 72, 72) != 0)
+    return nullptr;
+  remember(cache, key, sized);
+  return sized;
+}
+
 }  // namespace
 
 std::shared_ptr<FontInstance> FontInstance::realise(const LOGFONTA& description) {
@@ -69,13 +120,7 @@ std::shared_ptr<FontInstance> FontInstance::realise(const LOGFONTA& description)
   if (auto it = cache.find(key); it != cache.end()) return it->second;
   std::shared_ptr<FontInstance> instance(new FontInstance());
   if (!instance->open(description)) return nullptr;
-  if (cache.size() >= kCachedInstances) {
-    // Forget instances that no font object holds any more.
-    for (auto it = cache.begin(); it != cache.end();) {
-      it = it->second.use_count() == 1 ? cache.erase(it) : std::next(it);
-    }
-  }
-  if (cache.size() < kCachedInstances) cache.emplace(key, instance);
+  remember(cache, key, instance);
   return instance;
 }
 
@@ -88,36 +133,20 @@ bool FontInstance::open(const LOGFONTA& d) {
   const int weight = d.lfWeight > 0 ? std::clamp<int>(d.lfWeight, 1, 1000) : FW_NORMAL;
   FaceFile file;
   if (!matchFace(name, weight, d.lfItalic != 0, file)) return false;
-  face_ = std::make_unique<Face>();
-  if (FT_New_Face(library(), file.path.c_str(), file.index, &face_->handle) != 0 ||
-      !FT_IS_SCALABLE(face_->handle))
-    return false;
+  face_ = sizedFace(file, d.lfHeight, d.lfWidth);
+  if (!face_) return false;
   FT_Face face = face_->handle;
-  FT_Select_Charmap(face, FT_ENCODING_UNICODE);
   symbol_ = d.lfCharSet == SYMBOL_CHARSET;
   emboldens_ = weight >= FW_SEMIBOLD && file.weight < FW_SEMIBOLD;
   slants_ = d.lfItalic != 0 && !file.italic;
   monochrome_ = d.lfQuality == NONANTIALIASED_QUALITY;
 
-  // The cell (ascent + descent) in font units, as the platform measures it.
   const double units = face->units_per_EM > 0 ? face->units_per_EM : 2048.0;
-  const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+  const TT_OS2* os2 = os2Of(face);
   const auto* hhea = static_cast<const TT_HoriHeader*>(FT_Get_Sfnt_Table(face, FT_SFNT_HHEA));
-  const double ascent = os2 != nullptr && os2->usWinAscent > 0 ? os2->usWinAscent : face->ascender;
-  const double descent = os2 != nullptr && os2->usWinDescent > 0 ? os2->usWinDescent : -face->descender;
-  const double cell = std::max(1.0, ascent + descent);
-  const double averageUnits = os2 != nullptr && os2->xAvgCharWidth > 0 ? os2->xAvgCharWidth : units / 2;
-
-  // Positive heights give the cell, negative ones the em; 0 the default.
-  const double height = d.lfHeight == 0 ? 16.0 : std::abs(double(d.lfHeight));
-  double ppem = d.lfHeight < 0 ? height : height * units / cell;
-  ppem = std::clamp(ppem, 1.0, kMaxPixelsPerEm);
-  double xppem = d.lfWidth != 0 ? std::abs(double(d.lfWidth)) * units / averageUnits : ppem;
-  xppem = std::clamp(xppem, 1.0, kMaxPixelsPerEm);
-  if (FT_Set_Char_Size(face, static_cast<FT_F26Dot6>(std::lround(xppem * 64)),
-                       static_cast<FT_F26Dot6>(std::lround(ppem * 64)), 72, 72) != 0)
-    return false;
-
+  const double ascent = cellAscent(face, os2), descent = cellDescent(face, os2);
+  const double averageUnits = averageWidth(face, os2);
+  const double ppem = face_->ppem, xppem = face_->xppem;
   const double y = ppem / units, x = xppem / units;
   TEXTMETRICA& m = metrics_;
   m.tmAscent = scaled(ascent, y);

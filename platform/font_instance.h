@@ -1,7 +1,8 @@
 // A font description realised at its pixel size and angle: a FreeType face,
 // the metrics in the platform's meaning, and a cache of rendered glyphs.
 // Instances are shared by every font object with the same description, so
-// creating and deleting a font per label costs a lookup.
+// creating and deleting a font per label costs a lookup; a face at a size
+// is shared by the instances that differ only in angle.
 #pragma once
 
 #include <array>
@@ -50,7 +51,7 @@ class FontInstance {
   bool open(const LOGFONTA& description);
   void render(unsigned char c, Glyph& glyph);
 
-  std::unique_ptr<Face> face_;
+  std::shared_ptr<Face> face_;  // shared by every angle and weight synthesis of a size
   TEXTMETRICA metrics_{};
   std::array<Glyph, 256> glyphs_;
   std::array<bool, 256> rendered_{};

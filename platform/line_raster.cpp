@@ -40,28 +40,35 @@ void cosmeticLine(POINT from, POINT to, const RECT& box, SpanSink& sink) {
   const std::int64_t majorLo = xMajor ? box.left : box.top, majorHi = xMajor ? box.right : box.bottom;
   const std::int64_t minorLo = xMajor ? box.top : box.left, minorHi = xMajor ? box.bottom : box.right;
 
-  // Steps whose major coordinate lies in [majorLo, majorHi).
   Wide first = 0, last = n;
-  if (majorStep > 0) {
-    first = std::max<Wide>(first, majorLo - major0);
-    last = std::min<Wide>(last, majorHi - major0);
-  } else {
-    first = std::max<Wide>(first, major0 - majorHi + 1);
-    last = std::min<Wide>(last, major0 - majorLo + 1);
+  const bool inside = from.x >= box.left && from.x < box.right && from.y >= box.top && from.y < box.bottom &&
+                      to.x >= box.left && to.x < box.right && to.y >= box.top && to.y < box.bottom;
+  if (!inside) {
+    // Steps whose major coordinate lies in [majorLo, majorHi).
+    if (majorStep > 0) {
+      first = std::max<Wide>(first, majorLo - major0);
+      last = std::min<Wide>(last, majorHi - major0);
+    } else {
+      first = std::max<Wide>(first, major0 - majorHi + 1);
+      last = std::min<Wide>(last, major0 - majorLo + 1);
+    }
+    // Steps whose minor offset m keeps the minor coordinate in range; m
+    // grows with i, so the allowed offsets [p, q) give a range of steps.
+    const Wide p = minorStep > 0 ? Wide{minorLo} - minor0 : Wide{minor0} - minorHi + 1;
+    const Wide q = minorStep > 0 ? Wide{minorHi} - minor0 : Wide{minor0} - minorLo + 1;
+    if (q <= 0) return;
+    first = std::max(first, firstStepReaching(p, d, n));
+    last = std::min(last, firstStepReaching(q, d, n));
+    if (first >= last) return;
   }
-  // Steps whose minor offset m keeps the minor coordinate in range; m grows
-  // with i, so the allowed offsets [p, q) give a range of steps.
-  const Wide p = minorStep > 0 ? Wide{minorLo} - minor0 : Wide{minor0} - minorHi + 1;
-  const Wide q = minorStep > 0 ? Wide{minorHi} - minor0 : Wide{minor0} - minorLo + 1;
-  if (q <= 0) return;
-  first = std::max(first, firstStepReaching(p, d, n));
-  last = std::min(last, firstStepReaching(q, d, n));
-  if (first >= last) return;
 
   // Walk with the remainder of 2 i d + n over 2n, which stays below 2n.
-  const Wide start = 2 * first * d + n;
-  std::int64_t m = static_cast<std::int64_t>(start / (2 * Wide{n}));
-  std::int64_t r = static_cast<std::int64_t>(start % (2 * Wide{n}));
+  std::int64_t m = 0, r = n;
+  if (first > 0) {
+    const Wide start = 2 * first * d + n;
+    m = static_cast<std::int64_t>(start / (2 * Wide{n}));
+    r = static_cast<std::int64_t>(start % (2 * Wide{n}));
+  }
   const std::int64_t twoN = 2 * n, twoD = 2 * d;
   std::int64_t major = major0 + majorStep * static_cast<std::int64_t>(first);
   const std::int64_t count = static_cast<std::int64_t>(last - first);

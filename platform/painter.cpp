@@ -9,6 +9,7 @@ Painter::Painter(DCObject& dc) {
   view_ = surface->view();
   visible_ = &dc.visible;
   box_ = dc.visible.box();
+  simple_ = dc.visible.complexity() == SIMPLEREGION;
   active_ = view_.valid();
 }
 

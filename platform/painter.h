@@ -30,6 +30,10 @@ class Painter {
     x0 = std::max<std::int64_t>(x0, box_.left);
     x1 = std::min<std::int64_t>(x1, box_.right);
     if (x0 >= x1) return;
+    if (simple_) {
+      piece(static_cast<int>(x0), static_cast<int>(x1));
+      return;
+    }
     hint_ = visible_->bandAt(y, hint_);
     if (hint_ < 0) return;
     const Region::Band& band = visible_->bands()[static_cast<std::size_t>(hint_)];
@@ -43,7 +47,11 @@ class Painter {
   }
 
   void fill(int y, std::int64_t x0, std::int64_t x1, COLORREF color) {
-    forEachPiece(y, x0, x1, [&](int a, int b) { view_.fill(y, a, b, color); });
+    fillStored(y, x0, x1, view_.encode(color));
+  }
+  // With the colour already in the pixel format's stored form.
+  void fillStored(int y, std::int64_t x0, std::int64_t x1, std::uint32_t value) {
+    forEachPiece(y, x0, x1, [&](int a, int b) { view_.fillStored(y, a, b, value); });
   }
   // coverage[k] belongs to pixel x0 + k.
   void blend(int y, std::int64_t x0, const BYTE* coverage, int n, COLORREF color) {
@@ -58,17 +66,18 @@ class Painter {
   RECT box_{0, 0, 0, 0};
   int hint_ = -1;
   bool active_ = false;
+  bool simple_ = false;  // the visible region is its box
 };
 
 // Paints every span it receives in one colour.
 class SolidSpans final : public SpanSink {
  public:
-  SolidSpans(Painter& painter, COLORREF color) : painter_(painter), color_(color) {}
-  void span(int y, std::int64_t x0, std::int64_t x1) override { painter_.fill(y, x0, x1, color_); }
+  SolidSpans(Painter& painter, COLORREF color) : painter_(painter), value_(painter.view().encode(color)) {}
+  void span(int y, std::int64_t x0, std::int64_t x1) override { painter_.fillStored(y, x0, x1, value_); }
 
  private:
   Painter& painter_;
-  COLORREF color_;
+  std::uint32_t value_;
 };
 
 }  // namespace detail

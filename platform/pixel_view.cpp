@@ -1,5 +1,6 @@
 #include "platform/pixel_view.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace gdi {
@@ -167,13 +168,12 @@ COLORREF PixelView::decode(std::uint32_t value) const {
   return RGB(unpackChannel(value, m[0]), unpackChannel(value, m[1]), unpackChannel(value, m[2]));
 }
 
-void PixelView::fill(int y, int x0, int x1, COLORREF color) const {
+void PixelView::fillStored(int y, int x0, int x1, std::uint32_t value) const {
   if (x0 >= x1) return;
   BYTE* r = row(y);
-  const std::uint32_t value = encode(color);
   if (bpp == 32) {
-    auto* p = reinterpret_cast<std::uint32_t*>(r) + x0;
-    for (int x = x0; x < x1; ++x) std::memcpy(p++, &value, 4);
+    // Rows start on 4-byte boundaries: DIB rows are padded to 4 bytes.
+    std::fill_n(reinterpret_cast<std::uint32_t*>(r) + x0, x1 - x0, value);
     return;
   }
   if (bpp == 8) {

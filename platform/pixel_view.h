@@ -56,8 +56,9 @@ struct PixelView {
   COLORREF get(int x, int y) const { return decode(raw(row(y), x)); }
   void put(int x, int y, COLORREF color) const { store(row(y), x, encode(color)); }
 
-  // Paints [x0, x1) of row y in one colour.
-  void fill(int y, int x0, int x1, COLORREF color) const;
+  // Paints [x0, x1) of row y in one colour, given as such or as stored.
+  void fill(int y, int x0, int x1, COLORREF color) const { fillStored(y, x0, x1, encode(color)); }
+  void fillStored(int y, int x0, int x1, std::uint32_t value) const;
   // Blends a colour into n pixels from x0 by coverage 0..255; pixels of
   // coverage 0 are not touched.
   void blend(int y, int x0, int n, const BYTE* coverage, COLORREF color) const;

@@ -1,7 +1,6 @@
 #include "platform/polygon_scan.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -9,46 +8,98 @@ namespace gdi {
 namespace detail {
 namespace {
 
+__extension__ typedef __int128 Wide;
+
 // An edge from its upper to its lower end; it crosses the centres of rows
-// [top, bottom).
+// [top, bottom). Along the rows it keeps, exactly, the first pixel whose
+// centre is at or right of it: ceil(N / D) with
+//   N = 2 dy x0 + (2 (y - y0) + 1) dx - dy,  D = 2 dy,
+// held as N = whole * D + rest (0 <= rest < D) and stepped by 2 dx a row,
+// so no row needs a division.
 struct Edge {
-  double x0;
-  double y0;
-  double dx;
-  double dy;
+  Edge(POINT a, POINT b, int dir)
+      : top(a.y), bottom(b.y), x0(a.x), y0(a.y), dx(std::int64_t{b.x} - a.x), dy(std::int64_t{b.y} - a.y),
+        direction(dir) {}
+
   std::int64_t top;
   std::int64_t bottom;
+  std::int64_t x0, y0, dx, dy;
   int direction;  // +1 when the polygon runs downward along it
+  std::int64_t whole = 0, rest = 0;          // current row
+  std::int64_t wholeStep = 0, restStep = 0;  // per row: 2 dx = wholeStep * D + restStep
+
+  std::int64_t boundary() const { return whole + (rest > 0 ? 1 : 0); }
+
+  void start(std::int64_t y) {
+    const std::int64_t d = 2 * dy;
+    // Coordinates of moderate size keep N within 64 bits; far-away ones
+    // take the wide path.
+    constexpr std::int64_t kSmall = std::int64_t{1} << 29;
+    if (x0 > -kSmall && x0 < kSmall && dx > -kSmall && dx < kSmall && dy < kSmall && y - y0 < kSmall) {
+      split(d * x0 + (2 * (y - y0) + 1) * dx - dy, d, whole, rest);
+    } else {
+      const Wide n = Wide{d} * x0 + (2 * Wide{y - y0} + 1) * dx - dy;
+      Wide w = n / d, r = n % d;
+      if (r < 0) {
+        r += d;
+        --w;
+      }
+      whole = static_cast<std::int64_t>(w);
+      rest = static_cast<std::int64_t>(r);
+    }
+    split(2 * dx, d, wholeStep, restStep);
+  }
+  // n = w * d + r with 0 <= r < d (d > 0).
+  static void split(std::int64_t n, std::int64_t d, std::int64_t& w, std::int64_t& r) {
+    w = n / d;
+    r = n % d;
+    if (r < 0) {
+      r += d;
+      --w;
+    }
+  }
+  void next() {
+    whole += wholeStep;
+    rest += restStep;
+    if (rest >= 2 * dy) {
+      rest -= 2 * dy;
+      ++whole;
+    }
+  }
 };
 
 struct Crossing {
-  double x;
+  std::int64_t x;  // first pixel right of the edge
   int direction;
 };
 
-// First pixel whose centre is at or right of x.
-std::int64_t firstPixelAtOrRight(double x) { return static_cast<std::int64_t>(std::ceil(x - 0.5)); }
+struct Scratch {
+  std::vector<Edge> edges;
+  std::vector<Edge*> order;
+  std::vector<Edge*> active;
+  std::vector<Crossing> crossings;
+};
 
 }  // namespace
 
 void scanPolygon(const POINT* points, std::size_t count, int fillMode, int rowTop, int rowBottom,
                  SpanSink& sink) {
   if (points == nullptr || count < 3 || rowTop >= rowBottom) return;
-  std::vector<Edge> edges;
-  edges.reserve(count);
+  // Reused between calls: polygons come by the thousand.
+  thread_local Scratch scratch;
+  std::vector<Edge>& edges = scratch.edges;
+  edges.clear();
   std::int64_t minY = INT64_MAX, maxY = INT64_MIN;
   for (std::size_t i = 0; i < count; ++i) {
     POINT a = points[i];
-    POINT b = points[(i + 1) % count];
+    POINT b = points[i + 1 < count ? i + 1 : 0];
     if (a.y == b.y) continue;
     int direction = 1;
     if (a.y > b.y) {
       std::swap(a, b);
       direction = -1;
     }
-    // Centres y + 0.5 in [a.y, b.y) are the rows a.y .. b.y - 1.
-    edges.push_back(Edge{double(a.x), double(a.y), double(b.x) - double(a.x), double(b.y) - double(a.y),
-                         a.y, b.y, direction});
+    edges.emplace_back(a, b, direction);
     minY = std::min<std::int64_t>(minY, a.y);
     maxY = std::max<std::int64_t>(maxY, b.y);
   }
@@ -57,23 +108,33 @@ void scanPolygon(const POINT* points, std::size_t count, int fillMode, int rowTo
   const std::int64_t last = std::min<std::int64_t>(maxY, rowBottom);
   if (first >= last) return;
 
-  std::sort(edges.begin(), edges.end(), [](const Edge& p, const Edge& q) { return p.top < q.top; });
-  std::vector<const Edge*> active;
-  std::vector<Crossing> crossings;
+  std::vector<Edge*>& order = scratch.order;
+  order.clear();
+  for (Edge& e : edges) {
+    if (e.bottom > first && e.top < last) order.push_back(&e);
+  }
+  std::sort(order.begin(), order.end(), [](const Edge* p, const Edge* q) { return p->top < q->top; });
+  std::vector<Edge*>& active = scratch.active;
+  std::vector<Crossing>& crossings = scratch.crossings;
+  active.clear();
   std::size_t next = 0;
   for (std::int64_t y = first; y < last; ++y) {
-    while (next < edges.size() && edges[next].top <= y) active.push_back(&edges[next++]);
-    active.erase(std::remove_if(active.begin(), active.end(), [y](const Edge* e) { return e->bottom <= y; }),
-                 active.end());
-    crossings.clear();
-    const double centre = double(y) + 0.5;
-    for (const Edge* e : active) {
-      // Multiply before dividing: exact at the ties that matter for
-      // coordinates of moderate size, and the same for both polygons that
-      // share the edge.
-      crossings.push_back(Crossing{e->x0 + (centre - e->y0) * e->dx / e->dy, e->direction});
+    while (next < order.size() && order[next]->top <= y) {
+      order[next]->start(y);
+      active.push_back(order[next++]);
     }
-    // Insertion sort: the order changes little from row to row.
+    crossings.clear();
+    std::size_t kept = 0;
+    for (Edge* e : active) {
+      if (e->bottom <= y) continue;
+      active[kept++] = e;
+      crossings.push_back(Crossing{e->boundary(), e->direction});
+      e->next();
+    }
+    active.resize(kept);
+    // Insertion sort: the order changes little from row to row. Pixel x is
+    // right of exactly the edges whose boundary is at most x, so ties may
+    // come in any order.
     for (std::size_t i = 1; i < crossings.size(); ++i) {
       const Crossing c = crossings[i];
       std::size_t j = i;
@@ -86,19 +147,20 @@ void scanPolygon(const POINT* points, std::size_t count, int fillMode, int rowTo
     const int row = static_cast<int>(y);
     if (fillMode == WINDING) {
       int winding = 0;
-      double start = 0.0;
+      std::int64_t start = 0;
       for (const Crossing& c : crossings) {
         const int before = winding;
         winding += c.direction;
         if (before == 0 && winding != 0) {
           start = c.x;
-        } else if (before != 0 && winding == 0) {
-          sink.span(row, firstPixelAtOrRight(start), firstPixelAtOrRight(c.x));
+        } else if (before != 0 && winding == 0 && start < c.x) {
+          sink.span(row, start, c.x);
         }
       }
     } else {
-      for (std::size_t i = 0; i + 1 < crossings.size(); i += 2)
-        sink.span(row, firstPixelAtOrRight(crossings[i].x), firstPixelAtOrRight(crossings[i + 1].x));
+      for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) {
+        if (crossings[i].x < crossings[i + 1].x) sink.span(row, crossings[i].x, crossings[i + 1].x);
+      }
     }
   }
 }
