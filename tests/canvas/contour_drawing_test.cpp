@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "picture.h"
@@ -78,6 +79,38 @@ TEST_F(ContourDrawing, BoxedLabelsSitOnWhiteTransparentOnesDoNot) {
     const Picture p = Snapshot(canvas);
     EXPECT_GT(p.CountIn(kWhite, s.x0, s.y0, s.x0 + labelWidth, s.y0 + labelHeight - 1), area / 3);
     EXPECT_EQ(p.CountIn(kGrey, s.x0 + 1, s.y0 + 1, s.x0 + labelWidth - 1, s.y0 + labelHeight - 2), 0);
+}
+
+TEST(VerticalContour, LabelsAreTurnedToReadUpward) {
+    GCanvas canvas;
+    StartPicture(canvas, 100, 200);
+    canvas.SetLabelDistances(20, 80);
+    canvas.SetTextColor(kBlue);
+    std::vector<double> xs, ys;
+    for (int i = 0; i <= 200; ++i) {
+        xs.push_back(50);
+        ys.push_back(i);
+    }
+    int w = 0, h = 0;
+    canvas.MeasureTextWithFont(canvas.FormatLabel().c_str(), w, h);
+    const auto spots = canvas.FindLabelSpots(201, xs.data(), ys.data(), w, h);
+    ASSERT_FALSE(spots.empty());
+    canvas.DrawContour(201, xs.data(), ys.data());
+    const Picture p = Snapshot(canvas);
+    // Turned a quarter counter-clockwise about its top-left corner, the
+    // label covers h columns right of x0 and w rows above y0.
+    const auto& s = spots[0];
+    int left = 100, right = -1, top = 200, bottom = -1;
+    for (int y = std::max(0, s.y0 - w - 2); y <= std::min(199, s.y0 + 2); ++y)
+        for (int x = std::max(0, s.x0 - 2); x <= std::min(99, s.x0 + h + 2); ++x)
+            if (p.At(x, y) == kBlue) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    ASSERT_GE(right, left);
+    EXPECT_GT(bottom - top, 2 * (right - left));
 }
 
 // World limits (0, 0, 30, 20) in a 40 x 30 picture with 5-pixel margins:

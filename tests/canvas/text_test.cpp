@@ -102,6 +102,15 @@ TEST_F(Text, TextIsDrawnInTheTextColour) {
     EXPECT_EQ(canvas.font, nullptr);
 }
 
+TEST_F(Text, FaceNameSetAfterAttachingIsUsedForLabels) {
+    int arialWidth = 0, h = 0;
+    canvas.MeasureTextWithFont("0.00", arialWidth, h);
+    canvas.SetFontFaceName("Liberation Mono");
+    int monoWidth = 0;
+    canvas.MeasureTextWithFont("0.00", monoWidth, h);
+    EXPECT_GT(monoWidth, arialWidth);  // four fixed-width cells are wider
+}
+
 TEST(TextAttributes, FaceNamesAreCutToWhatTheDescriptionHolds) {
     GCanvas canvas;
     canvas.SetFontFaceName("An overly long face name of forty chars.");
