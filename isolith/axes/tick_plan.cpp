@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "isolith/canvas/pixel_math.h"
 #include "isolith/axes/tick_numbers.h"
+#include "isolith/canvas/pixel_math.h"
 #include "isolith/colorscale/safe_divide.h"
 
 namespace isolith {

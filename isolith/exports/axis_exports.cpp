@@ -1,65 +1,97 @@
+#include <new>
+
+#include "isolith/axes/axis_set.h"
 #include "isolith/exports/export_frame.h"
 
 using namespace isolith;
 
-// Not built yet: each export answers as it does while its sub-object is missing.
+namespace {
 
-ISOLITH_API int ISOLITH_CALL ContourAxisAdd(const char*) {
-    return WithObject(-1, [](GContourPolygon&) { return -1; });
+// The per-side setters: -1 without working object, axis set or axis on that side.
+template <class Body>
+int WithAxe(int side, Body&& body) noexcept {
+    return WithAxisSet(-1, [&](GAxis& set) {
+        GAxe* axe = set.FindAxis(side);
+        if (!axe) return -1;
+        body(*axe);
+        return 0;
+    });
+}
+
+// Calculation and drawing: -1 also without canvas.
+template <class Body>
+int WithAxesOnCanvas(Body&& body) noexcept {
+    return WithObject(-1, [&](GContourPolygon& o) {
+        if (!o.axisSet || !o.canvas) return -1;
+        body(*o.axisSet, *o.canvas);
+        return 0;
+    });
+}
+
+}  // namespace
+
+ISOLITH_API int ISOLITH_CALL ContourAxisAdd(const char* side) {
+    return WithObject(-1, [&](GContourPolygon& o) {
+        if (!o.axisSet) o.axisSet.reset(new (std::nothrow) GAxis());
+        return o.axisSet ? o.axisSet->AddAxis(side) : -1;
+    });
 }
 
 ISOLITH_API int ISOLITH_CALL ContourAxisCalculate(void) {
-    return WithObject(-1, [](GContourPolygon&) { return -1; });
+    return WithAxesOnCanvas([](GAxis& set, GCanvas& canvas) { set.Calculate(canvas); });
 }
 
 ISOLITH_API int ISOLITH_CALL ContourAxisDraw(void) {
-    return WithObject(-1, [](GContourPolygon&) { return -1; });
+    return WithAxesOnCanvas([](GAxis& set, GCanvas& canvas) {
+        set.Calculate(canvas);
+        set.DrawAxes(canvas);
+    });
 }
 
 ISOLITH_API int ISOLITH_CALL ContourAxisSimpleDraw(void) {
-    return WithObject(-1, [](GContourPolygon&) { return -1; });
+    return WithAxesOnCanvas([](GAxis& set, GCanvas& canvas) { set.DrawAxes(canvas); });
 }
 
-ISOLITH_API int ISOLITH_CALL ContourAxisSetAutoDecimalPlace(int, int) {
-    return WithObject(-1, [](GContourPolygon&) { return -1; });
+ISOLITH_API int ISOLITH_CALL ContourAxisSetAutoDecimalPlace(int side, int flag) {
+    return WithAxe(side, [&](GAxe& axe) { axe.autoDecimals = flag; });
 }
 
-ISOLITH_API int ISOLITH_CALL ContourAxisSetAutoTicks(int, int) {
-    return WithObject(-1, [](GContourPolygon&) { return -1; });
+ISOLITH_API int ISOLITH_CALL ContourAxisSetAutoTicks(int side, int flag) {
+    return WithAxe(side, [&](GAxe& axe) { axe.autoTicks = flag; });
 }
 
-ISOLITH_API int ISOLITH_CALL ContourAxisSetDecimalPlace(int, int) {
-    return WithObject(-1, [](GContourPolygon&) { return -1; });
+ISOLITH_API int ISOLITH_CALL ContourAxisSetDecimalPlace(int side, int places) {
+    return WithAxe(side, [&](GAxe& axe) { axe.SetDecimalPlaces(places); });
 }
 
-ISOLITH_API int ISOLITH_CALL ContourAxisSetFontFaceName(int, const char*) {
-    return WithObject(-1, [](GContourPolygon&) { return -1; });
+ISOLITH_API int ISOLITH_CALL ContourAxisSetFontFaceName(int side, const char* faceName) {
+    return WithAxe(side, [&](GAxe& axe) { SetFaceName(axe.labelFont, faceName); });
 }
 
-ISOLITH_API int ISOLITH_CALL ContourAxisSetFontHeight(int, int) {
-    return WithObject(-1, [](GContourPolygon&) { return -1; });
+ISOLITH_API int ISOLITH_CALL ContourAxisSetFontHeight(int side, int height) {
+    return WithAxe(side, [&](GAxe& axe) { axe.labelFont.lfHeight = height; });
 }
 
-ISOLITH_API int ISOLITH_CALL ContourAxisSetLongTick(int, int) {
-    return WithObject(-1, [](GContourPolygon&) { return -1; });
+ISOLITH_API int ISOLITH_CALL ContourAxisSetLongTick(int side, int flag) {
+    return WithAxe(side, [&](GAxe& axe) { axe.longTicks = flag; });
 }
 
-ISOLITH_API int ISOLITH_CALL ContourAxisSetTicks(int, double, double, int) {
-    return WithObject(-1, [](GContourPolygon&) { return -1; });
+ISOLITH_API int ISOLITH_CALL ContourAxisSetTicks(int side, double start, double step, int count) {
+    return WithAxe(side, [&](GAxe& axe) { axe.SetTicks(start, step, count); });
 }
 
-ISOLITH_API int ISOLITH_CALL ContourAxisSetTitle(int, const char*) {
-    return WithObject(-1, [](GContourPolygon&) { return -1; });
+ISOLITH_API int ISOLITH_CALL ContourAxisSetTitle(int side, const char* title) {
+    return WithAxe(side, [&](GAxe& axe) { axe.SetTitle(title); });
 }
 
-ISOLITH_API int ISOLITH_CALL ContourAxisSetTitleColor(int, IsolithColor) {
-    return WithObject(-1, [](GContourPolygon&) { return -1; });
+ISOLITH_API int ISOLITH_CALL ContourAxisSetTitleColor(int side, IsolithColor color) {
+    return WithAxe(side, [&](GAxe& axe) { axe.titleColor = color; });
 }
 
-ISOLITH_API int ISOLITH_CALL ContourAxisSetTitleFontFaceName(int, const char*) {
-    return WithObject(-1, [](GContourPolygon&) { return -1; });
+ISOLITH_API int ISOLITH_CALL ContourAxisSetTitleFontFaceName(int side, const char* faceName) {
+    return WithAxe(side, [&](GAxe& axe) { SetFaceName(axe.titleFont, faceName); });
 }
 
-ISOLITH_API int ISOLITH_CALL ContourAxisSetTitleFontHeight(int, int) {
-    return WithObject(-1, [](GContourPolygon&) { return -1; });
+ISOLITH_API int ISOLITH_CALL ContourAxisSetTitleFontHeight(int side, int height) {
+    return WithAxe(side, [&](GAxe& axe) { axe.titleFont.lfHeight = height; });
 }

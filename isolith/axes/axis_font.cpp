@@ -1,0 +1,22 @@
+#include "isolith/axes/axis_font.h"
+
+#include <cstring>
+
+namespace isolith {
+
+gdi::LOGFONTA DefaultAxisFont() {
+    gdi::LOGFONTA font{};
+    font.lfHeight = 18;
+    font.lfWeight = gdi::FW_BOLD;
+    font.lfCharSet = 1;
+    SetFaceName(font, "Arial");
+    return font;
+}
+
+void SetFaceName(gdi::LOGFONTA& font, const char* name) {
+    if (!name) return;
+    std::strncpy(font.lfFaceName, name, gdi::LF_FACESIZE - 1);
+    font.lfFaceName[gdi::LF_FACESIZE - 1] = '\0';
+}
+
+}  // namespace isolith

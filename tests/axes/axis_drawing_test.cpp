@@ -1,0 +1,117 @@
+#include "isolith/axes/axis_set.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <vector>
+
+#include "axes/axis_canvas_fixture.h"
+#include "isolith/canvas/canvas.h"
+#include "platform/gdi.h"
+
+namespace isolith {
+namespace {
+
+constexpr gdi::COLORREF kWhite = 0xFFFFFF;
+
+bool Painted(const GCanvas& canvas, int x, int y) { return gdi::GetPixel(canvas.GetDC(), x, y) != kWhite; }
+
+// A bottom axis under a plot of 0 to 100 on 400 x 300 pixels, drawn as
+// ContourAxisDraw does: calculated, then drawn.
+struct BottomAxisPicture {
+    explicit BottomAxisPicture(int longTicks) {
+        PrepareCanvas(canvas, 400, 300, 100, 100);
+        set.AddAxis("bottom");
+        set.FindAxis(kSideBottom)->longTicks = longTicks;
+        set.Calculate(canvas);
+        set.DrawAxes(canvas);
+        axisRow = canvas.PixelY(0.0);
+        topRow = canvas.PixelY(100.0);
+        middleRow = canvas.PixelY(50.0);
+    }
+
+    // Columns of the plot painted in its middle row.
+    std::vector<int> MiddleRowColumns() const {
+        std::vector<int> columns;
+        for (int x = canvas.PixelX(0.0); x <= canvas.PixelX(100.0); ++x) {
+            if (Painted(canvas, x, middleRow)) columns.push_back(x);
+        }
+        return columns;
+    }
+
+    GCanvas canvas;
+    GAxis set;
+    int axisRow = 0;
+    int topRow = 0;
+    int middleRow = 0;
+};
+
+TEST(BottomAxisDrawing, LongTicksCrossThePlotAtEveryTick) {
+    const BottomAxisPicture picture(1);
+    const std::vector<int> columns = picture.MiddleRowColumns();
+    ASSERT_GE(columns.size(), 2u);
+    for (int x : columns) {
+        for (int y = picture.topRow + 1; y < picture.axisRow; ++y)
+            EXPECT_TRUE(Painted(picture.canvas, x, y)) << x << "," << y;
+    }
+}
+
+TEST(BottomAxisDrawing, WithoutLongTicksOnlyThreePixelMarksStandAboveTheLine) {
+    const std::vector<int> tickColumns = BottomAxisPicture(1).MiddleRowColumns();
+    ASSERT_GE(tickColumns.size(), 2u);
+    const BottomAxisPicture picture(0);
+    EXPECT_TRUE(picture.MiddleRowColumns().empty());
+    for (int x : tickColumns) {
+        for (int y = picture.axisRow - 3; y < picture.axisRow; ++y)
+            EXPECT_TRUE(Painted(picture.canvas, x, y)) << x << "," << y;
+        EXPECT_FALSE(Painted(picture.canvas, x, picture.axisRow - 4)) << x;
+    }
+}
+
+TEST(AxisDrawing, ADrawAlwaysEndsWhateverTheSteps) {
+    struct StepCase {
+        double start, step;
+    };
+    const StepCase cases[] = {{0, 0}, {0, -1}, {0, 1e-9}, {-1e12, 1e-3}, {1e300, 1e300}};
+    for (const StepCase& c : cases) {
+        GCanvas canvas;
+        PrepareCanvas(canvas, 200, 150, 100, 100);
+        GAxis set;
+        set.AddAxis("left");
+        set.FindAxis(kSideLeft)->SetTicks(c.start, c.step, 10);
+        set.Calculate(canvas);
+        set.DrawAxes(canvas);
+    }
+}
+
+// Runs under the undefined-behaviour sanitizer in the sanitizer build: far
+// limits put the axes at pixels near the ends of the int range.
+TEST(AxisDrawing, FarAndInfiniteLimitsDrawWithoutOverflow) {
+    const double inf = std::numeric_limits<double>::infinity();
+    struct LimitsCase {
+        double xMin, yMin, xMax, yMax;
+    };
+    const LimitsCase cases[] = {
+        {1e12, 0, 1e12 + 5e11, 1},
+        {0, 0, 1e12, 1e-12},
+        {-inf, 0, inf, 1},
+        {0, -inf, 1, inf},
+        {1e300, -1e300, -1e300, 1e300},
+    };
+    for (const LimitsCase& c : cases) {
+        GCanvas canvas;
+        canvas.SetSize(200, 150);
+        canvas.MemoryDraw();
+        canvas.SetLimits(c.xMin, c.yMin, c.xMax, c.yMax);
+        GAxis set;
+        for (const char* side : {"left", "right", "top", "bottom"}) {
+            set.AddAxis(side);
+            set.FindAxis(ParseSide(side))->SetTitle("Title");
+        }
+        set.Calculate(canvas);
+        set.DrawAxes(canvas);
+    }
+}
+
+}  // namespace
+}  // namespace isolith
