@@ -1,4 +1,5 @@
-#include <vector>
+#include <memory>
+#include <new>
 
 #include "isolith/canvas/canvas.h"
 #include "isolith/canvas/scoped_object.h"
@@ -46,12 +47,15 @@ void GCanvas::DrawPolyline(int count, const double* xs, const double* ys) const 
     StrokePolyline(dc, count, lineWidth, lineColor, [&](int i) { return gdi::POINT{PixelX(xs[i]), PixelY(ys[i])}; });
 }
 
-// The outline has the fill colour, so adjacent polygons show no seam.
+// The outline has the fill colour, so adjacent polygons show no seam. The
+// point buffer is as long as the caller's vertex arrays; storage that cannot
+// be had draws nothing.
 void GCanvas::FillPolygon(int count, const double* xs, const double* ys) const {
     if (!dc || count < 1) return;
-    std::vector<gdi::POINT> pixels(static_cast<std::size_t>(count));
-    ToPixelPoints(count, pixels.data(), xs, ys);
-    PaintPolygon(dc, pixels.data(), count, fillColor, fillColor);
+    std::unique_ptr<gdi::POINT[]> pixels(new (std::nothrow) gdi::POINT[static_cast<std::size_t>(count)]);
+    if (!pixels) return;
+    ToPixelPoints(count, pixels.get(), xs, ys);
+    PaintPolygon(dc, pixels.get(), count, fillColor, fillColor);
 }
 
 void GCanvas::FillPixelPolygon(const int* xs, const int* ys, int count) {
