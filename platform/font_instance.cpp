@@ -29,8 +29,10 @@ struct FontInstance::Face {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-// Glyph bitmaps beyond this many pixels per em are not worth caching.
+// Fonts are rendered at most this many pixels per em.
 constexpr double kMaxPixelsPerEm = 2048.0;
+// Glyph bitmaps of larger fonts are rendered for each use instead of kept.
+constexpr double kMaxCachedPixelsPerEm = 256.0;
 // An instance stays cached while this many are kept.
 constexpr std::size_t kCachedInstances = 64;
 
@@ -147,6 +149,7 @@ bool FontInstance::open(const LOGFONTA& d) {
   const double ascent = cellAscent(face, os2), descent = cellDescent(face, os2);
   const double averageUnits = averageWidth(face, os2);
   const double ppem = face_->ppem, xppem = face_->xppem;
+  cached_ = std::max(ppem, xppem) <= kMaxCachedPixelsPerEm;
   const double y = ppem / units, x = xppem / units;
   TEXTMETRICA& m = metrics_;
   m.tmAscent = scaled(ascent, y);
@@ -228,6 +231,11 @@ void FontInstance::render(unsigned char c, Glyph& glyph) {
 }
 
 const FontInstance::Glyph& FontInstance::glyph(unsigned char c) {
+  if (!cached_) {
+    scratch_ = Glyph();
+    render(c, scratch_);
+    return scratch_;
+  }
   if (!rendered_[c]) {
     render(c, glyphs_[c]);
     rendered_[c] = true;

@@ -32,7 +32,8 @@ class FontInstance {
   FontInstance(const FontInstance&) = delete;
   FontInstance& operator=(const FontInstance&) = delete;
 
-  // The glyph of a single-byte character (Windows-1252).
+  // The glyph of a single-byte character (Windows-1252); valid until the
+  // next call for a font too large to cache its glyphs.
   const Glyph& glyph(unsigned char c);
   const TEXTMETRICA& metrics() const { return metrics_; }
   // Baseline direction: (cos, -sin) on the screen for the escapement.
@@ -55,6 +56,8 @@ class FontInstance {
   TEXTMETRICA metrics_{};
   std::array<Glyph, 256> glyphs_;
   std::array<bool, 256> rendered_{};
+  bool cached_ = true;  // false for sizes whose glyphs are too large to keep
+  Glyph scratch_;
   double cosine_ = 1.0;
   double sine_ = 0.0;
   bool emboldens_ = false;

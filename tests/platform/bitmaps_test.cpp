@@ -319,6 +319,49 @@ TEST(BitBlt, CopiesBetweenContextsAndWithinOne) {
   EXPECT_FALSE(BitBlt(dest.dc(), 0, 0, 4, 4, source.dc(), 0, 0, 0x00EE0086u));  // unsupported operation
 }
 
+TEST(SetDIBits, WritesRowsAndColourTablesChange) {
+  HDC dc = CreateCompatibleDC(nullptr);
+  Info info = infoFor(4, 2, 8);
+  info.colors[1] = RGBQUAD{0, 0, 255, 0};
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(dc, asInfo(info), DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ old = SelectObject(dc, bitmap);
+  // 32-bit rows, bottom-up: the bottom row green, the top row red.
+  const std::uint32_t rowsIn[8] = {0x0000FF00u, 0x0000FF00u, 0x0000FF00u, 0x0000FF00u,
+                                   0x00FF0000u, 0x00FF0000u, 0x00FF0000u, 0x00FF0000u};
+  Info source = infoFor(4, 2, 32);
+  EXPECT_EQ(SetDIBits(dc, bitmap, 0, 2, rowsIn, asInfo(source), DIB_RGB_COLORS), 2);
+  EXPECT_EQ(GetPixel(dc, 0, 0), kRed);   // nearest entry: index 1
+  EXPECT_EQ(GetPixel(dc, 0, 1), RGB(0, 0, 0));  // green is nearest to black in this table
+  const RGBQUAD green{0, 255, 0, 0};
+  EXPECT_EQ(SetDIBColorTable(dc, 1, 1, &green), 1u);
+  EXPECT_EQ(GetPixel(dc, 0, 0), kGreen);  // same index, new colour
+  RGBQUAD table[256];
+  EXPECT_EQ(GetDIBColorTable(dc, 0, 300, table), 256u);
+  EXPECT_EQ(GetDIBColorTable(dc, 256, 1, table), 0u);
+  SelectObject(dc, old);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+}
+
+TEST(CompatibleBitmap, MonochromeTakesTheNearestOfBlackAndWhite) {
+  HDC dc = CreateCompatibleDC(nullptr);
+  HBITMAP mono = CreateCompatibleBitmap(dc, 9, 3);
+  HGDIOBJ old = SelectObject(dc, mono);
+  HBRUSH light = CreateSolidBrush(RGB(200, 200, 200));
+  SelectObject(dc, light);
+  PatBlt(dc, 0, 0, 9, 3, PATCOPY);
+  EXPECT_EQ(GetPixel(dc, 8, 2), kWhite);
+  SelectObject(dc, GetStockObject(DKGRAY_BRUSH));
+  PatBlt(dc, 0, 0, 4, 3, PATCOPY);
+  EXPECT_EQ(GetPixel(dc, 3, 0), RGB(0, 0, 0));
+  EXPECT_EQ(GetPixel(dc, 4, 0), kWhite);
+  SelectObject(dc, old);
+  DeleteObject(light);
+  DeleteObject(mono);
+  DeleteDC(dc);
+}
+
 TEST(PatBlt, RasterOperationsAndNegativeExtents) {
   Surface32 s(8, 4);
   Selected brush(s.dc(), CreateSolidBrush(kBlue));

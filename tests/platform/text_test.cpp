@@ -171,6 +171,18 @@ TEST(Text, BoldPaintsMoreThanNormal) {
   EXPECT_GT(painted[1], painted[0]);
 }
 
+TEST(Text, HugeAndTinyHeightsDrawWithinBounds) {
+  for (LONG height : {INT32_MIN, -5000, 1, 0, 100000}) {
+    Surface32 s(40, 30);
+    Selected font(s.dc(), arial(height));
+    SetBkMode(s.dc(), TRANSPARENT);
+    EXPECT_TRUE(TextOutA(s.dc(), 2, 2, "W8", 2)) << height;
+    SIZE size{};
+    EXPECT_TRUE(GetTextExtentPoint32A(s.dc(), "W8", 2, &size));
+    EXPECT_GT(size.cy, 0);
+  }
+}
+
 TEST(Text, DefaultFontsDrawAndBadArgumentsFail) {
   Surface32 s(100, 30);
   SetBkMode(s.dc(), TRANSPARENT);
