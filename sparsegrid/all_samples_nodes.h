@@ -9,17 +9,21 @@
 namespace sparsegrid {
 
 // Nodes for which every sample is a candidate (k at least the sample count):
-// no selection, one pass over the samples per node.
+// no selection, one pass over the samples per node. A row is taken a block of
+// samples at a time, every node of the row per block, so that the block stays
+// in the nearest cache while the row goes over it.
 class AllSamplesNodes {
 public:
     // May throw std::bad_alloc.
-    AllSamplesNodes(const std::vector<Sample>& samples, const NodeRule& rule);
+    AllSamplesNodes(const std::vector<Sample>& samples, const NodeRule& rule, std::size_t columns);
 
-    // Every node of a row shares its Y: the squared Y distances are taken once per row.
-    void BeginRow(double y);
-    NodeResult Evaluate(double x, double y) const;
+    // Fills row[i] for every column i whose flag is nonzero (all when null).
+    void EvaluateRow(double y, const std::vector<double>& xs, const int* flags, std::vector<NodeResult>& row);
 
 private:
+    void BeginRow(double y);
+    bool Plain(double x, double y) const;
+    NodeResult Finish(double x, double y, const PlainSums& plain) const;
     NodeResult EvaluateCarefully(double x, double y) const;
 
     const std::vector<Sample>& samples_;
@@ -29,7 +33,19 @@ private:
     // (which can never be on a node) are taken one by one.
     std::vector<double> xs_, ys_, weights_, weightedValues_, dy2_;
     std::vector<int> sideList_;
-    double low_ = 0.0;
+    // Whether the fast sums may be tried at all: power 2 and weights within
+    // the bounds of the shared divisions.
+    bool plainSumsFit_ = false;
+    bool unitWeights_ = true;
+    double low_ = 0.0, high_ = 0.0;
+    // The box of the columns, and the largest squared Y distance of the row
+    // from it: a node whose farthest corner is within `high_` needs no check
+    // of the far side.
+    double xMin_ = 0.0, xMax_ = 0.0, yMin_ = 0.0, yMax_ = 0.0;
+    double farthestDy2_ = 0.0;
+    // Per column of the row: the fast sums so far, and whether to check the far side.
+    std::vector<PlainSums> rowSums_;
+    std::vector<char> checkHigh_;
 };
 
 }  // namespace sparsegrid

@@ -32,24 +32,23 @@ void GInvDst::ComputeRows() noexcept {
     if (nodes == 0) return;
     std::unique_ptr<NodeEvaluator> evaluator;
     try {
-        evaluator = std::make_unique<NodeEvaluator>(samples_, settings_);
+        evaluator = std::make_unique<NodeEvaluator>(samples_, settings_, columnXs_);
     } catch (const std::exception&) {
         return;  // no candidate buffer: every node keeps the missing value
     }
 
     const double progressStep = 1000.0 / static_cast<double>(nodes);
     double progressSum = 0.0;
-    std::size_t node = 0;
     for (std::size_t j = 0; j < rows; ++j) {
         // A cancel takes effect between rows; the first row is always computed.
         if (j > 0 && cancel_.load(std::memory_order_relaxed)) return;
-        const double y = rowYs_[j];
-        evaluator->BeginRow(y);
-        for (std::size_t i = 0; i < columns; ++i, ++node) {
-            if (validity_.empty() || validity_[node] != 0) {
-                NodeResult r = evaluator->Evaluate(columnXs_[i], y);
-                (*values_)[node] = r.value;
-                if (counts_) (*counts_)[node] = r.count;
+        const std::size_t first = j * columns;
+        const int* flags = validity_.empty() ? nullptr : validity_.data() + first;
+        const std::vector<NodeResult>& row = evaluator->EvaluateRow(rowYs_[j], flags);
+        for (std::size_t i = 0; i < columns; ++i) {
+            if (!flags || flags[i] != 0) {
+                (*values_)[first + i] = row[i].value;
+                if (counts_) (*counts_)[first + i] = row[i].count;
             }
             progressSum += progressStep;
             progress_.store(static_cast<int>(progressSum), std::memory_order_relaxed);

@@ -21,6 +21,14 @@ double NearestNodes::Ceiling(double x) const {
     return ceiling < rule_.SearchBound() ? ceiling : rule_.SearchBound();
 }
 
+void NearestNodes::EvaluateRow(double y, const std::vector<double>& xs, const int* flags,
+                               std::vector<NodeResult>& row) {
+    previousFull_ = false;
+    for (std::size_t i = 0; i < xs.size(); ++i) {
+        if (!flags || flags[i] != 0) row[i] = Evaluate(xs[i], y);
+    }
+}
+
 NodeResult NearestNodes::Evaluate(double x, double y) {
     double ceiling = Ceiling(x);
     selection_.Clear();

@@ -15,17 +15,18 @@ public:
     // May throw std::bad_alloc.
     NearestNodes(const std::vector<Sample>& samples, const NodeRule& rule, int k);
 
-    void BeginRow() { previousFull_ = false; }
-    NodeResult Evaluate(double x, double y);
+    // Fills row[i] for every column i whose flag is nonzero (all when null).
+    void EvaluateRow(double y, const std::vector<double>& xs, const int* flags, std::vector<NodeResult>& row);
 
 private:
+    NodeResult Evaluate(double x, double y);
     double Ceiling(double x) const;
 
     const std::vector<Sample>& samples_;
     const NodeRule& rule_;
     BucketIndex index_;
     NearestSelection selection_;
-    // The previous node of the row, when it found k samples within the bound:
+    // The previous node computed in the row, when it found k samples within the bound:
     // those k lie within its k-th distance plus the step, which bounds the
     // search of the next node.
     bool previousFull_ = false;

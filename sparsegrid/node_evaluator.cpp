@@ -2,25 +2,24 @@
 
 namespace sparsegrid {
 
-NodeEvaluator::NodeEvaluator(const std::vector<Sample>& samples, const Settings& settings) : rule_(settings) {
+NodeEvaluator::NodeEvaluator(const std::vector<Sample>& samples, const Settings& settings,
+                             const std::vector<double>& columnXs)
+    : rule_(settings), columnXs_(columnXs), row_(columnXs.size(), NodeResult{0.0, 0}) {
     int k = EffectiveNearestPoints(settings.nearestPoints);
     if (static_cast<std::size_t>(k) >= samples.size()) {
-        all_ = std::make_unique<AllSamplesNodes>(samples, rule_);
+        all_ = std::make_unique<AllSamplesNodes>(samples, rule_, columnXs.size());
     } else {
         nearest_ = std::make_unique<NearestNodes>(samples, rule_, k);
     }
 }
 
-void NodeEvaluator::BeginRow(double y) {
+const std::vector<NodeResult>& NodeEvaluator::EvaluateRow(double y, const int* flags) {
     if (all_) {
-        all_->BeginRow(y);
+        all_->EvaluateRow(y, columnXs_, flags, row_);
     } else {
-        nearest_->BeginRow();
+        nearest_->EvaluateRow(y, columnXs_, flags, row_);
     }
-}
-
-NodeResult NodeEvaluator::Evaluate(double x, double y) {
-    return all_ ? all_->Evaluate(x, y) : nearest_->Evaluate(x, y);
+    return row_;
 }
 
 }  // namespace sparsegrid

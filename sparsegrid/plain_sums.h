@@ -10,15 +10,34 @@ namespace sparsegrid {
 struct PlainSums {
     double weight;
     double value;
-    // False when some d2 lies outside [low, high] or is not a number: then some
-    // sample is on the node, out of range or at an overflowing factor, and the
-    // node must be taken the careful way.
+    // False when some d2 lies outside [low, high]: then some sample is on the
+    // node, out of range or too near or far for the sums below, and the node
+    // must be taken the careful way.
     bool plain;
 };
 
-using PlainSumsFunction = PlainSums (*)(const double* xs, const double* dy2, const double* weights,
-                                        const double* weightedValues, std::size_t n, double x, double plateau,
-                                        double low, double high);
+struct PlainColumns {
+    const double* xs;
+    const double* dy2;
+    const double* weights;
+    const double* weightedValues;
+    std::size_t n;
+    bool unitWeights;  // every weight is 1: the weight sum needs no products with them
+};
+
+// `checkHigh` false: the caller knows that no d2 exceeds `high`.
+// `low` must be at least kPlainLowest and `high` at most kPlainHighest.
+using PlainSumsFunction = PlainSums (*)(const PlainColumns& columns, double x, double plateau, double low,
+                                        double high, bool checkHigh);
+
+// Four samples share one division (the division is what the loop waits for):
+// w1 / a + w2 / b + ... = (w1 bcd + w2 acd + ...) / (abcd). These bounds on
+// the squared distances and on the weights and weighted values keep every
+// product and quotient of that form far from overflow and underflow.
+constexpr double kPlainLowest = 1e-60;
+constexpr double kPlainHighest = 1e60;
+constexpr double kPlainLargestWeight = 1e60;
+constexpr double kPlainSmallestWeight = 1e-60;
 
 // The fastest build of the sums that this processor can run.
 PlainSumsFunction ChoosePlainSums();

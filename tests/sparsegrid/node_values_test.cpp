@@ -82,9 +82,9 @@ class NodeValues : public ::testing::TestWithParam<Case> {};
 
 TEST_P(NodeValues, MatchTheRules) {
     const Case& c = GetParam();
-    NodeEvaluator evaluator(c.samples, c.settings);
-    evaluator.BeginRow(c.y);
-    NodeResult r = evaluator.Evaluate(c.x, c.y);
+    const std::vector<double> column = {c.x};
+    NodeEvaluator evaluator(c.samples, c.settings, column);
+    NodeResult r = evaluator.EvaluateRow(c.y, nullptr)[0];
     EXPECT_DOUBLE_EQ(r.value, c.value);
     EXPECT_EQ(r.count, c.count);
     NodeResult reference = testing::ReferenceNode(c.samples, c.settings, c.x, c.y);
@@ -100,9 +100,9 @@ INSTANTIATE_TEST_SUITE_P(Nodes, NodeValues, ::testing::ValuesIn(kCases),
 TEST(NodeValues, BothPathsAgreeOnTheOnNodeRule) {
     const std::vector<Sample> samples = {{0, 0, 1, 1}, {2, 0, 3, 1}, {5, 5, 9, 1}};
     for (int k : {2, 3}) {
-        NodeEvaluator evaluator(samples, With(k, 2.0, 100, 0.1));
-        evaluator.BeginRow(0);
-        NodeResult r = evaluator.Evaluate(0.05, 0);
+        const std::vector<double> column = {0.05};
+        NodeEvaluator evaluator(samples, With(k, 2.0, 100, 0.1), column);
+        NodeResult r = evaluator.EvaluateRow(0, nullptr)[0];
         EXPECT_EQ(r.value, 1.0);
         EXPECT_EQ(r.count, 1);
     }

@@ -63,13 +63,15 @@ TEST(ReferenceComparison, NodesAgreeWithThePlainPass) {
     std::mt19937 random(2024);
     for (int trial = 0; trial < 400; ++trial) {
         RandomCase c = MakeCase(random);
-        NodeEvaluator evaluator(c.samples, c.settings);
+        std::vector<double> xs;
+        for (int i = -2; i <= 14; ++i) xs.push_back(i * 0.5 + (trial % 3 == 0 ? 0.05 : 0.0));
+        NodeEvaluator evaluator(c.samples, c.settings, xs);
         for (int j = -2; j <= 14; j += 2) {
             double y = j * 0.5;
-            evaluator.BeginRow(y);
-            for (int i = -2; i <= 14; ++i) {
-                double x = i * 0.5 + (trial % 3 == 0 ? 0.05 : 0.0);
-                NodeResult got = evaluator.Evaluate(x, y);
+            const std::vector<NodeResult>& row = evaluator.EvaluateRow(y, nullptr);
+            for (std::size_t i = 0; i < xs.size(); ++i) {
+                double x = xs[i];
+                NodeResult got = row[i];
                 NodeResult want = testing::ReferenceNode(c.samples, c.settings, x, y);
                 SCOPED_TRACE(::testing::Message() << "trial " << trial << " node " << x << ", " << y << " k "
                                                   << c.settings.nearestPoints << " of " << c.samples.size());
@@ -77,6 +79,39 @@ TEST(ReferenceComparison, NodesAgreeWithThePlainPass) {
                 EXPECT_EQ(got.count, want.count);
                 if (::testing::Test::HasFailure()) return;
             }
+        }
+    }
+}
+
+// Far beyond everyday data: weights of 1e300, a sample 1e-160 from a node,
+// coordinates of 1e-100 and 1e100 (with weights that keep the weight sum
+// above the smallest that gives a value). The shortcuts must step aside and leave the plain pass.
+TEST(ReferenceComparison, ExtremeMagnitudesAgreeWithThePlainPass) {
+    struct Case {
+        double weightScale, nearOffset, coordinateScale;
+    };
+    for (Case extreme :
+         {Case{1e300, 0.5, 1.0}, Case{1e-300, 0.5, 1e-100}, Case{1.0, 1e-160, 1.0}, Case{1e200, 0.5, 1e100}}) {
+        std::mt19937 random(9);
+        std::uniform_real_distribution<double> unit(0.0, 1.0);
+        std::vector<Sample> samples(40);
+        for (Sample& s : samples) {
+            s = {unit(random) * extreme.coordinateScale, unit(random) * extreme.coordinateScale, 1.0 + unit(random),
+                 extreme.weightScale * (0.5 + unit(random))};
+        }
+        samples[7].x = 0.5 * extreme.coordinateScale + extreme.nearOffset;
+        samples[7].y = 0.5 * extreme.coordinateScale;
+        Settings settings;
+        settings.nearestPoints = 40;
+        settings.searchRadius = 10.0 * extreme.coordinateScale;
+        settings.tolerance = 0.0;
+        const std::vector<double> xs = {0.25 * extreme.coordinateScale, 0.5 * extreme.coordinateScale};
+        NodeEvaluator evaluator(samples, settings, xs);
+        const std::vector<NodeResult>& row = evaluator.EvaluateRow(0.5 * extreme.coordinateScale, nullptr);
+        for (std::size_t i = 0; i < xs.size(); ++i) {
+            NodeResult want = testing::ReferenceNode(samples, settings, xs[i], 0.5 * extreme.coordinateScale);
+            ExpectClose(row[i].value, want.value, "value");
+            EXPECT_EQ(row[i].count, want.count);
         }
     }
 }
