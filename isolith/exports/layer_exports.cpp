@@ -1,13 +1,14 @@
+#include "isolith/canvas/canvas.h"
 #include "isolith/exports/export_frame.h"
 
 using namespace isolith;
 
-// Not built yet: each export answers as it does while its sub-object is missing.
-
+// The layer is the host's only while it is active; one exists at a time, so
+// a fixed non-zero token names it.
 ISOLITH_API int ISOLITH_CALL ContourCreateTransparentLayer(void) {
-    return WithObject(-1, [](GContourPolygon&) { return -1; });
+    return WithCanvas(-1, [](GCanvas& c) { return c.CreateTransparentLayer() ? 1 : 0; });
 }
 
-ISOLITH_API int ISOLITH_CALL ContourDrawTransparentLayer(int) {
-    return WithObject(-1, [](GContourPolygon&) { return -1; });
+ISOLITH_API int ISOLITH_CALL ContourDrawTransparentLayer(int alpha) {
+    return WithCanvas(-1, [&](GCanvas& c) { return c.DrawTransparentLayer(alpha); });
 }

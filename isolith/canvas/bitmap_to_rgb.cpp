@@ -1,0 +1,92 @@
+#include "isolith/canvas/bitmap_to_rgb.h"
+
+#include <new>
+#include <utility>
+
+namespace isolith {
+
+namespace {
+
+// A read-back block from the global heap, freed there again.
+struct GlobalBlockDeleter {
+    void operator()(void* block) const { gdi::GlobalFree(block); }
+};
+using GlobalBlockPtr = std::unique_ptr<void, GlobalBlockDeleter>;
+
+// 5 bits per channel to 8: 31 gives 255, 16 gives 131, 1 gives 8.
+unsigned char Widen5(unsigned value) { return static_cast<unsigned char>((value & 31u) * 255u / 31u); }
+
+// One stored row of the given depth into width R, G, B pixels.
+void ConvertRow(const unsigned char* in, unsigned char* out, int width, int bitsPerPixel,
+                const gdi::RGBQUAD* colourTable) {
+    for (int x = 0; x < width; ++x, out += 3) {
+        switch (bitsPerPixel) {
+            case 32:
+            case 24: {
+                const unsigned char* p = in + static_cast<std::size_t>(x) * (bitsPerPixel / 8);
+                out[0] = p[2];
+                out[1] = p[1];
+                out[2] = p[0];
+                break;
+            }
+            case 16: {
+                const unsigned word = in[2 * x] | (in[2 * x + 1] << 8);
+                out[0] = Widen5(word >> 10);
+                out[1] = Widen5(word >> 5);
+                out[2] = Widen5(word);
+                break;
+            }
+            default: {  // 8 bits: an index into the 256-entry colour table
+                const gdi::RGBQUAD& entry = colourTable[in[x]];
+                out[0] = entry.rgbRed;
+                out[1] = entry.rgbGreen;
+                out[2] = entry.rgbBlue;
+                break;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+bool BitmapToRgb(BitmapInfoPtr header, gdi::HBITMAP bitmap, gdi::HDC dc, RgbImage& out) {
+    if (!header) return false;
+    const gdi::BITMAPINFOHEADER& h = header->bmiHeader;
+    const int bitsPerPixel = h.biBitCount;
+    if (bitsPerPixel != 32 && bitsPerPixel != 24 && bitsPerPixel != 16 && bitsPerPixel != 8) return false;
+    const int width = h.biWidth;
+    const int height = h.biHeight;
+    const gdi::DWORD stride = DibRowBytes(width, bitsPerPixel);
+    if (stride == 0 || height < 1 || std::uint64_t{stride} * static_cast<unsigned>(height) > h.biSizeImage)
+        return false;
+
+    RgbImage image;
+    image.width = width;
+    image.height = height;
+    image.pixels.reset(new (std::nothrow) unsigned char[image.RowBytes() * static_cast<std::size_t>(height)]);
+    if (!image.pixels) return false;
+
+    GlobalBlockPtr block(gdi::GlobalAlloc(gdi::GMEM_FIXED, h.biSizeImage));
+    if (!block) return false;
+    if (gdi::GetDIBits(dc, bitmap, 0, static_cast<gdi::UINT>(height), block.get(), header.get(), gdi::DIB_RGB_COLORS) !=
+        height)
+        return false;
+
+    // Rows are stored bottom-up: the last stored row is the picture's top.
+    const auto* stored = static_cast<const unsigned char*>(block.get());
+    for (int row = 0; row < height; ++row) {
+        const unsigned char* in = stored + std::size_t{stride} * static_cast<std::size_t>(height - 1 - row);
+        ConvertRow(in, image.pixels.get() + image.RowBytes() * static_cast<std::size_t>(row), width, bitsPerPixel,
+                   header->bmiColors);
+    }
+    out = std::move(image);
+    return true;
+}
+
+bool ReadSelectedBitmap(gdi::HDC dc, RgbImage& out) {
+    if (!dc) return false;
+    auto* bitmap = static_cast<gdi::HBITMAP>(gdi::GetCurrentObject(dc, gdi::OBJ_BITMAP));
+    return BitmapToRgb(BitmapInfoOf(bitmap), bitmap, dc, out);
+}
+
+}  // namespace isolith
