@@ -41,6 +41,15 @@ TEST(GridLayout, ExactCountsAndCellSize) {
     EXPECT_EQ(c.y, (std::vector<double>{0, 4}));
 }
 
+TEST(GridLayout, ExtentReplacesTheSamplesBox) {
+    GridOptions options;
+    options.extent = std::array<double, 4>{-2, -1, 8, 4};
+    options.longSide = 11;
+    Grid g = LayoutGrid(Corners(1, 1), options);
+    EXPECT_EQ(g.x, (std::vector<double>{-2, -1, 0, 1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(g.y, (std::vector<double>{-1, 0, 1, 2, 3, 4}));
+}
+
 TEST(GridLayout, FlatOrSinglePointExtentStillGetsAnArea) {
     Samples one;
     one.x = {5};

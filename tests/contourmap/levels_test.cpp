@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "tools/contourmap/input_error.h"
 
 namespace contourmap {
@@ -43,6 +45,30 @@ TEST(Levels, DecimalsShowEveryLevel) {
     EXPECT_EQ(DecimalsFor({0.25, 0.5}), 2);
     EXPECT_EQ(DecimalsFor({0.1 * 3, 0.7}), 1);
     EXPECT_EQ(DecimalsFor({1.0 / 3.0}), 6);
+}
+
+TEST(Levels, RoundTicksStartAtTheFirstMultipleInside) {
+    struct Case {
+        double low, high;
+        int count;
+        double first, step;
+        int intervals, decimals;
+    } cases[] = {
+        {0.02, 11.98, 8, 2, 2, 4, 0},
+        {0.0, 9.0, 10, 0, 1, 9, 0},
+        {-0.35, 0.35, 3, -0.25, 0.25, 2, 2},
+        {500012.5, 500987.5, 5, 500200, 200, 3, 0},
+        {3.0, 3.0, 5, 3, 1, 0, 0},
+    };
+    for (const Case& c : cases) {
+        TickPlan plan = RoundTicks(c.low, c.high, c.count);
+        EXPECT_EQ(plan.first, c.first) << c.low;
+        EXPECT_EQ(plan.step, c.step) << c.low;
+        EXPECT_EQ(plan.intervals, c.intervals) << c.low;
+        EXPECT_EQ(plan.decimals, c.decimals) << c.low;
+    }
+    // A first tick at zero prints as 0, not -0.
+    EXPECT_FALSE(std::signbit(RoundTicks(0.0, 12.0, 6).first));
 }
 
 }  // namespace

@@ -69,6 +69,7 @@ TEST(Options, MistakesAreNamed) {
         {{"in.csv", "a.png", "--line-color", "red"}, "--line-color: expected #RRGGBB, black or white, found 'red'"},
         {{"in.csv", "a.png", "--suffix", "a very long suffix of more than 31"},
          "--suffix: at most 31 characters, found 34"},
+        {{"in.csv", "a.png", "--extent", "1,2,0,3"}, "--extent: XMAX and YMAX must exceed XMIN and YMIN"},
         {{"demo", "a.png", "b.png"}, "demo takes at most one file name, the picture to write"},
     };
     for (const Case& c : cases) EXPECT_EQ(ErrorOf(c.words), c.message) << c.message;

@@ -35,7 +35,7 @@ double DemoSurface(double x, double y) {
 
 Samples MakeDemoSamples() {
     // Jittered rows and columns: scattered, yet without large empty patches.
-    const int columns = 30, rows = 20;
+    const int columns = 40, rows = 30;
     Sequence random;
     Samples samples;
     for (int r = 0; r < rows; ++r) {

@@ -9,7 +9,7 @@ namespace contourmap {
 // scattered samples of it, the same on every run and every machine.
 constexpr double kDemoWidth = 12.0;
 constexpr double kDemoHeight = 9.0;
-constexpr int kDemoSampleCount = 600;
+constexpr int kDemoSampleCount = 1200;
 
 double DemoSurface(double x, double y);
 Samples MakeDemoSamples();

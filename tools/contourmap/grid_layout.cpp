@@ -43,6 +43,7 @@ Grid LayoutGrid(const Samples& samples, const GridOptions& options) {
     auto [xMin, xMax] = std::minmax_element(samples.x.begin(), samples.x.end());
     auto [yMin, yMax] = std::minmax_element(samples.y.begin(), samples.y.end());
     double x0 = *xMin, x1 = *xMax, y0 = *yMin, y1 = *yMax;
+    if (const auto& e = options.extent) x0 = (*e)[0], y0 = (*e)[1], x1 = (*e)[2], y1 = (*e)[3];
     // A flat extent still needs an area to grid: borrow the other side's span,
     // or one unit when all samples coincide.
     const double pad = std::max({x1 - x0, y1 - y0, 1.0}) * 0.5;

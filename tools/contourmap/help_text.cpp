@@ -33,6 +33,7 @@ Gridding (CSV input):
   --grid N | NXxNY        nodes along the longer side, or exact counts
                           (default 100 along the longer side)
   --cell SIZE             node spacing in data units instead of --grid
+  --extent X0,Y0,X1,Y1    the area to grid (default: the samples' extent)
   --power P               inverse-distance power (default 2)
   --nearest K             samples per node, the nearest ones (default 12)
   --radius R              only samples within R count (default: the data's

@@ -21,7 +21,7 @@ double NiceStep(double raw) {
 double Snap(double value, double step) {
     const int places = std::clamp(static_cast<int>(-std::floor(std::log10(step))) + 2, 0, 15);
     const double scale = std::pow(10.0, places);
-    return std::round(value * scale) / scale;
+    return std::round(value * scale) / scale + 0.0;  // + 0.0 turns -0 into 0, which prints without a sign
 }
 
 std::vector<double> MultiplesInside(double minimum, double maximum, double step) {
@@ -60,6 +60,20 @@ std::vector<double> ListLevels(std::vector<double> levels) {
     if (static_cast<int>(levels.size()) > kMaxLevels)
         throw InputError("--levels: at most " + std::to_string(kMaxLevels) + " levels are allowed");
     return levels;
+}
+
+TickPlan RoundTicks(double low, double high, int count) {
+    TickPlan plan;
+    if (!(high > low) || count < 1) {
+        plan.first = low;
+        plan.decimals = DecimalsFor({low});
+        return plan;
+    }
+    plan.step = NiceStep((high - low) / count);
+    plan.first = Snap(std::ceil(low / plan.step - 1e-9) * plan.step, plan.step);
+    plan.intervals = static_cast<int>(std::floor((high - plan.first) / plan.step + 1e-9));
+    plan.decimals = DecimalsFor({plan.first, plan.step});
+    return plan;
 }
 
 int DecimalsFor(const std::vector<double>& levels) {

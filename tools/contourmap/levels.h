@@ -25,4 +25,13 @@ std::vector<double> ListLevels(std::vector<double> levels);
 // Decimal places (0 to 6) that show every level without rounding.
 int DecimalsFor(const std::vector<double>& levels);
 
+// Round axis ticks for the span from low to high: about count of them at a
+// round step, the first at the smallest multiple of the step not below low.
+struct TickPlan {
+    double first = 0.0, step = 1.0;
+    int intervals = 0;  // ticks after the first that still lie within the span
+    int decimals = 0;   // places that show every tick exactly
+};
+TickPlan RoundTicks(double low, double high, int count);
+
 }  // namespace contourmap

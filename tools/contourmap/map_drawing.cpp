@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 
 #include "isolith.h"
 #include "tools/contourmap/image_size.h"
@@ -20,12 +22,46 @@ constexpr int kNoLabelDistance = 40000;
 
 int SideCode(const std::string& side) { return RequireIsolith(ContourAxisAdd(side.c_str()), "ContourAxisAdd"); }
 
+int FontHeight(const MapOptions& options) { return options.fontHeight.value_or(18); }
+
+// Round ticks, as many as fit: numbers side by side need their width and a
+// gap, numbers one above the other a little more than their height. The
+// plot's pixel size is estimated before the margins are known.
+TickPlan TicksThatFit(double low, double high, double pixels, bool horizontal, int fontHeight) {
+    for (int target = 12; target > 2; --target) {
+        TickPlan plan = RoundTicks(low, high, target);
+        double need = 2.5 * fontHeight;
+        if (horizontal) {
+            std::size_t characters = 0;
+            for (double tick : {plan.first, plan.first + plan.intervals * plan.step}) {
+                char text[64];
+                std::snprintf(text, sizeof text, "%.*f", plan.decimals, tick);
+                characters = std::max(characters, std::strlen(text));
+            }
+            need = 0.65 * fontHeight * static_cast<double>(characters) + 2.0 * fontHeight;
+        }
+        if ((plan.intervals + 1) * need <= pixels) return plan;
+    }
+    return RoundTicks(low, high, 2);
+}
+
+void SetRoundTicks(int code, bool horizontal, const MapFrame& frame, const MapOptions& options) {
+    const double xSpan = frame.xMax - frame.xMin, ySpan = frame.yMax - frame.yMin;
+    double xScale = 0.75 * options.width / xSpan, yScale = 0.8 * options.height / ySpan;
+    if (options.keepAspect) xScale = yScale = std::min(xScale, yScale);
+    const TickPlan plan = horizontal ? TicksThatFit(frame.xMin, frame.xMax, xSpan * xScale, true, FontHeight(options))
+                                     : TicksThatFit(frame.yMin, frame.yMax, ySpan * yScale, false, FontHeight(options));
+    RequireIsolith(ContourAxisSetTicks(code, plan.first, plan.step, plan.intervals), "ContourAxisSetTicks");
+    RequireIsolith(ContourAxisSetDecimalPlace(code, plan.decimals), "ContourAxisSetDecimalPlace");
+}
+
 // Axes first reserve their margins; they are drawn last, over the bands,
 // with the positions of this calculation.
-void PrepareAxes(const MapOptions& options) {
+void PrepareAxes(const MapFrame& frame, const MapOptions& options) {
     for (const std::string& side : options.axes) {
         const int code = SideCode(side);
         const bool horizontal = side == "top" || side == "bottom";
+        SetRoundTicks(code, horizontal, frame, options);
         const std::string& title = horizontal ? options.xTitle : options.yTitle;
         if (!title.empty()) RequireIsolith(ContourAxisSetTitle(code, title.c_str()), "ContourAxisSetTitle");
         RequireIsolith(ContourAxisSetLongTick(code, options.gridLines ? 1 : 0), "ContourAxisSetLongTick");
@@ -133,7 +169,7 @@ void DrawMap(const MapFrame& frame, const ContourResult& result, const MapOption
     RequireIsolith(ContourCanvasAddMargins(kPadding, kPadding, kPadding, kPadding), "ContourCanvasAddMargins");
     if (options.fontHeight) RequireIsolith(ContourCanvasSetFontHeight(*options.fontHeight), "ContourCanvasSetFontHeight");
 
-    PrepareAxes(options);
+    PrepareAxes(frame, options);
     PrepareColorScale(frame, result, options);
     DrawBackground(frame, options);
     if (options.fill) DrawBands(result);

@@ -28,6 +28,7 @@ Options DemoOptions(Options options) {
     if (options.map.yTitle.empty()) options.map.yTitle = "Northing (km)";
     if (options.map.labelSuffix.empty()) options.map.labelSuffix = " m";
     if (options.map.legendSuffix.empty()) options.map.legendSuffix = " m";
+    if (!options.grid.extent) options.grid.extent = {0.0, 0.0, kDemoWidth, kDemoHeight};
     if (options.levels.list.empty() && options.levels.interval == 0.0 && options.levels.count == 10)
         options.levels.interval = 100.0;
     return options;

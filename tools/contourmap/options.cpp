@@ -100,6 +100,14 @@ const std::map<std::string, OptionSpec>& OptionTable() {
              }
          }}},
         {"--cell", {true, [](Options& o, const std::string& n, const std::string& v) { o.grid.cell = Positive(n, v); }}},
+        {"--extent", {true, [](Options& o, const std::string& n, const std::string& v) {
+             std::vector<std::string> parts = SplitList(v);
+             if (parts.size() != 4) throw UsageError(n + ": expected 4 numbers XMIN,YMIN,XMAX,YMAX");
+             std::array<double, 4> e{};
+             for (std::size_t i = 0; i < 4; ++i) e[i] = Number(n, parts[i]);
+             if (!(e[2] > e[0]) || !(e[3] > e[1])) throw UsageError(n + ": XMAX and YMAX must exceed XMIN and YMIN");
+             o.grid.extent = e;
+         }}},
         {"--power", {true, [](Options& o, const std::string& n, const std::string& v) { o.grid.power = Positive(n, v); }}},
         {"--radius", {true, [](Options& o, const std::string& n, const std::string& v) { o.grid.radius = Positive(n, v); }}},
         {"--nearest", {true, [](Options& o, const std::string& n, const std::string& v) {

@@ -14,6 +14,7 @@ struct GridOptions {
     int columns = 0, rows = 0;  // --grid NXxNY
     int longSide = 0;           // --grid N: nodes along the longer side
     double cell = 0.0;          // --cell SIZE
+    std::optional<std::array<double, 4>> extent;  // --extent XMIN,YMIN,XMAX,YMAX
     std::optional<double> power, radius, tolerance;
     std::optional<int> nearest;
 };
