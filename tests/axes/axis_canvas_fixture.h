@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <climits>
 #include <initializer_list>
 
 #include "isolith/canvas/canvas.h"
@@ -35,6 +36,34 @@ inline MeasuredExtent MeasureLargest(GCanvas& canvas, const gdi::LOGFONTA& font,
     }
     canvas.ReleaseFont();
     return largest;
+}
+
+inline bool Painted(const GCanvas& canvas, int x, int y) { return gdi::GetPixel(canvas.GetDC(), x, y) != 0xFFFFFF; }
+
+// The smallest rectangle (inclusive) holding every painted pixel of a part of
+// the surface; left > right when nothing is painted there.
+struct PaintedBox {
+    int left = INT_MAX;
+    int top = INT_MAX;
+    int right = INT_MIN;
+    int bottom = INT_MIN;
+    bool Empty() const { return left > right; }
+    int Width() const { return right - left + 1; }
+    int Height() const { return bottom - top + 1; }
+};
+
+inline PaintedBox FindPainted(const GCanvas& canvas, int left, int top, int right, int bottom) {
+    PaintedBox box;
+    for (int y = top; y <= bottom; ++y) {
+        for (int x = left; x <= right; ++x) {
+            if (!Painted(canvas, x, y)) continue;
+            box.left = std::min(box.left, x);
+            box.right = std::max(box.right, x);
+            box.top = std::min(box.top, y);
+            box.bottom = std::max(box.bottom, y);
+        }
+    }
+    return box;
 }
 
 }  // namespace isolith

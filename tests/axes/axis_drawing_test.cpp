@@ -12,9 +12,7 @@
 namespace isolith {
 namespace {
 
-constexpr gdi::COLORREF kWhite = 0xFFFFFF;
 
-bool Painted(const GCanvas& canvas, int x, int y) { return gdi::GetPixel(canvas.GetDC(), x, y) != kWhite; }
 
 // A bottom axis under a plot of 0 to 100 on 400 x 300 pixels, drawn as
 // ContourAxisDraw does: calculated, then drawn.
