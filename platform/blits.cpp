@@ -2,6 +2,7 @@
 // output and alpha blending. Each maps destination pixels to source pixels
 // (nearest, by pixel centres) and writes through the destination Painter.
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -178,7 +179,7 @@ int StretchDIBits(HDC dc, int x, int y, int width, int height, int sourceX, int 
   Guard guard(gdiLock());
   DCObject* context = lookup<DCObject>(dc);
   if (context == nullptr) return 0;
-  const int lines = sourceHeight < 0 ? -sourceHeight : sourceHeight;
+  const int lines = static_cast<int>(std::min<std::int64_t>(std::llabs(sourceHeight), INT32_MAX));
   if (rop != SRCCOPY) return patternFill(*context, x, y, width, height, rop) ? lines : 0;
   DibFormat format;
   if (bits == nullptr || !parseDib(info, usage, context, format)) return 0;
@@ -228,7 +229,7 @@ BOOL AlphaBlend(HDC dest, int x, int y, int width, int height, HDC source, int s
     BYTE* destRow = out.row(r);
     painter.forEachPiece(r, x, std::int64_t{x} + width, [&](int a, int b) {
       for (int px = a; px < b; ++px) {
-        const int sc = static_cast<int>(sourceOffset(px - x, dx, sx, false));
+        const int sc = static_cast<int>(sourceOffset(std::int64_t{px} - x, dx, sx, false));
         const std::uint32_t sv = in.raw(sourceRow, sc);
         const COLORREF s = in.decode(sv);
         const int sourceAlpha = in.bpp == 32 ? static_cast<int>(sv >> 24) : 0;

@@ -101,17 +101,19 @@ Region Region::rect(std::int64_t left, std::int64_t top, std::int64_t right, std
 }
 
 Region Region::combine(const Region& a, const Region& b, int mode) {
-  std::vector<int> ys;
-  ys.reserve(2 * (a.bands_.size() + b.bands_.size()));
-  for (const Band& band : a.bands_) {
-    ys.push_back(band.top);
-    ys.push_back(band.bottom);
-  }
-  for (const Band& band : b.bands_) {
-    ys.push_back(band.top);
-    ys.push_back(band.bottom);
-  }
-  std::sort(ys.begin(), ys.end());
+  // Band edges of each region come sorted already; merge them.
+  auto edgesOf = [](const Region& r) {
+    std::vector<int> edges;
+    edges.reserve(2 * r.bands_.size());
+    for (const Band& band : r.bands_) {
+      edges.push_back(band.top);
+      edges.push_back(band.bottom);
+    }
+    return edges;
+  };
+  const std::vector<int> ea = edgesOf(a), eb = edgesOf(b);
+  std::vector<int> ys(ea.size() + eb.size());
+  std::merge(ea.begin(), ea.end(), eb.begin(), eb.end(), ys.begin());
   ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
 
   Builder builder;
@@ -123,9 +125,9 @@ Region Region::combine(const Region& a, const Region& b, int mode) {
     while (ib < b.bands_.size() && b.bands_[ib].bottom <= y0) ++ib;
     const bool hasA = ia < a.bands_.size() && a.bands_[ia].top <= y0;
     const bool hasB = ib < b.bands_.size() && b.bands_[ib].top <= y0;
-    const int* ea = hasA ? a.ends(a.bands_[ia]) : nullptr;
-    const int* eb = hasB ? b.ends(b.bands_[ib]) : nullptr;
-    mergeIntervals(ea, hasA ? a.bands_[ia].count : 0, eb, hasB ? b.bands_[ib].count : 0, mode,
+    const int* xa = hasA ? a.ends(a.bands_[ia]) : nullptr;
+    const int* xb = hasB ? b.ends(b.bands_[ib]) : nullptr;
+    mergeIntervals(xa, hasA ? a.bands_[ia].count : 0, xb, hasB ? b.bands_[ib].count : 0, mode,
                    merged);
     builder.addBand(y0, y1, merged.data(), merged.size());
   }

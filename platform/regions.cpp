@@ -11,9 +11,10 @@ namespace gdi {
 namespace detail {
 namespace {
 
-// Polygon regions are built within these rows; larger regions would take
-// memory in proportion to their height.
-constexpr int kPolygonRegionRows = 1 << 20;
+// Polygon regions are built within rows [-2^16, 2^16): a region of sloped
+// edges takes memory in proportion to its height, and far-away vertices
+// must not make it take gigabytes. Surfaces are smaller than that.
+constexpr int kPolygonRegionRows = 1 << 16;
 
 int clampToInt(std::int64_t v) {
   return static_cast<int>(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(),
