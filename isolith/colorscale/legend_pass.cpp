@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "isolith/canvas/pixel_math.h"
 #include "isolith/canvas/canvas.h"
+#include "isolith/canvas/pixel_math.h"
 #include "isolith/colorscale/color_scale.h"
 #include "isolith/colorscale/legend_label.h"
 #include "isolith/colorscale/legend_layout.h"
@@ -21,11 +21,12 @@ public:
     LegendNumbers(const GColorScale& scale, GCanvas& canvas, bool draw, int x)
         : scale_(scale), canvas_(canvas), draw_(draw), x_(x) {}
 
-    // Measures the number; returns its measured height and keeps its width.
-    int Measure(double value, int& measuredHeight) {
+    // Formats and measures the number; returns its measured height and keeps
+    // its width. Without a context both stay 0.
+    int Measure(double value) {
         FormatLabel(scale_.labelFormat, value, scale_.suffixSet == 1 ? scale_.labelSuffix : nullptr, text_);
         int measuredWidth = 0;
-        measuredHeight = 0;
+        int measuredHeight = 0;
         canvas_.MeasureText(text_, measuredWidth, measuredHeight);
         width_ = std::max(width_, measuredWidth);
         return measuredHeight;
@@ -89,8 +90,7 @@ void EvenNumbers(const GColorScale& scale, LegendNumbers& numbers, int firstRow,
         row += rowStep;
         const int y = SaturatingTrunc(row);
         if (y > lastY) break;
-        int measuredHeight = 0;
-        numbers.Measure(value, measuredHeight);
+        numbers.Measure(value);
         numbers.Draw(y);
     }
 }
@@ -102,8 +102,7 @@ void BoundaryNumbers(const GColorScale& scale, LegendNumbers& numbers, int nextF
     for (int i = 0; i < scale.colorCount; ++i) {
         const int c = scale.colorCount - 1 - i;
         const int row = BoundaryRow(scale, scale.boundaries[c], pixelsPerUnit, columnTop);
-        int measuredHeight = 0;
-        numbers.Measure(scale.boundaries[c], measuredHeight);
+        const int measuredHeight = numbers.Measure(scale.boundaries[c]);
         const int y = SaturatingTrunc(row - measuredHeight * 0.5);
         if (y > nextFreeRow) {
             numbers.Draw(y);
@@ -147,8 +146,7 @@ void LegendPass(GColorScale& scale, GCanvas& canvas, bool draw) {
     PaintBoxes(scale, canvas, draw, boxes, pixelsPerUnit, column.top, lineColor);
 
     LegendNumbers numbers(scale, canvas, draw, boxes.xLabel);
-    int firstHeight = 0;
-    numbers.Measure(scale.upperLimit, firstHeight);
+    const int firstHeight = numbers.Measure(scale.upperLimit);
     numbers.Draw(firstRow);
     if (scale.evenLabels == 1)
         EvenNumbers(scale, numbers, firstRow, steps, column.height);
