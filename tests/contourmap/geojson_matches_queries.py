@@ -1,6 +1,8 @@
 """The GeoJSON file of the built contourmap parses, and its features hold
 exactly the vertices, levels and band numbers that isolith's query exports
-return for the same grid and levels.
+return for the same grid and levels. Like contourmap, the check traces a
+floor level at the grid minimum first, whose polygons are band 0 and whose
+isoline pieces are not written.
 
 Usage: geojson_matches_queries.py CONTOURMAP LIBISOLITH
 """
@@ -36,6 +38,7 @@ def query_results(library):
     dp, ip = ctypes.POINTER(ctypes.c_double), ctypes.POINTER(ctypes.c_int)
     lib.ContourSetGridEx.argtypes = [ctypes.c_int, ctypes.c_int, dp, dp, dp, ip]
     lib.ContourCalculateContours.argtypes = [ctypes.c_int, dp]
+    lib.ContourGridGetMinMax.argtypes = [dp, dp]
     for name in ("LineParameter", "PolylineParameter"):
         getattr(lib, "ContourPolygonsGet" + name).argtypes = [ctypes.c_int, ip, dp]
     for name in ("ContourVertices", "PolylineVertices"):
@@ -45,10 +48,14 @@ def query_results(library):
     values = [node_value(i, j) for j in range(NY) for i in range(NX)]
     zs = (ctypes.c_double * len(values))(*[0.0 if v == NODATA else v for v in values])
     valid = (ctypes.c_int * len(values))(*[0 if v == NODATA else 1 for v in values])
-    levels = (ctypes.c_double * len(LEVELS))(*LEVELS)
     assert lib.ContourCreate() == 0
     assert lib.ContourSetGridEx(NX, NY, xs, ys, zs, valid) == 0
-    assert lib.ContourCalculateContours(len(LEVELS), levels) >= 0
+    minimum, maximum = ctypes.c_double(), ctypes.c_double()
+    assert lib.ContourGridGetMinMax(ctypes.byref(minimum), ctypes.byref(maximum)) == 0
+    assert minimum.value < LEVELS[0]
+    traced = [minimum.value] + LEVELS
+    levels = (ctypes.c_double * len(traced))(*traced)
+    assert lib.ContourCalculateContours(len(traced), levels) >= 0
 
     def read(parameter, vertices, index):
         count, level = ctypes.c_int(), ctypes.c_double()
@@ -59,10 +66,11 @@ def query_results(library):
 
     lines = [read(lib.ContourPolygonsGetPolylineParameter, lib.ContourPolygonsGetPolylineVertices, i)
              for i in range(lib.ContourPolygonsGetPolylinesCount())]
+    lines = [(level, points) for level, points in lines if level != minimum.value]
     polygons = []
     for i in range(lib.ContourPolygonsGetContoursCount()):
         level, ring = read(lib.ContourPolygonsGetLineParameter, lib.ContourPolygonsGetContourVertices, i)
-        polygons.append((lib.ContourPolygonsGetLineColorIndex(i), level, ring))
+        polygons.append((max(0, lib.ContourPolygonsGetLineColorIndex(i) - 1), level, ring))
     lib.ContourDelete()
     return lines, polygons
 
@@ -80,6 +88,7 @@ def main():
             features = json.load(f)["features"]
     lines, polygons = query_results(library)
     assert lines and polygons, "the test grid should give lines and polygons"
+    assert any(band == 0 for band, _, _ in polygons), "band 0 should cover the data below the first level"
 
     written_lines = [f for f in features if f["geometry"]["type"] == "LineString"]
     expected_lines = [(level, points) for level, points in lines if len(points) >= 2]

@@ -44,6 +44,15 @@ int LegendBoxesRightOf(const RgbPicture& picture, int fromX, const std::set<std:
     return best;
 }
 
+// Every pixel of the middle of the plot belongs to some band: none is left
+// in the white of the empty picture, not even below the first level.
+int WhiteInTheMiddle(const RgbPicture& picture) {
+    int white = 0;
+    for (int y = picture.height * 3 / 10; y < picture.height * 7 / 10; ++y)
+        for (int x = picture.width / 5; x < picture.width / 2; ++x) white += picture.At(x, y) == kWhite;
+    return white;
+}
+
 TEST(ContourmapMaps, DemoDrawsBandsLinesLegendAndAxes) {
     ScratchFolder folder;
     ProgramRun run = RunContourmap(folder.path(), {"demo"});
@@ -57,6 +66,7 @@ TEST(ContourmapMaps, DemoDrawsBandsLinesLegendAndAxes) {
     // The plot fills the left part; the legend stands in the right part.
     const std::set<std::uint32_t> bands = AreaColours(*picture, 0, picture->width * 3 / 5, 0.01);
     EXPECT_GE(bands.size(), 4u);
+    EXPECT_EQ(WhiteInTheMiddle(*picture), 0);
     EXPECT_GE(LegendBoxesRightOf(*picture, picture->width * 3 / 4, bands), 4);
     // Axis numbers and titles are dark text left of and below the plot.
     int darkLeft = 0;
@@ -70,7 +80,7 @@ TEST(ContourmapMaps, CsvSamplesGiveAPngOfTheAskedSize) {
     ScratchFolder folder;
     folder.Write("wells.csv", SampleCsv(20, 15));
     ProgramRun run = RunContourmap(folder.path(), {"wells.csv", "wells.png", "--size", "500x400", "--interval",
-                                                   "20", "--ramp", "terrain", "--suffix", " m", "--label-boxes"});
+                                                   "20", "--ramp", "terrain", "--suffix", " m"});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"wells.csv", "wells.png"}));
     std::optional<RgbPicture> picture = ReadPng(folder / "wells.png");
@@ -78,6 +88,7 @@ TEST(ContourmapMaps, CsvSamplesGiveAPngOfTheAskedSize) {
     EXPECT_EQ(picture->width, 500);
     EXPECT_EQ(picture->height, 400);
     EXPECT_GE(AreaColours(*picture, 0, 300, 0.01).size(), 4u);
+    EXPECT_EQ(WhiteInTheMiddle(*picture), 0);
 }
 
 TEST(ContourmapMaps, AsciiGridWithNodataGivesAJpeg) {
@@ -90,7 +101,8 @@ TEST(ContourmapMaps, AsciiGridWithNodataGivesAJpeg) {
     }
     folder.Write("dem.asc", asc.str());
     ProgramRun run = RunContourmap(folder.path(), {"dem.asc", "dem.jpg", "--count", "8", "--x-title", "Easting",
-                                                   "--y-title", "Northing", "--line-opacity", "0.5"});
+                                                   "--y-title", "Northing", "--line-opacity", "0.5",
+                                                   "--label-boxes"});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"dem.asc", "dem.jpg"}));
     std::optional<ImageSize> size = ReadImageSize(folder / "dem.jpg");

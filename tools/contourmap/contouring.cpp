@@ -1,5 +1,7 @@
 #include "tools/contourmap/contouring.h"
 
+#include <algorithm>
+
 #include "isolith.h"
 #include "tools/contourmap/library_call.h"
 
@@ -35,10 +37,13 @@ ValueRange SetGrid(const Grid& grid) {
     return range;
 }
 
-ContourResult Contour(const std::vector<double>& levels) {
+ContourResult Contour(const std::vector<double>& levels, const ValueRange& range) {
     ContourResult result;
     result.levels = levels;
-    RequireIsolith(ContourCalculateContours(static_cast<int>(levels.size()), levels.data()),
+    const bool floor = range.minimum < levels.front();
+    std::vector<double> traced = levels;
+    if (floor) traced.insert(traced.begin(), range.minimum);
+    RequireIsolith(ContourCalculateContours(static_cast<int>(traced.size()), traced.data()),
                    "ContourCalculateContours");
     const int polygons = RequireIsolith(ContourPolygonsGetContoursCount(), "ContourPolygonsGetContoursCount");
     for (int i = 0; i < polygons; ++i) {
@@ -46,6 +51,7 @@ ContourResult Contour(const std::vector<double>& levels) {
         polygon.points = ReadVertices(i, polygon.level, ContourPolygonsGetLineParameter,
                                       ContourPolygonsGetContourVertices, "ContourPolygonsGetContourVertices");
         polygon.band = RequireIsolith(ContourPolygonsGetLineColorIndex(i), "ContourPolygonsGetLineColorIndex");
+        if (floor) polygon.band = std::max(0, polygon.band - 1);
         result.polygons.push_back(std::move(polygon));
     }
     const int pieces = RequireIsolith(ContourPolygonsGetPolylinesCount(), "ContourPolygonsGetPolylinesCount");
@@ -53,6 +59,7 @@ ContourResult Contour(const std::vector<double>& levels) {
         IsolinePiece piece;
         piece.points = ReadVertices(i, piece.level, ContourPolygonsGetPolylineParameter,
                                     ContourPolygonsGetPolylineVertices, "ContourPolygonsGetPolylineVertices");
+        if (floor && piece.level == range.minimum) continue;
         result.lines.push_back(std::move(piece));
     }
     return result;

@@ -27,6 +27,13 @@ ValueRange SetGrid(const Grid& grid);
 
 // Contours the grid set last at the given ascending levels and copies every
 // polygon and isoline piece out of the engine.
-ContourResult Contour(const std::vector<double>& levels);
+//
+// The engine gives no polygon for the part of band 0 that reaches the edge of
+// the data, only for its closed depressions. So that band 0 is painted all
+// the same (and only where there is data), a floor level at the grid minimum
+// is traced first when the levels all lie above it: its outline polygon
+// covers the data, and its polygons count as band 0. The floor's own
+// isoline pieces are left out.
+ContourResult Contour(const std::vector<double>& levels, const ValueRange& range);
 
 }  // namespace contourmap

@@ -75,7 +75,7 @@ int RunMapJob(const Options& given, std::ostream& report) {
 
     ContourSession session;
     const ValueRange range = SetGrid(*grid);
-    const ContourResult result = Contour(ChooseLevels(options.levels, range));
+    const ContourResult result = Contour(ChooseLevels(options.levels, range), range);
     if (CancelSignal::Requested()) return kExitCancelled;
 
     MapFrame frame;
