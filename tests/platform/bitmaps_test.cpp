@@ -285,6 +285,14 @@ TEST(StretchDIBits, ThirtyTwoBitImageAndBottomUpSourceOrigin) {
   EXPECT_EQ(s.color(7, 0), kWhite);
   EXPECT_EQ(s.color(3, 7), kRed);
   EXPECT_EQ(s.color(4, 4), kGreen);
+  // One to one.
+  s.clear(0);
+  StretchDIBits(s.dc(), 3, 3, 2, 2, 0, 0, 2, 2, pixels, asInfo(info), DIB_RGB_COLORS, SRCCOPY);
+  EXPECT_EQ(s.color(3, 3), kBlue);
+  EXPECT_EQ(s.color(4, 3), kWhite);
+  EXPECT_EQ(s.color(3, 4), kRed);
+  EXPECT_EQ(s.color(4, 4), kGreen);
+  EXPECT_EQ(s.count(0), 60);
   // The source rectangle's origin is the lower-left corner: (0, 1, 1, 1)
   // is the top-left pixel.
   s.clear(0);

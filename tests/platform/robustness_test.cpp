@@ -39,7 +39,9 @@ TEST(Robustness, RandomOperationsWithExtremeArguments) {
     ASSERT_NE(bitmap, nullptr);
     HGDIOBJ old = SelectObject(dc, bitmap);
     HDC source = CreateCompatibleDC(nullptr);
-    HBITMAP sourceBitmap = CreateCompatibleBitmap(GetDC(nullptr), 5, 4);
+    HDC screen = GetDC(nullptr);
+    HBITMAP sourceBitmap = CreateCompatibleBitmap(screen, 5, 4);
+    ReleaseDC(nullptr, screen);
     SelectObject(source, sourceBitmap);
     const std::uint32_t pixels[6] = {0xFF102030u, 1, 2, 3, 4, 0x80FFFFFFu};
     BITMAPINFO dib{};
