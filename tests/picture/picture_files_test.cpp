@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "isolith/canvas/bitmap_info.h"
 #include "isolith/canvas/canvas.h"
 #include "read_back.h"
 
@@ -77,6 +78,30 @@ TEST_F(PictureFiles, WithoutAContextNothingIsWritten) {
     EXPECT_EQ(canvas.WriteToJPG(Path("a.jpg").c_str(), 75), -1);
     EXPECT_FALSE(FileExists(Path("a.png")));
     EXPECT_FALSE(FileExists(Path("a.jpg")));
+}
+
+TEST_F(PictureFiles, HostContextBitmapIsWrittenAtItsOwnWidth) {
+    // A host's context holding a 24-bit bitmap of odd width, never in memory drawing.
+    const BitmapInfoPtr info = CreateBitmapInfo(5, 3, 24, 1);
+    void* bits = nullptr;
+    gdi::HBITMAP bitmap = gdi::CreateDIBSection(nullptr, info.get(), gdi::DIB_RGB_COLORS, &bits, nullptr, 0);
+    gdi::HDC host = gdi::CreateCompatibleDC(nullptr);
+    ASSERT_NE(bitmap, nullptr);
+    ASSERT_NE(host, nullptr);
+    gdi::HGDIOBJ previous = gdi::SelectObject(host, bitmap);
+    FillRect(host, 0, 0, 5, 3, 0x00FFFFFF);
+    gdi::SetPixel(host, 4, 0, kRed);
+    canvas.SetHDC(host);
+
+    ASSERT_EQ(canvas.WriteToPNG(Path("host.png").c_str()), 0);
+    const ReadPicture png = ReadPng(Path("host.png"));
+    ASSERT_TRUE(IsRgbPicture(png, 5, 3));
+    EXPECT_EQ(png.At(4, 0), (std::vector<int>{255, 0, 0}));
+    EXPECT_EQ(png.At(0, 2), (std::vector<int>{255, 255, 255}));
+
+    gdi::SelectObject(host, previous);
+    gdi::DeleteDC(host);
+    gdi::DeleteObject(bitmap);
 }
 
 // A device that takes no bytes: small files fail when they are closed, large
