@@ -78,10 +78,7 @@ TEST(GAxeOnCanvas, AutomaticNumbersStateTheirTicks) {
     GCanvas canvas;
     PrepareCanvas(canvas, 600, 500, 10, 1);
     GAxe axis(kSideBottom);
-    WorldRect plot;
-    plot.SetFromCorners(0, 0, 10, 1);
-    axis.SetGeometry(plot);
-    axis.ClipToSurface(canvas);
+    PlaceAxis(axis, canvas, 10, 1);
     const TickPlan plan = axis.ComputeTicks(canvas);
     EXPECT_DOUBLE_EQ(plan.first, 0.5);
     EXPECT_DOUBLE_EQ(plan.step, 1.0);
@@ -90,17 +87,13 @@ TEST(GAxeOnCanvas, AutomaticNumbersStateTheirTicks) {
 }
 
 TEST(GAxeOnCanvas, NumbersAreDrawnInTheTitleColour) {
-    GCanvas canvas;
-    PrepareCanvas(canvas, 400, 300, 100, 100);
-    GAxis set;
-    set.AddAxis("bottom");
-    GAxe& bottom = *set.FindAxis(kSideBottom);
-    bottom.longTicks = 0;
-    bottom.titleColor = kRed;
-    set.Calculate(canvas);
-    set.DrawAxes(canvas);
+    const OneAxisPicture picture("bottom", [](GAxe& bottom) {
+        bottom.longTicks = 0;
+        bottom.titleColor = kRed;
+    });
+    const GCanvas& canvas = picture.canvas;
     // Below the tick marks only the numbers are painted.
-    const int belowMarks = canvas.PixelY(0.0) + bottom.tickLength + 1;
+    const int belowMarks = canvas.PixelY(0.0) + picture.axis->tickLength + 1;
     const PaintedBox numbers = FindPainted(canvas, 0, belowMarks, 399, 299);
     ASSERT_FALSE(numbers.Empty());
     ExpectPaintedRed(canvas, numbers);
@@ -109,15 +102,12 @@ TEST(GAxeOnCanvas, NumbersAreDrawnInTheTitleColour) {
 // The title of a left axis reads upward left of the numbers: its right edge
 // is label depth + 4 pixels left of the axis line.
 TEST(GAxeOnCanvas, LeftTitleStandsLeftOfTheNumbers) {
-    GCanvas canvas;
-    PrepareCanvas(canvas, 400, 300, 100, 100);
-    GAxis set;
-    set.AddAxis("left");
-    GAxe& left = *set.FindAxis(kSideLeft);
-    left.longTicks = 0;
-    left.SetTitle("Northing");
-    set.Calculate(canvas);
-    set.DrawAxes(canvas);
+    OneAxisPicture picture("left", [](GAxe& left) {
+        left.longTicks = 0;
+        left.SetTitle("Northing");
+    });
+    GCanvas& canvas = picture.canvas;
+    const GAxe& left = *picture.axis;
     const int line = canvas.PixelX(0.0);
     const int titleEdge = line - left.labelDepth - left.tickLength - 1;
     const PaintedBox title = FindPainted(canvas, 0, 0, titleEdge - 1, 299);

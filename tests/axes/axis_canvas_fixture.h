@@ -4,6 +4,9 @@
 #include <climits>
 #include <initializer_list>
 
+#include "isolith/axes/axe.h"
+#include "isolith/axes/axis_set.h"
+#include "isolith/axes/side.h"
 #include "isolith/canvas/canvas.h"
 #include "platform/gdi.h"
 
@@ -15,6 +18,33 @@ inline void PrepareCanvas(GCanvas& canvas, int width, int height, double xMax, d
     canvas.MemoryDraw();
     canvas.SetLimits(0.0, 0.0, xMax, yMax);
 }
+
+// An axis placed on a plot from (0, 0) to (xMax, yMax) and clipped to the
+// canvas, as a calculation leaves it.
+inline void PlaceAxis(GAxe& axis, const GCanvas& canvas, double xMax, double yMax) {
+    WorldRect plot;
+    plot.SetFromCorners(0.0, 0.0, xMax, yMax);
+    axis.SetGeometry(plot);
+    axis.ClipToSurface(canvas);
+}
+
+// One axis on a 400 x 300 canvas with limits 0 to 100, set up by the caller,
+// then calculated and drawn as ContourAxisDraw does.
+struct OneAxisPicture {
+    template <class Configure>
+    OneAxisPicture(const char* side, Configure&& configure) {
+        PrepareCanvas(canvas, 400, 300, 100, 100);
+        set.AddAxis(side);
+        axis = set.FindAxis(ParseSide(side));
+        configure(*axis);
+        set.Calculate(canvas);
+        set.DrawAxes(canvas);
+    }
+
+    GCanvas canvas;
+    GAxis set;
+    GAxe* axis = nullptr;
+};
 
 // The larger width and height of texts measured in a font, as the canvas
 // measures them.

@@ -12,21 +12,13 @@
 namespace isolith {
 namespace {
 
-
-
-// A bottom axis under a plot of 0 to 100 on 400 x 300 pixels, drawn as
-// ContourAxisDraw does: calculated, then drawn.
-struct BottomAxisPicture {
-    explicit BottomAxisPicture(int longTicks) {
-        PrepareCanvas(canvas, 400, 300, 100, 100);
-        set.AddAxis("bottom");
-        set.FindAxis(kSideBottom)->longTicks = longTicks;
-        set.Calculate(canvas);
-        set.DrawAxes(canvas);
-        axisRow = canvas.PixelY(0.0);
-        topRow = canvas.PixelY(100.0);
-        middleRow = canvas.PixelY(50.0);
-    }
+// A bottom axis under a plot of 0 to 100, with or without long ticks.
+struct BottomAxisPicture : OneAxisPicture {
+    explicit BottomAxisPicture(int longTicks)
+        : OneAxisPicture("bottom", [&](GAxe& bottom) { bottom.longTicks = longTicks; }),
+          axisRow(canvas.PixelY(0.0)),
+          topRow(canvas.PixelY(100.0)),
+          middleRow(canvas.PixelY(50.0)) {}
 
     // Columns of the plot painted in its middle row.
     std::vector<int> MiddleRowColumns() const {
@@ -37,8 +29,6 @@ struct BottomAxisPicture {
         return columns;
     }
 
-    GCanvas canvas;
-    GAxis set;
     int axisRow = 0;
     int topRow = 0;
     int middleRow = 0;

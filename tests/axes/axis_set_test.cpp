@@ -129,10 +129,7 @@ TEST(AxisDecimals, ManualPlacesStayAndAutomaticOnesFollowTheTicks) {
     GCanvas canvas;
     PrepareCanvas(canvas, 800, 600, 100, 100);
     GAxe axis(kSideBottom);
-    WorldRect plot;
-    plot.SetFromCorners(0, 0, 100, 100);
-    axis.SetGeometry(plot);
-    axis.ClipToSurface(canvas);
+    PlaceAxis(axis, canvas, 100, 100);
     axis.SetDecimalPlaces(3);
     axis.ComputeTicks(canvas);
     EXPECT_EQ(axis.autoDecimals, 0);
