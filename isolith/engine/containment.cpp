@@ -39,16 +39,27 @@ bool MayContain(const GLine& line, double x, double y) {
 
 void ContainmentIndex::Reset(const WorldRect& newExtent, int gridColumns, int gridRows) {
     extent = newExtent;
-    columns = std::clamp(gridColumns / 8, 1, 256);
-    rows = std::clamp(gridRows / 8, 1, 256);
+    mostColumns = std::max(1, gridColumns / 2);
+    mostRows = std::max(1, gridRows / 2);
+    columns = std::min(8, mostColumns);
+    rows = std::min(8, mostRows);
+    highest = -1;
+    filed.clear();
+    buckets.clear();
+    wide.clear();
+    probes.clear();
+}
+
+void ContainmentIndex::Layout(int newColumns, int newRows) {
+    columns = newColumns;
+    rows = newRows;
     const double width = extent.xMax - extent.xMin;
     const double height = extent.yMax - extent.yMin;
     scaleX = width > 0 && std::isfinite(width) ? columns / width : 0.0;
     scaleY = height > 0 && std::isfinite(height) ? rows / height : 0.0;
-    highest = -1;
-    buckets.clear();
+    buckets.assign(static_cast<size_t>(columns) * rows, {});
     wide.clear();
-    probes.clear();
+    for (const Filed& f : filed) File(f);
 }
 
 bool ContainmentIndex::Contains(int entry, const GBush& node, double x, double y) const {
@@ -74,20 +85,28 @@ int ContainmentIndex::BucketY(double y) const {
     return at >= rows - 1 ? rows - 1 : static_cast<int>(at);
 }
 
-void ContainmentIndex::Add(int entry, const GLine* polygon) {
-    highest = entry;
-    WorldRect range;
-    if (!polygon || !ContainmentRange(*polygon, range)) return;
-    if (buckets.empty()) buckets.resize(static_cast<size_t>(columns) * rows);
-    probes.resize(static_cast<size_t>(entry) + 1);
-    const int x0 = BucketX(range.xMin), x1 = BucketX(range.xMax);
-    const int y0 = BucketY(range.yMin), y1 = BucketY(range.yMax);
+void ContainmentIndex::File(const Filed& f) {
+    const int x0 = BucketX(f.range.xMin), x1 = BucketX(f.range.xMax);
+    const int y0 = BucketY(f.range.yMin), y1 = BucketY(f.range.yMax);
     if (static_cast<long long>(x1 - x0 + 1) * (y1 - y0 + 1) > kMostBuckets) {
-        wide.push_back(entry);
+        wide.push_back(f.entry);
         return;
     }
     for (int by = y0; by <= y1; ++by)
-        for (int bx = x0; bx <= x1; ++bx) buckets[static_cast<size_t>(by) * columns + bx].push_back(entry);
+        for (int bx = x0; bx <= x1; ++bx) buckets[static_cast<size_t>(by) * columns + bx].push_back(f.entry);
+}
+
+void ContainmentIndex::Add(int entry, const GLine* polygon) {
+    highest = entry;
+    Filed f{entry, {}};
+    if (!polygon || !ContainmentRange(*polygon, f.range)) return;
+    if (buckets.empty()) Layout(columns, rows);
+    probes.resize(static_cast<size_t>(entry) + 1);
+    filed.push_back(f);
+    File(f);
+    // About four entries per bucket: finer buckets once there are more.
+    if (filed.size() > 4 * buckets.size() && (columns < mostColumns || rows < mostRows))
+        Layout(std::min(2 * columns, mostColumns), std::min(2 * rows, mostRows));
 }
 
 }  // namespace isolith

@@ -29,12 +29,14 @@ bool MayContain(const GLine& line, double x, double y);
 // finds. Entries are filed in buckets of a uniform grid over the world
 // extent by their containment range; a query looks only at the entries of
 // its bucket (and at the few whose range spans many buckets), from the
-// highest entry number down. A large polygon that is tested again and again
+// highest entry number down. The bucket grid starts coarse and is refined
+// as entries come, down to about two by two cells of the node grid. A large polygon that is tested again and again
 // gets its edges filed by slabs, which give the same answer.
 class ContainmentIndex {
 public:
-    // Forgets every entry; buckets cover extent, about one per 8 x 8 cells.
-    void Reset(const WorldRect& extent, int columns, int rows);
+    // Forgets every entry; the buckets cover extent, the world rectangle of
+    // a grid of gridColumns x gridRows nodes.
+    void Reset(const WorldRect& extent, int gridColumns, int gridRows);
     // Entry numbers must rise with each call.
     void Add(int entry, const GLine* polygon);
     // The highest entry whose polygon contains the first vertex of
@@ -47,18 +49,28 @@ private:
         int tests = 0;
         std::unique_ptr<EdgeSlabs> slabs;
     };
+    struct Filed {
+        int entry;
+        WorldRect range;
+    };
 
     // Whether node (entry) has a first polygon that contains (x, y).
     bool Contains(int entry, const GBush& node, double x, double y) const;
     int BucketX(double x) const;
     int BucketY(double y) const;
+    void File(const Filed& filed);
+    // Sets the bucket grid and files every entry again.
+    void Layout(int newColumns, int newRows);
 
     WorldRect extent;
     int columns = 1;
     int rows = 1;
+    int mostColumns = 1;
+    int mostRows = 1;
     double scaleX = 0.0;
     double scaleY = 0.0;
     int highest = -1;
+    std::vector<Filed> filed;
     std::vector<std::vector<int>> buckets;  // made with the first entry
     std::vector<int> wide;
     mutable std::vector<Probe> probes;

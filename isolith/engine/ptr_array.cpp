@@ -7,6 +7,7 @@
 namespace isolith {
 
 void** GPtrArray::Allocate(int n) {
+    allocated = n;
     if (n == 1) {
         single = nullptr;
         return &single;
@@ -39,12 +40,18 @@ void GPtrArray::SetSize(int n, int newGrowBy) {
     // Capacity + step is taken in 64 bits so a huge array cannot wrap.
     const long long wanted = std::max<long long>(n, static_cast<long long>(capacity) + step);
     const int newCapacity = static_cast<int>(std::min<long long>(wanted, INT_MAX));
-    // The old entries are copied before the old heap block is let go.
-    std::unique_ptr<void*[]> old = std::move(heap);
-    void* const* from = data;
-    void** grown = Allocate(newCapacity);
-    std::copy(from, from + size, grown);
-    data = grown;
+    if (newCapacity > allocated) {
+        // The block underneath at least doubles, so that a large array does
+        // not copy itself over and over; the capacity stays as stated.
+        const long long doubled = std::min<long long>(2LL * allocated, INT_MAX);
+        // The old entries are copied before the old heap block is let go.
+        std::unique_ptr<void*[]> old = std::move(heap);
+        void* const* from = data;
+        void** grown = Allocate(static_cast<int>(std::max<long long>(newCapacity, doubled)));
+        std::copy(from, from + size, grown);
+        data = grown;
+    }
+    std::fill(data + size, data + n, nullptr);
     capacity = newCapacity;
     size = n;
 }
@@ -90,6 +97,7 @@ void GPtrArray::RemoveAt(int i, int n) {
 void GPtrArray::RemoveAll() {
     data = nullptr;
     heap.reset();
+    allocated = 0;
     size = 0;
     capacity = 0;
 }

@@ -43,6 +43,7 @@ private:
     int size = 0;
     int capacity = 0;
     int growBy = 0;
+    int allocated = 0;  // entries in the block underneath, capacity or more
 };
 
 }  // namespace isolith

@@ -34,13 +34,20 @@ public:
     }
 
     // Room for n more entries; null when n < 1 or the storage cannot be had.
+    // The block underneath at least doubles, so that a long list does not
+    // copy itself on every step; the capacity grows by exactly n.
     T** Grow(int n) {
         if (n < 1 || capacity > INT_MAX - n) return nullptr;
-        std::unique_ptr<T*[]> grown(new (std::nothrow) T*[static_cast<size_t>(capacity) + n]);
-        if (!grown) return nullptr;
-        std::copy(data.get(), data.get() + count, grown.get());
-        data = std::move(grown);
-        capacity += n;
+        const int wanted = capacity + n;
+        if (wanted > allocated) {
+            const int block = static_cast<int>(std::max<long long>(wanted, std::min<long long>(2LL * allocated, INT_MAX)));
+            std::unique_ptr<T*[]> grown(new (std::nothrow) T*[static_cast<size_t>(block)]);
+            if (!grown) return nullptr;
+            std::copy(data.get(), data.get() + count, grown.get());
+            data = std::move(grown);
+            allocated = block;
+        }
+        capacity = wanted;
         return data.get();
     }
 
@@ -49,12 +56,14 @@ public:
         data.reset();
         count = 0;
         capacity = 0;
+        allocated = 0;
     }
 
 private:
     std::unique_ptr<T*[]> data;
     int count = 0;
     int capacity = 0;
+    int allocated = 0;  // entries in the block underneath, capacity or more
     int growth;
 };
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
+#include <cstring>
 #include <new>
 
 #include "isolith/engine/edge_crossing.h"
@@ -62,6 +64,18 @@ void Tracer::AddSegment(int slot, int a, int b, int na, int nb) {
     slots[static_cast<size_t>(slot)] = segmentCount++;
 }
 
+namespace {
+
+// Whether the nine entries of both rows from here on are all equal.
+bool SameSide(const unsigned char* lower, const unsigned char* upper) {
+    std::uint64_t a, b;
+    std::memcpy(&a, lower, sizeof a);
+    std::memcpy(&b, upper, sizeof b);
+    return a == b && a == 0x0101010101010101ULL * lower[0] && lower[8] == lower[0] && upper[8] == lower[0];
+}
+
+}  // namespace
+
 void Tracer::MarkAbove(int row, double z, std::vector<unsigned char>& above) const {
     const GridModel& g = *grid;
     const size_t start = static_cast<size_t>(row) * g.columns;
@@ -101,6 +115,13 @@ void Tracer::TraceLevel(double z) {
         const unsigned char* upper = aboveUpper.data();
         int left = -1;
         for (int c = 0; c + 1 < W; ++c) {
+            // Eight cells whose nine corner columns all lie on one side of the
+            // level have no crossing, and none came in from below or left.
+            if (c + 8 < W && SameSide(lower + c, upper + c)) {
+                left = -1;
+                c += 7;
+                continue;
+            }
             const int idx = r * W + c;
             const int br = idx + 1;
             const int tr = idx + W + 1;
