@@ -14,6 +14,7 @@
 #include "isolith/bitmap/bitmap.h"
 #include "isolith/bitmap/bitmap_draw.h"
 #include "isolith/canvas/canvas.h"
+#include "isolith/canvas/dib_section.h"
 
 namespace isolith {
 namespace {
@@ -55,37 +56,17 @@ void ExpectBlit(const std::optional<StretchArgs>& a, const StretchArgs& e) {
 }
 
 // A canvas drawing into a white 32-bit surface of its own.
-class Surface {
-public:
-    Surface(int width, int height) {
-        dc_ = gdi::CreateCompatibleDC(nullptr);
-        gdi::BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof(gdi::BITMAPINFOHEADER);
-        info.bmiHeader.biWidth = width;
-        info.bmiHeader.biHeight = height;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        void* bits = nullptr;
-        bitmap_ = gdi::CreateDIBSection(dc_, &info, gdi::DIB_RGB_COLORS, &bits, nullptr, 0);
-        previous_ = gdi::SelectObject(dc_, bitmap_);
-        gdi::PatBlt(dc_, 0, 0, width, height, gdi::WHITENESS);
-        canvas.SetHDC(dc_);
+struct Surface {
+    Surface(int width, int height) : store(CreateDibSection(nullptr, width, height, 32)) {
+        gdi::PatBlt(store->context, 0, 0, width, height, gdi::WHITENESS);
+        canvas.SetHDC(store->context);
         canvas.SetSize(width, height);
     }
-    ~Surface() {
-        gdi::SelectObject(dc_, previous_);
-        gdi::DeleteObject(bitmap_);
-        gdi::DeleteDC(dc_);
-    }
-    gdi::HDC DC() const { return dc_; }
-    gdi::COLORREF Pixel(int x, int y) const { return gdi::GetPixel(dc_, x, y); }
+    gdi::HDC DC() const { return store->context; }
+    gdi::COLORREF Pixel(int x, int y) const { return gdi::GetPixel(store->context, x, y); }
 
+    GDibSectionPtr store;
     GCanvas canvas;
-
-private:
-    gdi::HDC dc_ = nullptr;
-    gdi::HBITMAP bitmap_ = nullptr;
-    gdi::HGDIOBJ previous_ = nullptr;
 };
 
 constexpr gdi::COLORREF kWhite = 0xFFFFFF;
@@ -262,6 +243,21 @@ TEST(BitmapDraw, PaletteImageUsesItsPaletteAndRestoresTheContext) {
     }
     EXPECT_EQ(gdi::GetCurrentObject(surface.DC(), gdi::OBJ_PAL), palette);
     EXPECT_EQ(gdi::GetStretchBltMode(surface.DC()), gdi::HALFTONE);
+}
+
+// A file may use pixel values beyond its palette's entries; they index the
+// colour table, whose entries go up to 255, and so palette entries that do not
+// exist. Drawing them must stay within the palette.
+TEST(BitmapDraw, PixelValuesBeyondThePaletteAreDrawnSafely) {
+    bitmap_test::PngImage file = bitmap_test::FiveColourPalettePng();
+    file.samples = {0, 4, 5, 200, 255};
+    GBitmap image(bitmap_test::WriteTempPng(file).c_str());
+    ASSERT_TRUE(image.HasImage());
+    Surface surface(5, 1);
+    surface.canvas.SetLimits(0.0, 0.0, 5.0, 1.0);
+    image.Draw(surface.canvas);
+    EXPECT_EQ(surface.Pixel(0, 0), gdi::RGB(255, 0, 0));
+    EXPECT_EQ(surface.Pixel(1, 0), gdi::RGB(200, 100, 50));
 }
 
 TEST(BitmapDraw, CanvasWithoutContextDrawsNothing) {

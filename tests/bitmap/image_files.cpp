@@ -84,6 +84,8 @@ void WritePng(const std::string& path, const PngImage& image) {
     // Without a recovery point a library error aborts the test, which is
     // what a broken fixture should do.
     png_init_io(png, file);
+    // Tests write pixel values beyond a palette on purpose.
+    png_set_check_for_invalid_index(png, 0);
     png_set_IHDR(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height),
                  image.bitDepth, image.colourType, image.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
@@ -115,9 +117,11 @@ void WriteJpeg(const std::string& path, const JpegImage& image) {
     info.image_width = static_cast<JDIMENSION>(image.width);
     info.image_height = static_cast<JDIMENSION>(image.height);
     info.input_components = image.components;
-    info.in_color_space = image.components == 1 ? JCS_GRAYSCALE : image.components == 3 ? JCS_RGB : JCS_CMYK;
+    const J_COLOR_SPACE spaces[] = {JCS_UNKNOWN, JCS_GRAYSCALE, JCS_UNKNOWN, JCS_RGB, JCS_CMYK};
+    info.in_color_space = spaces[image.components];
     jpeg_set_defaults(&info);
     if (image.components == 4) jpeg_set_colorspace(&info, image.ycck ? JCS_YCCK : JCS_CMYK);
+    if (image.components == 2) jpeg_set_colorspace(&info, JCS_UNKNOWN);
     jpeg_set_quality(&info, 95, TRUE);
     if (image.progressive) jpeg_simple_progression(&info);
     jpeg_start_compress(&info, TRUE);

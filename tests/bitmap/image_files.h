@@ -39,7 +39,7 @@ PngImage FiveColourPalettePng();
 struct JpegImage {
     int width = 0;
     int height = 0;
-    int components = 3;  // 1 grey, 3 RGB, 4 CMYK
+    int components = 3;  // 1 grey, 2 of no known colour space, 3 RGB, 4 CMYK
     bool ycck = false;   // four components stored as YCCK
     bool progressive = false;
     std::vector<std::uint8_t> samples;  // row by row, `components` per pixel

@@ -147,5 +147,19 @@ TEST(JpegReader, CmykAndYcckFilesAreConvertedToRgb) {
     }
 }
 
+// A file of two components has no colour space the palette could be made
+// from: quantised, its colour map would have two rows where the palette reads
+// three. It is not read.
+TEST(JpegReader, TwoComponentFileGivesNoImage) {
+    JpegImage file;
+    file.width = 8;
+    file.height = 8;
+    file.components = 2;
+    file.samples.assign(8 * 8 * 2, 60);
+    const std::string path = bitmap_test::TempPath(".jpg");
+    bitmap_test::WriteJpeg(path, file);
+    EXPECT_FALSE(GBitmap(path.c_str()).HasImage());
+}
+
 }  // namespace
 }  // namespace isolith
