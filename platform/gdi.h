@@ -440,6 +440,7 @@ DWORD GetObjectType(HGDIOBJ object);
 int GetObjectA(HGDIOBJ object, int size, LPVOID buffer);
 
 // ---- Pens and brushes ---------------------------------------------------
+// Dashed and dotted styles are drawn solid; PS_NULL draws nothing.
 HPEN CreatePen(int style, int width, COLORREF color);
 HPEN CreatePenIndirect(const LOGPEN* pen);
 HBRUSH CreateSolidBrush(COLORREF color);
@@ -456,6 +457,8 @@ UINT SetTextAlign(HDC dc, UINT align);  // previous; GDI_ERROR on failure
 UINT GetTextAlign(HDC dc);
 int SetPolyFillMode(HDC dc, int mode);
 int GetPolyFillMode(HDC dc);
+// Every mode stretches by taking the source pixel under the centre of each
+// destination pixel (COLORONCOLOR); HALFTONE does not average.
 int SetStretchBltMode(HDC dc, int mode);
 int GetStretchBltMode(HDC dc);
 
@@ -519,6 +522,8 @@ int StretchDIBits(HDC dc, int x, int y, int width, int height, int sourceX,
                   int sourceY, int sourceWidth, int sourceHeight,
                   const void* bits, const BITMAPINFO* info, UINT usage,
                   DWORD rop);
+// Source-over blending; with AC_SRC_ALPHA the source is premultiplied
+// 32-bit. A 32-bit destination's fourth byte receives the blended alpha.
 BOOL AlphaBlend(HDC dest, int x, int y, int width, int height, HDC source,
                 int sourceX, int sourceY, int sourceWidth, int sourceHeight,
                 BLENDFUNCTION blend);
