@@ -158,6 +158,29 @@ TEST(Text, EscapementNineHundredReadsUpward) {
   EXPECT_GT(lowRows, 0);
 }
 
+TEST(Text, UnderlineRunsTheWidthBelowTheBaseline) {
+  Surface32 s(80, 30);
+  LOGFONTA f{};
+  f.lfHeight = 18;
+  f.lfUnderline = 1;
+  std::strcpy(f.lfFaceName, "Arial");
+  Selected font(s.dc(), CreateFontIndirectA(&f));
+  SetBkMode(s.dc(), TRANSPARENT);
+  SetTextAlign(s.dc(), TA_LEFT | TA_BASELINE);
+  SIZE size{};
+  GetTextExtentPoint32A(s.dc(), "v v", 3, &size);
+  TextOutA(s.dc(), 5, 15, "v v", 3);
+  // Some row just below the baseline is painted along the whole width,
+  // including under the space.
+  bool found = false;
+  for (int y = 15; y < 20 && !found; ++y) {
+    int run = 0;
+    for (int x = 5; x < 5 + size.cx; ++x) run += s.color(x, y) != kWhite;
+    found = run == size.cx;
+  }
+  EXPECT_TRUE(found);
+}
+
 TEST(Text, BoldPaintsMoreThanNormal) {
   int painted[2];
   int i = 0;
