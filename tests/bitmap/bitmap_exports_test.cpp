@@ -57,4 +57,37 @@ TEST_F(BitmapExports, FailedLoadAfterAGoodOneLeavesNoBitmap) {
     EXPECT_EQ(ContourBitmapLoad(nullptr), -1);
 }
 
+// Through the exports alone: an RGB image drawn at 1:1 on the off-screen
+// bitmap and written to a picture file comes back pixel for pixel.
+TEST_F(BitmapExports, DrawnImageAppearsInThePictureFile) {
+    std::vector<std::uint16_t> samples;
+    for (int y = 0; y < 20; ++y) {
+        for (int x = 0; x < 40; ++x) {
+            samples.insert(samples.end(), {static_cast<std::uint16_t>(6 * x), static_cast<std::uint16_t>(12 * y), 77});
+        }
+    }
+    const std::string image = bitmap_test::WriteTempPng(bitmap_test::MakePng(40, 20, PNG_COLOR_TYPE_RGB, 8, samples));
+    ASSERT_EQ(ContourCanvasCreate(), 0);
+    ASSERT_EQ(ContourCanvasSetSize(40, 20), 0);
+    ASSERT_EQ(ContourCanvasMemoryDraw(), 0);
+    ASSERT_EQ(ContourCanvasSetLimits(0.0, 0.0, 40.0, 20.0), 0);
+    ASSERT_EQ(ContourBitmapLoad(image.c_str()), 0);
+    ASSERT_EQ(ContourBitmapDraw(), 0);
+    const std::string picture = bitmap_test::TempPath(".png");
+    ASSERT_EQ(ContourCanvasWriteToPNG(picture.c_str()), 0);
+
+    int width = 0, height = 0;
+    const std::vector<bitmap_test::Rgb> pixels = bitmap_test::ReadPngPixels(picture, width, height);
+    ASSERT_EQ(width, 40);
+    ASSERT_EQ(height, 20);
+    for (int y = 0; y < 20; ++y) {
+        for (int x = 0; x < 40; ++x) {
+            const bitmap_test::Rgb p = pixels[static_cast<std::size_t>(y * 40 + x)];
+            ASSERT_EQ(p.r, 6 * x) << x << ", " << y;
+            ASSERT_EQ(p.g, 12 * y) << x << ", " << y;
+            ASSERT_EQ(p.b, 77) << x << ", " << y;
+        }
+    }
+}
+
 }  // namespace

@@ -46,6 +46,10 @@ struct JpegImage {
 };
 void WriteJpeg(const std::string& path, const JpegImage& image);
 
+// The pixels of a PNG file as red, green, blue bytes, rows top first; empty
+// when the file cannot be read.
+std::vector<Rgb> ReadPngPixels(const std::string& path, int& width, int& height);
+
 std::vector<std::uint8_t> ReadFileBytes(const std::string& path);
 void WriteFileBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);
 
