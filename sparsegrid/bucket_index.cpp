@@ -8,7 +8,7 @@ namespace sparsegrid {
 namespace {
 // About this many samples share a bucket: few enough that a node's k nearest
 // usually lie within the 3 x 3 buckets around it for small k.
-constexpr double kSamplesPerCell = 4.0;
+constexpr double kSamplesPerCell = 2.0;
 
 // Column and row counts for `cells` buckets over a w x h box.
 void ChooseShape(double w, double h, int cells, int& columns, int& rows) {
@@ -127,6 +127,37 @@ void BucketIndex::CollectEverything(double x, double y, const NodeRule& rule, do
         if (d2 <= ceiling) selection.Offer(d2, indexes_[i]);
     }
     CollectSideList(x, y, rule, ceiling, selection);
+}
+
+void BucketIndex::Reserve(Gathered& out) const {
+    out.xs.reserve(samples_.size());
+    out.ys.reserve(samples_.size());
+    out.indexes.reserve(samples_.size());
+}
+
+void BucketIndex::Gather(double xLo, double xHi, double yLo, double yHi, Gathered& out) const {
+    out.xs.clear();
+    out.ys.clear();
+    out.indexes.clear();
+    for (int i : sideList_) {
+        out.xs.push_back(samples_[static_cast<std::size_t>(i)].x);
+        out.ys.push_back(samples_[static_cast<std::size_t>(i)].y);
+        out.indexes.push_back(i);
+    }
+    if (xs_.empty()) return;
+    // Cells are found by the same exact edge tests that placed the samples.
+    int c0 = CellOf(xLo, xEdges_), c1 = CellOf(xHi, xEdges_);
+    int r0 = CellOf(yLo, yEdges_), r1 = CellOf(yHi, yEdges_);
+    for (int row = r0; row <= r1; ++row) {
+        auto first = static_cast<std::size_t>(cellStart_[static_cast<std::size_t>(row * columns_ + c0)]);
+        auto end = static_cast<std::size_t>(cellStart_[static_cast<std::size_t>(row * columns_ + c1) + 1]);
+        out.xs.insert(out.xs.end(), xs_.begin() + static_cast<std::ptrdiff_t>(first),
+                      xs_.begin() + static_cast<std::ptrdiff_t>(end));
+        out.ys.insert(out.ys.end(), ys_.begin() + static_cast<std::ptrdiff_t>(first),
+                      ys_.begin() + static_cast<std::ptrdiff_t>(end));
+        out.indexes.insert(out.indexes.end(), indexes_.begin() + static_cast<std::ptrdiff_t>(first),
+                           indexes_.begin() + static_cast<std::ptrdiff_t>(end));
+    }
 }
 
 void BucketIndex::Collect(double x, double y, const NodeRule& rule, double ceiling,

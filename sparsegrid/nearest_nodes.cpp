@@ -2,52 +2,141 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace sparsegrid {
 
 namespace {
-// Covers the rounding of the root, the sum and the square below and of the
-// computed distances they bound, with room to spare.
-constexpr double kCeilingSlack = 1.0 + 1e-12;
+// Columns per piece of a row.
+constexpr std::size_t kPiece = 4;
+// Covers the rounding of roots, sums and squares of distances, with room to spare.
+constexpr double kSlack = 1.0 + 1e-9;
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+struct RanksBefore {
+    bool operator()(const NearestSelection::Entry& a, const NearestSelection::Entry& b) const {
+        return a.d2 < b.d2 || (a.d2 == b.d2 && a.index < b.index);
+    }
+};
 }  // namespace
 
 NearestNodes::NearestNodes(const std::vector<Sample>& samples, const NodeRule& rule, int k)
-    : samples_(samples), rule_(rule), index_(samples), selection_(k) {}
-
-double NearestNodes::Ceiling(double x) const {
-    if (!previousFull_) return rule_.SearchBound();
-    double reach = std::sqrt(previousWorst_) + std::fabs(x - previousX_);
-    double ceiling = reach * reach * kCeilingSlack;
-    return ceiling < rule_.SearchBound() ? ceiling : rule_.SearchBound();
+    : samples_(samples), rule_(rule), k_(static_cast<std::size_t>(k)), index_(samples), selection_(k) {
+    index_.Reserve(gathered_);
+    within_.resize(samples.size());
 }
 
 void NearestNodes::EvaluateRow(double y, const std::vector<double>& xs, const int* flags,
                                std::vector<NodeResult>& row) {
     previousFull_ = false;
-    for (std::size_t i = 0; i < xs.size(); ++i) {
-        if (!flags || flags[i] != 0) row[i] = Evaluate(xs[i], y);
+    for (std::size_t first = 0; first < xs.size(); first += kPiece) {
+        EvaluatePiece(y, xs, flags, first, std::min(first + kPiece, xs.size()), row);
     }
 }
 
-NodeResult NearestNodes::Evaluate(double x, double y) {
-    double ceiling = Ceiling(x);
+void NearestNodes::EvaluatePiece(double y, const std::vector<double>& xs, const int* flags, std::size_t first,
+                                 std::size_t end, std::vector<NodeResult>& row) {
+    auto wanted = [&](std::size_t i) { return !flags || flags[i] != 0; };
+    double lo = kInfinity, hi = -kInfinity;
+    for (std::size_t i = first; i < end; ++i) {
+        if (!wanted(i)) continue;
+        lo = std::min(lo, xs[i]);
+        hi = std::max(hi, xs[i]);
+    }
+    if (!(lo <= hi)) return;  // nothing wanted
+    double centre = lo + (hi - lo) / 2.0;
+    double halfWidth = std::max(std::fabs(hi - centre), std::fabs(centre - lo));
+
+    // An upper bound of the centre's k-th distance, from the node before or a search.
+    double reach = ReachFromPrevious(centre);
+    if (!std::isfinite(reach) && std::isfinite(centre) && std::isfinite(y)) {
+        selection_.Clear();
+        index_.Collect(centre, y, rule_, rule_.SearchBound(), selection_);
+        if (selection_.Full()) reach = std::sqrt(selection_.WorstDistance());
+    }
+    double radius = (reach + 2.0 * halfWidth) * kSlack;
+    if (!std::isfinite(radius) || !std::isfinite(y)) {
+        for (std::size_t i = first; i < end; ++i) {
+            if (wanted(i)) row[i] = EvaluateSearched(xs[i], y);
+        }
+        return;
+    }
+    // Coordinates far from 0 round their differences to their own precision.
+    double pad = radius * 1e-9 + (std::fabs(centre) + std::fabs(y)) * 1e-15;
+    index_.Gather(centre - radius - pad, centre + radius + pad, y - radius - pad, y + radius + pad, gathered_);
+    for (std::size_t i = first; i < end; ++i) {
+        if (!wanted(i)) continue;
+        double nodeReach = std::min(reach + std::fabs(xs[i] - centre), ReachFromPrevious(xs[i]));
+        if (!EvaluateGathered(xs[i], y, nodeReach, row[i])) row[i] = EvaluateSearched(xs[i], y);
+    }
+}
+
+bool NearestNodes::EvaluateGathered(double x, double y, double reach, NodeResult& result) {
+    double bound = std::min(reach * reach * kSlack, rule_.SearchBound());
+    const std::size_t n = gathered_.indexes.size();
+    const double* xs = gathered_.xs.data();
+    const double* ys = gathered_.ys.data();
+    const int* indexes = gathered_.indexes.data();
+    Entry* within = within_.data();
+    std::size_t count = 0;
+    for (std::size_t s = 0; s < n; ++s) {
+        double dx = x - xs[s];
+        double dy = y - ys[s];
+        double d2 = rule_.Raise(dx * dx + dy * dy);
+        // Written always, kept when within the bound: no branch to mispredict.
+        within[count] = {d2, indexes[s]};
+        count += d2 <= bound ? 1 : 0;
+    }
+    // Fewer than k within the search bound is a true answer; fewer within a
+    // bound of the k-th distance is not.
+    if (count < k_ && bound < rule_.SearchBound()) return false;
+    // The bound leaves few beyond the k nearest: drop the last-ranked one by one.
+    while (count > k_) {
+        std::size_t last = 0;
+        for (std::size_t i = 1; i < count; ++i) last = RanksBefore()(within[last], within[i]) ? i : last;
+        within[last] = within[--count];
+    }
+    double worst = 0.0;
+    for (std::size_t i = 0; i < count; ++i) worst = std::max(worst, within[i].d2);
+    Remember(x, count == k_, worst);
+    result = Sums(within, count);
+    return true;
+}
+
+NodeResult NearestNodes::EvaluateSearched(double x, double y) {
+    double reach = ReachFromPrevious(x);
+    double ceiling = std::isfinite(reach) ? std::min(reach * reach * kSlack, rule_.SearchBound()) : rule_.SearchBound();
     selection_.Clear();
     index_.Collect(x, y, rule_, ceiling, selection_);
     if (!selection_.Full() && ceiling < rule_.SearchBound()) {
-        // Only rounding beyond the slack could get here; search again in full.
         selection_.Clear();
         index_.Collect(x, y, rule_, rule_.SearchBound(), selection_);
     }
-    previousFull_ = selection_.Full() && std::isfinite(x);
-    previousX_ = x;
-    if (previousFull_) previousWorst_ = selection_.WorstDistance();
-    // Nearest first: the sums come out as a pass in ascending distance makes them.
+    bool full = selection_.Full() && std::isfinite(x) && std::isfinite(y);
+    Remember(x, full, full ? selection_.WorstDistance() : 0.0);
+    const std::vector<Entry>& ranked = selection_.Ranked();
+    return Sums(ranked.data(), ranked.size());
+}
+
+NodeResult NearestNodes::Sums(const Entry* ranked, std::size_t count) const {
+    // The order of the sums may differ from ascending distance by rounding only.
     NodeSums sums;
-    for (const NearestSelection::Entry& e : selection_.Ranked()) {
-        const Sample& s = samples_[static_cast<std::size_t>(e.index)];
-        sums.Add(rule_, e.d2, s.value, s.weight);
+    for (std::size_t i = 0; i < count; ++i) {
+        const Sample& s = samples_[static_cast<std::size_t>(ranked[i].index)];
+        sums.Add(rule_, ranked[i].d2, s.value, s.weight);
     }
     return {sums.Value(), sums.Count()};
+}
+
+double NearestNodes::ReachFromPrevious(double x) const {
+    if (!previousFull_) return kInfinity;
+    return std::sqrt(previousWorst_) + std::fabs(x - previousX_);
+}
+
+void NearestNodes::Remember(double x, bool full, double worst) {
+    previousFull_ = full && std::isfinite(worst);
+    previousX_ = x;
+    previousWorst_ = worst;
 }
 
 }  // namespace sparsegrid
