@@ -175,9 +175,11 @@ int GetDIBits(HDC dc, HBITMAP bitmap, UINT start, UINT lines, LPVOID bits, LPBIT
   // Palette formats take the bitmap's own table when the depth matches,
   // otherwise a default one; pixels map to their nearest entry.
   if (format.bpp <= 8) {
+    // The caller's header has room for as many entries as it says it uses.
+    const std::size_t room = format.table.size();
     format.table = surface.bpp() == format.bpp ? surface.table() : defaultTable(format.bpp);
+    format.table.resize(std::min(format.table.size(), room));
     writeTable(info, format.table, usage);
-    header.biClrUsed = 0;
   }
   header.biSizeImage = static_cast<DWORD>(format.imageBytes);
   if (bits == nullptr) return surface.height();

@@ -204,6 +204,18 @@ TEST(GetDIBits, ConvertsToEachRequestedDepthBottomUp) {
   EXPECT_EQ(info.header.biSizeImage, 5u * 4 * 12);
 }
 
+TEST(GetDIBits, WritesNoMoreColoursThanTheHeaderHasRoomFor) {
+  Surface32 s(4, 2);
+  paintPicture(s);
+  Info info = infoFor(4, 2, 8);
+  info.header.biClrUsed = 2;
+  for (RGBQUAD& q : info.colors) q = RGBQUAD{1, 2, 3, 4};
+  BYTE bits[8];
+  ASSERT_EQ(GetDIBits(s.dc(), s.bitmap(), 0, 2, bits, asInfo(info), DIB_RGB_COLORS), 2);
+  EXPECT_EQ(info.colors[2].rgbBlue, 1);  // untouched
+  for (BYTE index : bits) EXPECT_LT(index, 2);
+}
+
 TEST(GetDIBits, PartOfTheRowsAndBadArguments) {
   Surface32 s(16, 12);
   paintPicture(s);
