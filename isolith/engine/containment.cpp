@@ -31,12 +31,6 @@ bool ContainmentRange(const GLine& line, WorldRect& range) {
     return true;
 }
 
-bool MayContain(const GLine& line, double x, double y) {
-    WorldRect range;
-    if (!ContainmentRange(line, range)) return false;
-    return !(y < range.yMin || y > range.yMax || x < range.xMin || x > range.xMax);
-}
-
 void ContainmentIndex::Reset(const WorldRect& newExtent, int gridColumns, int gridRows) {
     extent = newExtent;
     mostColumns = std::max(1, gridColumns / 2);
@@ -47,7 +41,6 @@ void ContainmentIndex::Reset(const WorldRect& newExtent, int gridColumns, int gr
     filed.clear();
     buckets.clear();
     wide.clear();
-    probes.clear();
 }
 
 void ContainmentIndex::Layout(int newColumns, int newRows) {
@@ -59,16 +52,17 @@ void ContainmentIndex::Layout(int newColumns, int newRows) {
     scaleY = height > 0 && std::isfinite(height) ? rows / height : 0.0;
     buckets.assign(static_cast<size_t>(columns) * rows, {});
     wide.clear();
-    for (const Filed& f : filed) File(f);
+    for (size_t at = 0; at < filed.size(); ++at) File(static_cast<int>(at));
 }
 
-bool ContainmentIndex::Contains(int entry, const GBush& node, double x, double y) const {
+bool ContainmentIndex::Contains(Filed& f, const GBush& node, double x, double y) const {
+    const WorldRect& r = f.range;
+    if (y < r.yMin || y > r.yMax || x < r.xMin || x > r.xMax) return false;
     const GLine* line = node.FirstPolygon();
-    if (!line || !MayContain(*line, x, y)) return false;
+    if (!line) return false;
     if (line->vertexCount < kSlabbedVertices) return line->ContainsPoint(x, y);
-    Probe& probe = probes[static_cast<size_t>(entry)];
-    if (!probe.slabs && ++probe.tests > kTestsBeforeSlabs) probe.slabs = std::make_unique<EdgeSlabs>(*line);
-    return probe.slabs ? probe.slabs->Contains(*line, x, y) : line->ContainsPoint(x, y);
+    if (!f.slabs && ++f.tests > kTestsBeforeSlabs) f.slabs = std::make_unique<EdgeSlabs>(*line);
+    return f.slabs ? f.slabs->Contains(*line, x, y) : line->ContainsPoint(x, y);
 }
 
 // Monotone in its argument, so a range [lo, hi] files an entry in every
@@ -85,25 +79,25 @@ int ContainmentIndex::BucketY(double y) const {
     return at >= rows - 1 ? rows - 1 : static_cast<int>(at);
 }
 
-void ContainmentIndex::File(const Filed& f) {
+void ContainmentIndex::File(int at) {
+    const Filed& f = filed[static_cast<size_t>(at)];
     const int x0 = BucketX(f.range.xMin), x1 = BucketX(f.range.xMax);
     const int y0 = BucketY(f.range.yMin), y1 = BucketY(f.range.yMax);
     if (static_cast<long long>(x1 - x0 + 1) * (y1 - y0 + 1) > kMostBuckets) {
-        wide.push_back(f.entry);
+        wide.push_back(at);
         return;
     }
     for (int by = y0; by <= y1; ++by)
-        for (int bx = x0; bx <= x1; ++bx) buckets[static_cast<size_t>(by) * columns + bx].push_back(f.entry);
+        for (int bx = x0; bx <= x1; ++bx) buckets[static_cast<size_t>(by) * columns + bx].push_back(at);
 }
 
 void ContainmentIndex::Add(int entry, const GLine* polygon) {
     highest = entry;
-    Filed f{entry, {}};
-    if (!polygon || !ContainmentRange(*polygon, f.range)) return;
+    WorldRect range;
+    if (!polygon || !ContainmentRange(*polygon, range)) return;
     if (buckets.empty()) Layout(columns, rows);
-    probes.resize(static_cast<size_t>(entry) + 1);
-    filed.push_back(f);
-    File(f);
+    filed.push_back(Filed{entry, range, 0, nullptr});
+    File(static_cast<int>(filed.size()) - 1);
     // About four entries per bucket: finer buckets once there are more.
     if (filed.size() > 4 * buckets.size() && (columns < mostColumns || rows < mostRows))
         Layout(std::min(2 * columns, mostColumns), std::min(2 * rows, mostRows));

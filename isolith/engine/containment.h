@@ -21,9 +21,6 @@ namespace isolith {
 // test never holds (fewer than three vertices).
 bool ContainmentRange(const GLine& line, WorldRect& range);
 
-// Whether the line's even-odd test may hold for (x, y).
-bool MayContain(const GLine& line, double x, double y);
-
 // Finds, among a growing sequence of nodes, the last whose first polygon
 // contains a point: the node a search from the last entry to the first
 // finds. Entries are filed in buckets of a uniform grid over the world
@@ -45,20 +42,19 @@ public:
     int FindLast(const GLine& polygon, NodeAt nodeAt) const;
 
 private:
-    struct Probe {
-        int tests = 0;
-        std::unique_ptr<EdgeSlabs> slabs;
-    };
+    // What the index keeps of one entry.
     struct Filed {
         int entry;
         WorldRect range;
+        int tests = 0;
+        std::unique_ptr<EdgeSlabs> slabs;
     };
 
-    // Whether node (entry) has a first polygon that contains (x, y).
-    bool Contains(int entry, const GBush& node, double x, double y) const;
+    // Whether the node of a filed entry has a first polygon that contains (x, y).
+    bool Contains(Filed& filed, const GBush& node, double x, double y) const;
     int BucketX(double x) const;
     int BucketY(double y) const;
-    void File(const Filed& filed);
+    void File(int at);
     // Sets the bucket grid and files every entry again.
     void Layout(int newColumns, int newRows);
 
@@ -70,10 +66,11 @@ private:
     double scaleX = 0.0;
     double scaleY = 0.0;
     int highest = -1;
-    std::vector<Filed> filed;
+    // Buckets and the wide list hold positions in `filed`, which rise with
+    // the entry numbers.
+    mutable std::vector<Filed> filed;
     std::vector<std::vector<int>> buckets;  // made with the first entry
     std::vector<int> wide;
-    mutable std::vector<Probe> probes;
 };
 
 template <class NodeAt>
@@ -92,12 +89,13 @@ int ContainmentIndex::FindLast(const GLine& polygon, NodeAt nodeAt) const {
     auto a = local.rbegin();
     auto b = wide.rbegin();
     while (a != local.rend() || b != wide.rend()) {
-        int k;
+        int at;
         if (b == wide.rend() || (a != local.rend() && *a > *b))
-            k = *a++;
+            at = *a++;
         else
-            k = *b++;
-        if (Contains(k, *nodeAt(k), x, y)) return k;
+            at = *b++;
+        Filed& f = filed[static_cast<size_t>(at)];
+        if (Contains(f, *nodeAt(f.entry), x, y)) return f.entry;
     }
     return -1;
 }

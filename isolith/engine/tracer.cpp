@@ -60,7 +60,13 @@ int Tracer::AddPoint(double x, double y, double kind) {
 }
 
 void Tracer::AddSegment(int slot, int a, int b, int na, int nb) {
-    segments[static_cast<size_t>(segmentCount)] = {a, b, na, nb, slot};
+    // Every closed path starts with a segment whose first neighbour is the
+    // cell to the right; ClassifyStart then compares this cell's BR and TR,
+    // which are in cache now.
+    const int cell = slot / 2;
+    const double* v = grid->values.get();
+    const int depression = na == cell + 1 ? (v[cell + grid->columns + 1] > v[cell + 1] ? 0 : 1) : -1;
+    segments[static_cast<size_t>(segmentCount)] = {a, b, na, nb, slot, depression};
     slots[static_cast<size_t>(slot)] = segmentCount++;
 }
 
@@ -197,6 +203,7 @@ bool Tracer::PairAcrossBLTR(int cell, double z) const {
 
 int Tracer::ClassifyStart(int slot) const {
     const Segment& s = segments[static_cast<size_t>(slots[static_cast<size_t>(slot)])];
+    if (s.startsDepression >= 0) return s.startsDepression;
     const int n = s.firstNeighbour;
     const GridModel& g = *grid;
     if (n < 0 || n >= g.nodeCount - g.columns) return 1;

@@ -8,13 +8,15 @@
 namespace isolith {
 
 // Two crossing points joined inside one cell, with the cells across the
-// edges that hold them, and the cell slot it was put in.
+// edges that hold them, the cell slot it was put in and, when it was cheap
+// to know while tracing, what ClassifyStart answers for it (else -1).
 struct Segment {
     int first;
     int second;
     int firstNeighbour;
     int secondNeighbour;
     int slot;
+    int startsDepression;
 };
 
 // One walked path: count points in walking order, the last one repeating

@@ -87,12 +87,17 @@ TEST(Containment, RangeBoundsTheTestOfOpenAndClosedLines) {
         double x, y;
         bool may;
     } cases[] = {{-100, 1, false}, {3, 1, false}, {1, 3, false}, {1, -1, false}, {1.5, 1, true}, {0, 1, true}};
+    WorldRect range;
+    ASSERT_TRUE(ContainmentRange(*line, range));
     for (const Case& c : cases) {
-        EXPECT_EQ(MayContain(*line, c.x, c.y), c.may) << c.x << " " << c.y;
+        const bool may = c.x >= range.xMin && c.x <= range.xMax && c.y >= range.yMin && c.y <= range.yMax;
+        EXPECT_EQ(may, c.may) << c.x << " " << c.y;
         if (!c.may) {
             EXPECT_FALSE(line->ContainsPoint(c.x, c.y));
         }
     }
+    auto segment = GLine::FromPath(2, open);
+    EXPECT_FALSE(ContainmentRange(*segment, range));
 }
 
 }  // namespace
