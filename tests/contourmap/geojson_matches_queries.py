@@ -2,7 +2,8 @@
 exactly the vertices, levels and band numbers that isolith's query exports
 return for the same grid and levels. Like contourmap, the check traces a
 floor level at the grid minimum first, whose polygons are band 0 and whose
-isoline pieces are not written.
+isoline pieces are not written; polygons below the floor are the grid's holes
+and carry band -1.
 
 Usage: geojson_matches_queries.py CONTOURMAP LIBISOLITH
 """
@@ -20,7 +21,7 @@ NODATA = -9999.0
 
 
 def node_value(i, j):
-    if i < 3 and j > 6:  # a corner without data
+    if (i < 3 and j > 6) or (6 <= i <= 7 and 4 <= j <= 5):  # a corner and a hole without data
         return NODATA
     return 50.0 + 40.0 * math.sin(i / 2.5) * math.cos(j / 3.0)
 
@@ -70,7 +71,8 @@ def query_results(library):
     polygons = []
     for i in range(lib.ContourPolygonsGetContoursCount()):
         level, ring = read(lib.ContourPolygonsGetLineParameter, lib.ContourPolygonsGetContourVertices, i)
-        polygons.append((max(0, lib.ContourPolygonsGetLineColorIndex(i) - 1), level, ring))
+        band = lib.ContourPolygonsGetLineColorIndex(i)
+        polygons.append((band - 1 if band > 0 else -1, level, ring))
     lib.ContourDelete()
     return lines, polygons
 
@@ -89,6 +91,7 @@ def main():
     lines, polygons = query_results(library)
     assert lines and polygons, "the test grid should give lines and polygons"
     assert any(band == 0 for band, _, _ in polygons), "band 0 should cover the data below the first level"
+    assert any(band == -1 for band, _, _ in polygons), "the hole in the data should come back as band -1"
 
     written_lines = [f for f in features if f["geometry"]["type"] == "LineString"]
     expected_lines = [(level, points) for level, points in lines if len(points) >= 2]

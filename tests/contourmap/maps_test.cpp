@@ -111,5 +111,27 @@ TEST(ContourmapMaps, AsciiGridWithNodataGivesAJpeg) {
     EXPECT_EQ(size->height, 700);
 }
 
+TEST(ContourmapMaps, HoleWithoutDataStaysBlankAmongTheBands) {
+    ScratchFolder folder;
+    std::ostringstream asc;
+    asc << "ncols 21\nnrows 21\nxllcenter 0\nyllcenter 0\ncellsize 1\nNODATA_value -1\n";
+    for (int r = 0; r < 21; ++r) {
+        for (int c = 0; c < 21; ++c) asc << (std::abs(c - 10) <= 3 && std::abs(r - 10) <= 3 ? -1 : c + r) << ' ';
+        asc << '\n';
+    }
+    folder.Write("hole.asc", asc.str());
+    ProgramRun run = RunContourmap(folder.path(), {"hole.asc", "hole.png", "--size", "400x400", "--axes", "none",
+                                                   "--no-legend", "--no-lines", "--levels", "25,30"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::optional<RgbPicture> picture = ReadPng(folder / "hole.png");
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->At(200, 200), kWhite);  // the hole
+    // The file lists the northern row first: band 0 (below 25) lies at the
+    // upper left, band 2 (above 30) at the lower right.
+    EXPECT_NE(picture->At(40, 40), kWhite);
+    EXPECT_NE(picture->At(360, 360), kWhite);
+    EXPECT_NE(picture->At(40, 40), picture->At(360, 360));
+}
+
 }  // namespace
 }  // namespace contourmap

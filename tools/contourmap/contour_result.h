@@ -16,7 +16,10 @@ struct IsolinePiece {
 };
 
 // A closed polygon in painting order; band 0 lies below the first level,
-// band k between levels k - 1 and k.
+// band k between levels k - 1 and k, and kNoDataBand marks an area without
+// data (a hole of the grid), painted as the background over what lies under it.
+constexpr int kNoDataBand = -1;
+
 struct BandPolygon {
     int band = 0;
     double level = 0.0;

@@ -1,7 +1,5 @@
 #include "tools/contourmap/contouring.h"
 
-#include <algorithm>
-
 #include "isolith.h"
 #include "tools/contourmap/library_call.h"
 
@@ -50,8 +48,8 @@ ContourResult Contour(const std::vector<double>& levels, const ValueRange& range
         BandPolygon polygon;
         polygon.points = ReadVertices(i, polygon.level, ContourPolygonsGetLineParameter,
                                       ContourPolygonsGetContourVertices, "ContourPolygonsGetContourVertices");
-        polygon.band = RequireIsolith(ContourPolygonsGetLineColorIndex(i), "ContourPolygonsGetLineColorIndex");
-        if (floor) polygon.band = std::max(0, polygon.band - 1);
+        const int band = RequireIsolith(ContourPolygonsGetLineColorIndex(i), "ContourPolygonsGetLineColorIndex");
+        polygon.band = band == 0 && (floor || levels.front() <= range.minimum) ? kNoDataBand : band - (floor ? 1 : 0);
         result.polygons.push_back(std::move(polygon));
     }
     const int pieces = RequireIsolith(ContourPolygonsGetPolylinesCount(), "ContourPolygonsGetPolylinesCount");

@@ -34,6 +34,10 @@ ValueRange SetGrid(const Grid& grid);
 // is traced first when the levels all lie above it: its outline polygon
 // covers the data, and its polygons count as band 0. The floor's own
 // isoline pieces are left out.
+//
+// Nodes without data count as lying below every level, so each hole of the
+// grid is a depression of the lowest traced level, which no valid node lies
+// below: those polygons come back with kNoDataBand.
 ContourResult Contour(const std::vector<double>& levels, const ValueRange& range);
 
 }  // namespace contourmap

@@ -17,6 +17,10 @@ namespace {
 
 // Room kept free round the whole picture so nothing touches its edge.
 constexpr int kPadding = 16;
+// The canvas's own background, which areas without data keep.
+constexpr ColorRef kBackground = 0xFFFFFF;
+// Axis lines, ticks and grid lines.
+constexpr ColorRef kAxisColor = 0x404040;
 // Label distances no line on a picture reaches, for lines without labels.
 constexpr int kNoLabelDistance = 40000;
 
@@ -73,6 +77,10 @@ void PrepareAxes(const MapFrame& frame, const MapOptions& options) {
     if (!options.axes.empty()) RequireIsolith(ContourAxisCalculate(), "ContourAxisCalculate");
 }
 
+// The colour table entry after the bands paints areas without data. The
+// legend shows only the bands.
+int NoDataIndex(const ContourResult& result) { return static_cast<int>(result.levels.size()) + 1; }
+
 // One colour per band, band k from boundary k to k + 1: the legend's
 // boundaries are the value range's ends with the levels between them.
 void PrepareColorScale(const MapFrame& frame, const ContourResult& result, const MapOptions& options) {
@@ -83,6 +91,7 @@ void PrepareColorScale(const MapFrame& frame, const ContourResult& result, const
         std::vector<ColorRef> colors = SampleRamp(*ramp, bands);
         for (int k = 0; k < bands; ++k) RequireIsolith(ContourColorScaleSetColor(k, colors[k]), "ContourColorScaleSetColor");
     }
+    RequireIsolith(ContourColorScaleSetColor(NoDataIndex(result), kBackground), "ContourColorScaleSetColor");
     const double lower = std::min(frame.valueMin, result.levels.front());
     const double upper = std::max(frame.valueMax, result.levels.back());
     RequireIsolith(ContourColorScaleSetLimits(lower, upper), "ContourColorScaleSetLimits");
@@ -116,8 +125,10 @@ void DrawBackground(const MapFrame& frame, const MapOptions& options) {
 }
 
 void DrawBands(const ContourResult& result) {
+    // Polygons are painted in the engine's order, each over those before it.
     for (const BandPolygon& polygon : result.polygons) {
-        RequireIsolith(ContourCanvasSetPolygonColorIndex(polygon.band), "ContourCanvasSetPolygonColorIndex");
+        const int index = polygon.band == kNoDataBand ? NoDataIndex(result) : polygon.band;
+        RequireIsolith(ContourCanvasSetPolygonColorIndex(index), "ContourCanvasSetPolygonColorIndex");
         RequireIsolith(ContourCanvasDrawPolygonContour(static_cast<int>(polygon.points.size()), polygon.points.x.data(),
                                                        polygon.points.y.data()),
                        "ContourCanvasDrawPolygonContour");
@@ -174,7 +185,12 @@ void DrawMap(const MapFrame& frame, const ContourResult& result, const MapOption
     DrawBackground(frame, options);
     if (options.fill) DrawBands(result);
     if (options.lines) DrawLines(result, options);
-    if (!options.axes.empty()) RequireIsolith(ContourAxisSimpleDraw(), "ContourAxisSimpleDraw");
+    if (!options.axes.empty()) {
+        // The axes draw in the canvas's line colour and width.
+        RequireIsolith(ContourCanvasSetLineColor(kAxisColor), "ContourCanvasSetLineColor");
+        RequireIsolith(ContourCanvasSetLineWidth(1), "ContourCanvasSetLineWidth");
+        RequireIsolith(ContourAxisSimpleDraw(), "ContourAxisSimpleDraw");
+    }
 
     // The write exports answer 0 whether or not a file was written; the file
     // itself tells.
