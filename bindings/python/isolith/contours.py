@@ -31,11 +31,17 @@ class Isoline:
 
 @dataclass
 class Contours:
-    """Polygons in painting order and isoline pieces level by level."""
+    """Polygons in painting order and isoline pieces level by level.
+
+    outline holds the polygons of the data area itself (band 1) and of the holes in it
+    where nodes hold no data (band 0). Regions below the first level that touch the
+    edge of the data belong to no polygon of the levels, so a filled map paints the
+    outline in the lowest band's colour first."""
 
     levels: List[float]
     polygons: List[Polygon]
     isolines: List[Isoline]
+    outline: List[Polygon]
 
 
 class ContourEngine(LibraryObject):
@@ -73,8 +79,13 @@ class ContourEngine(LibraryObject):
         """Traces the levels (in the order given) and returns every polygon and isoline piece."""
         array = _arrays.doubles(levels, "levels")
         _arrays.require_finite(array, "levels")
+        # A level at the grid minimum encloses every node with data. It is traced first,
+        # so that the library keeps the results of the host's own levels.
+        minimum = _arrays.doubles([self.grid_range()[0]], "minimum")
+        check("isolith", self.lib.ContourCalculateContours(1, minimum.pointer), "the outline")
+        outline = self._polygons()
         check("isolith", self.lib.ContourCalculateContours(array.length, array.pointer), "the calculation")
-        return Contours(list(array.values()), self._polygons(), self._isolines())
+        return Contours(list(array.values()), self._polygons(), self._isolines(), outline)
 
     def _polygons(self):
         lib = self.lib

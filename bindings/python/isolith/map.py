@@ -11,6 +11,10 @@ from .errors import IsolithError, check
 
 SIDES = ("left", "right", "top", "bottom")
 
+# The last entry of the colour scale's table, beyond any band, holds the colour of an
+# outline polygon while it is painted.
+_SCRATCH_ENTRY = 1255
+
 Color = Tuple[int, int, int]
 
 
@@ -57,6 +61,8 @@ class Map:
         """Fills every polygon in the colour of its band (one colour per band: levels + 1)."""
         if len(colors) != len(contours.levels) + 1:
             raise ValueError(f"{len(contours.levels) + 1} band colours expected, {len(colors)} given")
+        if len(colors) > _SCRATCH_ENTRY:
+            raise ValueError(f"at most {_SCRATCH_ENTRY} bands can be painted")
         self._bands = (contours, [color_ref(c) for c in colors])
         return self
 
@@ -176,11 +182,21 @@ class Map:
     def _draw_bands(self, lib):
         if self._bands is None:
             return
-        for polygon in self._bands[0].polygons:
-            xs = _arrays.doubles(polygon.x, "polygon x", minimum=0)
-            ys = _arrays.doubles(polygon.y, "polygon y", xs.length, minimum=0)
-            lib.ContourCanvasSetPolygonColorIndex(polygon.band)
-            lib.ContourCanvasDrawPolygonContour(xs.length, xs.pointer, ys.pointer)
+        contours, colors = self._bands
+        # The data area in the lowest band's colour, its holes in white, then the bands.
+        outline_colors = {1: colors[0], 0: 0xFFFFFF}
+        for polygon in contours.outline:
+            lib.ContourColorScaleSetColor(_SCRATCH_ENTRY, outline_colors.get(polygon.band, colors[0]))
+            self._fill(lib, polygon, _SCRATCH_ENTRY)
+        for polygon in contours.polygons:
+            self._fill(lib, polygon, polygon.band)
+
+    @staticmethod
+    def _fill(lib, polygon, color_index):
+        xs = _arrays.doubles(polygon.x, "polygon x", minimum=0)
+        ys = _arrays.doubles(polygon.y, "polygon y", xs.length, minimum=0)
+        lib.ContourCanvasSetPolygonColorIndex(color_index)
+        lib.ContourCanvasDrawPolygonContour(xs.length, xs.pointer, ys.pointer)
 
     def _draw_lines(self, lib):
         settings = self._lines

@@ -1,0 +1,127 @@
+"""A whole map through the bindings: gridding, contouring, painting, PNG and JPEG files."""
+
+import math
+import os
+import random
+import struct
+import tempfile
+import unittest
+import zlib
+
+import isolith
+
+try:
+    import numpy
+except ImportError:
+    numpy = None
+
+
+def read_png_size(path):
+    with open(path, "rb") as file:
+        data = file.read()
+    assert data[:8] == b"\x89PNG\r\n\x1a\n"
+    width, height = struct.unpack(">II", data[16:24])
+    return width, height, data
+
+
+def png_pixels(data):
+    """RGB rows of an 8-bit RGB PNG without interlacing (what the library writes)."""
+    width, height = struct.unpack(">II", data[16:24])
+    pos, idat = 8, b""
+    while pos < len(data):
+        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        if kind == b"IDAT":
+            idat += data[pos + 8:pos + 8 + length]
+        pos += 12 + length
+    raw = zlib.decompress(idat)
+    stride = width * 3
+    rows, prev = [], bytearray(stride)
+    for r in range(height):
+        kind, line = raw[r * (stride + 1)], bytearray(raw[r * (stride + 1) + 1:(r + 1) * (stride + 1)])
+        for i in range(stride):
+            a = line[i - 3] if i >= 3 else 0
+            b = prev[i]
+            c = prev[i - 3] if i >= 3 else 0
+            if kind == 1:
+                line[i] = (line[i] + a) & 255
+            elif kind == 2:
+                line[i] = (line[i] + b) & 255
+            elif kind == 3:
+                line[i] = (line[i] + (a + b) // 2) & 255
+            elif kind == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        rows.append(bytes(line))
+        prev = line
+    return rows
+
+
+class MapTest(unittest.TestCase):
+    def test_scattered_samples_to_a_png_map_with_bands_lines_legend_and_axes(self):
+        rng = random.Random(7)
+        x = [rng.uniform(0, 10) for _ in range(400)]
+        y = [rng.uniform(0, 10) for _ in range(400)]
+        v = [math.sin(a) * math.cos(b) for a, b in zip(x, y)]
+        axis = [i * 0.25 for i in range(41)]
+        with isolith.Gridder() as gridder:
+            grid = gridder.interpolate(x, y, v, axis, axis)
+        levels = [-0.6, -0.3, 0.0, 0.3, 0.6]
+        colors = [(40, 40, 200), (80, 120, 230), (150, 200, 250), (250, 220, 150), (240, 140, 70), (200, 40, 30)]
+        with isolith.ContourEngine() as engine, tempfile.TemporaryDirectory() as folder:
+            engine.set_grid(grid.x, grid.y, grid.values)
+            contours = engine.contours(levels)
+            self.assertGreater(len(contours.polygons), 0)
+            path = os.path.join(folder, "map.png")
+            (engine.map(640, 480, (0, 0, 10, 10)).bands(contours, colors).lines(contours, suffix=" m")
+             .legend().axis("left", "y").axis("bottom", "x").save(path))
+            width, height, data = read_png_size(path)
+            self.assertEqual((width, height), (640, 480))
+            seen = {row[i:i + 3] for row in png_pixels(data) for i in range(0, len(row), 3)}
+            painted = {bytes(c) for c in colors} & seen
+            self.assertGreaterEqual(len(painted), 4, "most band colours appear in the picture")
+            jpeg = os.path.join(folder, "map.jpg")
+            engine.map(320, 240, (0, 0, 10, 10)).bands(contours, colors).save(jpeg)
+            with open(jpeg, "rb") as file:
+                self.assertEqual(file.read(2), b"\xff\xd8")
+
+    def test_low_regions_at_the_edge_of_the_data_get_the_lowest_band(self):
+        # Values rise from left to right: the region below the first level is no
+        # polygon of the levels, yet it is painted in band 0's colour.
+        xs = [float(i) for i in range(11)]
+        z = [[float(i) for i in range(11)] for _ in range(11)]
+        colors = [(10, 20, 30), (200, 100, 50), (90, 180, 60)]
+        with isolith.ContourEngine() as engine, tempfile.TemporaryDirectory() as folder:
+            engine.set_grid(xs, xs, z)
+            contours = engine.contours([3.5, 6.5])
+            path = os.path.join(folder, "ramp.png")
+            engine.map(110, 110, (0, 0, 10, 10)).bands(contours, colors).save(path)
+            rows = png_pixels(read_png_size(path)[2])
+            row = rows[55]
+            self.assertEqual(row[10 * 3:10 * 3 + 3], bytes(colors[0]))
+            self.assertEqual(row[55 * 3:55 * 3 + 3], bytes(colors[1]))
+            self.assertEqual(row[100 * 3:100 * 3 + 3], bytes(colors[2]))
+
+    def test_writing_into_a_missing_folder_raises(self):
+        with isolith.ContourEngine() as engine:
+            engine.set_grid([0, 1], [0, 1], [0, 1, 2, 3])
+            contours = engine.contours([1.5])
+            with self.assertRaises(isolith.IsolithError):
+                engine.map(50, 50, (0, 0, 1, 1)).lines(contours).save("/nonexistent-folder/map.png")
+
+    @unittest.skipIf(numpy is None, "NumPy is not installed")
+    def test_numpy_arrays_are_accepted_and_returned(self):
+        xs = numpy.linspace(0, 4, 5)
+        z = numpy.add.outer(xs, xs)  # rows are y
+        with isolith.ContourEngine() as engine:
+            engine.set_grid(xs, xs, z)
+            contours = engine.contours(numpy.array([2.0, 5.0]))
+            self.assertIsInstance(contours.isolines[0].x, numpy.ndarray)
+        with isolith.Gridder() as gridder:
+            grid = gridder.interpolate(numpy.array([0.0, 1.0]), numpy.array([0.0, 1.0]), numpy.array([1.0, 3.0]),
+                                       xs, xs)
+            self.assertEqual(grid.values.shape, (5, 5))
+
+
+if __name__ == "__main__":
+    unittest.main()
