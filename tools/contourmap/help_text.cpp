@@ -55,7 +55,7 @@ Map:
         text += "                            " + std::string(ramp.name) + ": " + ramp.description + "\n";
     text += "                            " + std::string(kScaleRampName) +
             ": the colour scale's own ramp, yellow to orange\n";
-    text += R"(  --no-fill               contour lines only
+    text += R"(  --no-fill               contour lines only (and so no legend)
   --no-lines              filled bands only
   --no-labels             contour lines without value labels
   --label-boxes           labels on white boxes (default: transparent)

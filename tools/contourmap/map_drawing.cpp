@@ -100,9 +100,11 @@ void PrepareColorScale(const MapFrame& frame, const ContourResult& result, const
     ContourColorScaleSetDecimalPlace(std::min(DecimalsFor(result.levels), 3));
     if (!options.legendSuffix.empty()) ContourColorScaleSetLabelSuffix(options.legendSuffix.c_str());
     if (options.fontHeight) ContourColorScaleSetFontHeight(*options.fontHeight);
-    ContourColorScaleVisible(options.legend ? 1 : 0);
-    // The legend widens the right margin and stands right of the axes.
-    if (options.legend) RequireIsolith(ContourColorScaleDraw(), "ContourColorScaleDraw");
+    // A map of lines alone has no band colours to explain. The legend
+    // widens the right margin and stands right of the axes.
+    const bool legend = options.legend && options.fill;
+    ContourColorScaleVisible(legend ? 1 : 0);
+    if (legend) RequireIsolith(ContourColorScaleDraw(), "ContourColorScaleDraw");
 }
 
 void DrawBackground(const MapFrame& frame, const MapOptions& options) {
