@@ -172,6 +172,9 @@ public:
     // Returns the layer canvas, or null when the layer did not start.
     GCanvas* CreateTransparentLayer();
     int DrawTransparentLayer(int alpha);
+    // Makes the picture under an active layer current again; the layer itself
+    // stays until it is blended or discarded.
+    void LeaveLayer();
     // Gives `target` this canvas's limits, plot rectangle, margins, spans,
     // scales and sizes.
     void CopyMapping(GCanvas& target) const;

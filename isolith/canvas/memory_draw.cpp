@@ -34,6 +34,10 @@ void GCanvas::MemoryDraw() {
 }
 
 void GCanvas::EndMemoryDraw() {
+    // A layer over the off-screen picture cannot outlive it: its return
+    // context is about to be deleted.
+    LeaveLayer();
+    layer.reset();
     dc = hostDC;
     ReleaseMemorySurface();
     // hostDC and the saved size stay: a stray second end returns to them.

@@ -32,14 +32,18 @@ void GCanvas::CopyMapping(GCanvas& target) const {
     target.requestedHeight = requestedHeight;
 }
 
-GCanvas* GCanvas::CreateTransparentLayer() {
-    // A layer that is still active is discarded, and the new one is copied
-    // from (and later returns to) the picture's own context, not the old
-    // layer's.
+void GCanvas::LeaveLayer() {
     if (layerHostDC) {
         dc = layerHostDC;
         layerHostDC = nullptr;
     }
+}
+
+GCanvas* GCanvas::CreateTransparentLayer() {
+    // A layer that is still active is discarded, and the new one is copied
+    // from (and later returns to) the picture's own context, not the old
+    // layer's.
+    LeaveLayer();
     layer.reset();
     // Without a picture to copy from and blend onto there is no layer.
     if (!dc) return nullptr;
@@ -63,10 +67,7 @@ GCanvas* GCanvas::CreateTransparentLayer() {
 }
 
 int GCanvas::DrawTransparentLayer(int alpha) {
-    if (layerHostDC) {
-        dc = layerHostDC;
-        layerHostDC = nullptr;
-    }
+    LeaveLayer();
     if (!layer) return 0;
     GDibSection* store = layer->layerSurface.get();
     if (store) PrepareLayerAlpha(*store);

@@ -125,6 +125,20 @@ TEST_F(TransparentLayer, SecondLayerDiscardsTheFirstAndCopiesThePicture) {
     EXPECT_EQ(gdi::GetPixel(picture, 1, 1), kWhite);
 }
 
+TEST_F(TransparentLayer, EndingThePictureDiscardsAnActiveLayer) {
+    ASSERT_NE(canvas.CreateTransparentLayer(), nullptr);
+    canvas.EndMemoryDraw();
+    EXPECT_EQ(canvas.layer, nullptr);
+    EXPECT_EQ(canvas.layerHostDC, nullptr);
+    EXPECT_EQ(canvas.GetDC(), nullptr);  // the host's context: none attached
+    EXPECT_EQ(canvas.DrawTransparentLayer(128), 0);
+    EXPECT_EQ(canvas.GetDC(), nullptr);
+    // A new picture starts normally, with a context of its own.
+    canvas.MemoryDraw();
+    EXPECT_NE(canvas.GetDC(), nullptr);
+    EXPECT_EQ(gdi::GetPixel(canvas.GetDC(), 0, 0), kWhite);
+}
+
 TEST_F(TransparentLayer, LayerTakesThePicturesMapping) {
     canvas.AddMargins(1, 2, 3, 1);
     canvas.SetLimits(-5, 0, 5, 4);
