@@ -29,9 +29,11 @@ private:
     const std::vector<Sample>& samples_;
     const NodeRule& rule_;
     PlainSumsFunction sumPlain_;
-    // Samples at finite positions as columns, in stored order; the others
-    // (which can never be on a node) are taken one by one.
+    // Samples at finite positions as columns, in order of Y; the others
+    // (which can never be on a node) are taken one by one. The current row
+    // needs the columns [rowBegin_, rowEnd_) only.
     std::vector<double> xs_, ys_, weights_, weightedValues_, dy2_;
+    std::size_t rowBegin_ = 0, rowEnd_ = 0;
     std::vector<int> sideList_;
     // Whether the fast sums may be tried at all: power 2 and weights within
     // the bounds of the shared divisions.
@@ -39,13 +41,13 @@ private:
     bool unitWeights_ = true;
     double low_ = 0.0, high_ = 0.0;
     // The box of the columns, and the largest squared Y distance of the row
-    // from it: a node whose farthest corner is within `high_` needs no check
-    // of the far side.
+    // from it: a node whose farthest corner is within `high_` has every
+    // sample in range and needs no range test per sample.
     double xMin_ = 0.0, xMax_ = 0.0, yMin_ = 0.0, yMax_ = 0.0;
     double farthestDy2_ = 0.0;
-    // Per column of the row: the fast sums so far, and whether to check the far side.
+    // Per column of the row: the fast sums so far, and whether to test the range.
     std::vector<PlainSums> rowSums_;
-    std::vector<char> checkHigh_;
+    std::vector<char> maskRange_;
 };
 
 }  // namespace sparsegrid

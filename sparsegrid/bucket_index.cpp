@@ -26,9 +26,11 @@ void ChooseShape(double w, double h, int cells, int& columns, int& rows) {
 }
 
 std::vector<double> Edges(double lo, double hi, int count) {
-    std::vector<double> edges(static_cast<std::size_t>(count) + 1);
-    for (int i = 0; i < count; ++i) edges[static_cast<std::size_t>(i)] = lo + (hi - lo) * (static_cast<double>(i) / count);
-    edges[static_cast<std::size_t>(count)] = hi;
+    std::vector<double> edges;
+    edges.reserve(static_cast<std::size_t>(count) + 1);
+    edges.push_back(lo);
+    for (int i = 1; i < count; ++i) edges.push_back(lo + (hi - lo) * (static_cast<double>(i) / count));
+    edges.push_back(hi);
     return edges;
 }
 }  // namespace

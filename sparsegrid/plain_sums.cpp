@@ -18,6 +18,7 @@ namespace sparsegrid {
 
 namespace {
 typedef double Lanes __attribute__((vector_size(32)));
+typedef long long Mask __attribute__((vector_size(32)));
 constexpr std::size_t kLanes = 4;
 
 SPARSEGRID_INLINE void Load(Lanes& v, const double* p) { std::memcpy(&v, p, sizeof v); }
@@ -26,91 +27,110 @@ SPARSEGRID_INLINE Lanes Min(Lanes a, Lanes b) { return a < b ? a : b; }
 SPARSEGRID_INLINE Lanes Max(Lanes a, Lanes b) { return a > b ? a : b; }
 
 // Inlined into each build, so the vector code follows that build's instructions.
-template <bool kPlateau, bool kCheckHigh, bool kUnitWeights>
-SPARSEGRID_INLINE PlainSums Sums(const PlainColumns& c, double x, double plateau, double low, double high) {
-    const Lanes xv = Splat(x), pv = Splat(plateau), one = Splat(1.0);
-    Lanes weight = {}, value = {}, nearest = Splat(high), farthest = Splat(low);
-    auto distance = [&](std::size_t at) {
-        Lanes sx, sdy2;
-        Load(sx, c.xs + at);
-        Load(sdy2, c.dy2 + at);
-        Lanes dx = xv - sx;
-        Lanes d2 = dx * dx + sdy2;
-        if (kPlateau) d2 = pv > d2 ? pv : d2;
-        nearest = Min(nearest, d2);
-        if (kCheckHigh) farthest = Max(farthest, d2);
-        return d2;
-    };
+// With kMaskRange, samples beyond the squared radius take no part and are not
+// counted; without it the caller knows there are none.
+template <bool kPlateau, bool kMaskRange, bool kUnitWeights>
+SPARSEGRID_INLINE PlainSums Sums(const PlainColumns& c, double x, double plateau, double low, double radius2) {
+    const Lanes xv = Splat(x), pv = Splat(plateau), one = Splat(1.0), zero = {}, rv = Splat(radius2);
+    Lanes weight = {}, value = {}, nearest = Splat(kPlainHighest), farthest = Splat(kPlainLowest);
+    Mask outOfRange = {};
     auto load = [](const double* p) {
         Lanes v;
         Load(v, p);
         return v;
+    };
+    auto distance = [&](std::size_t at) {
+        Lanes dx = xv - load(c.xs + at);
+        Lanes d2 = dx * dx + load(c.dy2 + at);
+        if (kPlateau) d2 = pv > d2 ? pv : d2;
+        nearest = Min(nearest, d2);
+        if (kMaskRange) farthest = Max(farthest, d2);
+        return d2;
+    };
+    // The weight and weighted value of the samples at `at`, zero where out of range.
+    auto weights = [&](std::size_t at, Lanes d2) {
+        Lanes w = kUnitWeights ? one : load(c.weights + at);
+        if (!kMaskRange) return w;
+        Mask beyond = d2 > rv;
+        outOfRange -= beyond;  // a true lane is -1
+        return beyond ? zero : w;
+    };
+    auto weightedValues = [&](std::size_t at, Lanes d2) {
+        Lanes v = load(c.weightedValues + at);
+        return kMaskRange ? (d2 > rv ? zero : v) : v;
     };
     std::size_t i = 0;
     // Lane l groups samples i + l, i + 4 + l, i + 8 + l and i + 12 + l under
     // one division: with P = ab and Q = cd,
     // w1 / a + w2 / b + w3 / c + w4 / d = (Q (w1 b + w2 a) + P (w3 d + w4 c)) / (P Q).
     for (; i + 4 * kLanes <= c.n; i += 4 * kLanes) {
-        Lanes a = distance(i), b = distance(i + kLanes), cc = distance(i + 2 * kLanes), d = distance(i + 3 * kLanes);
+        const std::size_t ib = i + kLanes, ic = i + 2 * kLanes, id = i + 3 * kLanes;
+        Lanes a = distance(i), b = distance(ib), cc = distance(ic), d = distance(id);
         Lanes p = a * b, q = cc * d;
         Lanes r = one / (p * q);
-        const double* w = c.weights + i;
-        const double* v = c.weightedValues + i;
-        if (kUnitWeights) {
+        if (kUnitWeights && !kMaskRange) {
             weight += (q * (b + a) + p * (d + cc)) * r;
         } else {
-            weight += (q * (load(w) * b + load(w + kLanes) * a) + p * (load(w + 2 * kLanes) * d + load(w + 3 * kLanes) * cc)) * r;
+            weight += (q * (weights(i, a) * b + weights(ib, b) * a) + p * (weights(ic, cc) * d + weights(id, d) * cc)) * r;
         }
-        value += (q * (load(v) * b + load(v + kLanes) * a) + p * (load(v + 2 * kLanes) * d + load(v + 3 * kLanes) * cc)) * r;
+        value += (q * (weightedValues(i, a) * b + weightedValues(ib, b) * a) +
+                  p * (weightedValues(ic, cc) * d + weightedValues(id, d) * cc)) *
+                 r;
     }
     for (; i + kLanes <= c.n; i += kLanes) {
         Lanes a = distance(i);
         Lanes r = one / a;
-        weight += kUnitWeights ? r : load(c.weights + i) * r;
-        value += load(c.weightedValues + i) * r;
+        weight += weights(i, a) * r;
+        value += weightedValues(i, a) * r;
     }
-    PlainSums sums{0.0, 0.0, true};
+    PlainSums sums{0.0, 0.0, static_cast<int>(c.n), true};
     for (std::size_t lane = 0; lane < kLanes; ++lane) {
         sums.weight += weight[lane];
         sums.value += value[lane];
-        sums.plain = sums.plain && nearest[lane] >= low && farthest[lane] <= high;
+        sums.count -= static_cast<int>(outOfRange[lane]);
+        sums.plain = sums.plain && nearest[lane] >= low && farthest[lane] <= kPlainHighest;
     }
     for (; i < c.n; ++i) {
         double dx = x - c.xs[i];
         double d2 = dx * dx + c.dy2[i];
         if (kPlateau && plateau > d2) d2 = plateau;
-        sums.plain = sums.plain && d2 >= low && d2 <= high;
-        sums.weight += c.weights[i] / d2;
+        sums.plain = sums.plain && d2 >= low && d2 <= kPlainHighest;
+        if (kMaskRange && d2 > radius2) {
+            --sums.count;
+            continue;
+        }
+        sums.weight += (kUnitWeights ? 1.0 : c.weights[i]) / d2;
         sums.value += c.weightedValues[i] / d2;
     }
     return sums;
 }
 
-template <bool kPlateau, bool kCheckHigh>
-SPARSEGRID_INLINE PlainSums ForWeights(const PlainColumns& c, double x, double plateau, double low, double high) {
-    return c.unitWeights ? Sums<kPlateau, kCheckHigh, true>(c, x, plateau, low, high)
-                         : Sums<kPlateau, kCheckHigh, false>(c, x, plateau, low, high);
+template <bool kPlateau, bool kMaskRange>
+SPARSEGRID_INLINE PlainSums ForWeights(const PlainColumns& c, double x, double plateau, double low, double radius2) {
+    return c.unitWeights ? Sums<kPlateau, kMaskRange, true>(c, x, plateau, low, radius2)
+                         : Sums<kPlateau, kMaskRange, false>(c, x, plateau, low, radius2);
 }
 
-SPARSEGRID_INLINE PlainSums Dispatch(const PlainColumns& c, double x, double plateau, double low, double high,
-                                     bool checkHigh) {
+SPARSEGRID_INLINE PlainSums Dispatch(const PlainColumns& c, double x, double plateau, double low, double radius2,
+                                     bool maskRange) {
     // A plateau of 0 or less never raises a squared distance.
     if (plateau > 0.0) {
-        return checkHigh ? ForWeights<true, true>(c, x, plateau, low, high)
-                         : ForWeights<true, false>(c, x, plateau, low, high);
+        return maskRange ? ForWeights<true, true>(c, x, plateau, low, radius2)
+                         : ForWeights<true, false>(c, x, plateau, low, radius2);
     }
-    return checkHigh ? ForWeights<false, true>(c, x, plateau, low, high)
-                     : ForWeights<false, false>(c, x, plateau, low, high);
+    return maskRange ? ForWeights<false, true>(c, x, plateau, low, radius2)
+                     : ForWeights<false, false>(c, x, plateau, low, radius2);
 }
 
-PlainSums SumsBaseline(const PlainColumns& c, double x, double plateau, double low, double high, bool checkHigh) {
-    return Dispatch(c, x, plateau, low, high, checkHigh);
+PlainSums SumsBaseline(const PlainColumns& c, double x, double plateau, double low, double radius2,
+                       bool maskRange) {
+    return Dispatch(c, x, plateau, low, radius2, maskRange);
 }
 
 #ifdef SPARSEGRID_AVX2_BUILD
 __attribute__((target("avx2"))) PlainSums SumsAvx2(const PlainColumns& c, double x, double plateau, double low,
-                                                   double high, bool checkHigh) {
-    return Dispatch(c, x, plateau, low, high, checkHigh);
+                                                   double radius2, bool maskRange) {
+    return Dispatch(c, x, plateau, low, radius2, maskRange);
 }
 #endif
 }  // namespace

@@ -5,14 +5,16 @@
 namespace sparsegrid {
 
 // Inverse-square sums of one node over samples given as columns, for the
-// power 2 case with every sample taking part: weight sum = sum w / d2 and
-// value sum = sum vw / d2, where d2 = (x - xs)^2 + dy2 raised to the plateau.
+// power 2 case with no sample on the node: weight sum = sum w / d2 and value
+// sum = sum vw / d2 over the samples in range, where d2 = (x - xs)^2 + dy2
+// raised to the plateau.
 struct PlainSums {
     double weight;
     double value;
-    // False when some d2 lies outside [low, high]: then some sample is on the
-    // node, out of range or too near or far for the sums below, and the node
-    // must be taken the careful way.
+    int count;  // samples in range
+    // False when some d2 lies below `low` or above kPlainHighest: then some
+    // sample is on the node or too near or far for the sums below, and the
+    // node must be taken the careful way.
     bool plain;
 };
 
@@ -25,10 +27,10 @@ struct PlainColumns {
     bool unitWeights;  // every weight is 1: the weight sum needs no products with them
 };
 
-// `checkHigh` false: the caller knows that no d2 exceeds `high`.
-// `low` must be at least kPlainLowest and `high` at most kPlainHighest.
+// `maskRange` false: the caller knows that no d2 exceeds `radius2` or
+// kPlainHighest, so every sample is in range. `low` must be at least kPlainLowest.
 using PlainSumsFunction = PlainSums (*)(const PlainColumns& columns, double x, double plateau, double low,
-                                        double high, bool checkHigh);
+                                        double radius2, bool maskRange);
 
 // Four samples share one division (the division is what the loop waits for):
 // w1 / a + w2 / b + ... = (w1 bcd + w2 acd + ...) / (abcd). These bounds on

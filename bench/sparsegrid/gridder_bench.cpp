@@ -1,5 +1,6 @@
 // A whole run through the exports: 10,000 random samples on [0, 100]^2 onto a
-// 500 x 500 grid, with the defaults left by the setters and with k = 12, R = 10.
+// 500 x 500 grid, with the defaults left by the setters, with k = 12 and R = 10,
+// and with every sample a candidate but R = 10.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -51,7 +52,15 @@ void BM_TwelveNearestWithinTen(benchmark::State& state) {
     Run(state);
 }
 
+// Every sample a candidate, but only those within 10 in range.
+void BM_AllSamplesWithinTen(benchmark::State& state) {
+    SetUp();
+    InvDstSetSearchRadius(10.0);
+    Run(state);
+}
+
 BENCHMARK(BM_AllSamplesDefaults)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(BM_TwelveNearestWithinTen)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_AllSamplesWithinTen)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -116,6 +116,38 @@ TEST(ReferenceComparison, ExtremeMagnitudesAgreeWithThePlainPass) {
     }
 }
 
+// Many samples, few nearest: the way through pieces of rows and buckets, at scale.
+TEST(ReferenceComparison, ManySamplesFewNearestAgreeWithThePlainPass) {
+    std::mt19937 random(31);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    std::vector<Sample> samples(2000);
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        // A tenth of them in a tight cluster, some on top of each other.
+        double spread = i % 10 == 0 ? 2.0 : 40.0;
+        samples[i] = {i % 50 == 0 ? 20.0 : spread * unit(random), spread * unit(random), unit(random), 1.0};
+    }
+    std::vector<double> xs;
+    for (int i = 0; i < 45; ++i) xs.push_back(-2.0 + i);
+    for (int k : {1, 12, 40}) {
+        for (double radius : {3.0, 1e9}) {
+            Settings settings;
+            settings.nearestPoints = k;
+            settings.searchRadius = radius;
+            settings.tolerance = 0.1;
+            NodeEvaluator evaluator(samples, settings, xs);
+            for (int j = -2; j < 43; j += 3) {
+                const std::vector<NodeResult>& row = evaluator.EvaluateRow(j, nullptr);
+                for (std::size_t i = 0; i < xs.size(); ++i) {
+                    NodeResult want = testing::ReferenceNode(samples, settings, xs[i], j);
+                    SCOPED_TRACE(::testing::Message() << "k " << k << " R " << radius << " node " << xs[i] << ", " << j);
+                    ExpectClose(row[i].value, want.value, "value");
+                    EXPECT_EQ(row[i].count, want.count);
+                }
+            }
+        }
+    }
+}
+
 // Whole runs through the gridder: node order, validity and missing value too.
 TEST(ReferenceComparison, RunsAgreeWithThePlainPass) {
     std::mt19937 random(77);
@@ -129,7 +161,10 @@ TEST(ReferenceComparison, RunsAgreeWithThePlainPass) {
             z.push_back(s.value);
             w.push_back(s.weight);
         }
-        const std::vector<double> xs = {-1, 0, 0.5, 2, 2.25, 6, 7}, ys = {6, 3, 0.5, 0};
+        // Columns need not be sorted.
+        const std::vector<double> xs = trial % 3 == 0 ? std::vector<double>{2, -1, 7, 0.5, 2.25, 0, 6}
+                                                      : std::vector<double>{-1, 0, 0.5, 2, 2.25, 6, 7};
+        const std::vector<double> ys = {6, 3, 0.5, 0};
         std::vector<int> validity(xs.size() * ys.size());
         for (int& v : validity) v = flag(random);
         GInvDst g;
