@@ -94,6 +94,6 @@ void BM_NoisyMasked1000(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_Noisy1000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_Noisy1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Smooth4000)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_NoisyMasked1000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_NoisyMasked1000)->Unit(benchmark::kMillisecond);

@@ -19,10 +19,9 @@ bool Tracer::Prepare(const GridModel& g) {
         // past them.
         const size_t start = std::min<size_t>(2 * static_cast<size_t>(g.nodeCount),
                                               8 * (static_cast<size_t>(g.columns) + g.rows) + 1024);
-        points.resize(start);
         segments.resize(start);
         pathBuffer.resize(start);
-        columnCrossings.assign(static_cast<size_t>(g.columns), -1);
+        columnCrossings.assign(static_cast<size_t>(g.columns), CrossingPoint{0, 0, 0});
         slots.assign(2 * static_cast<size_t>(g.nodeCount), -1);
         aboveLower.assign(static_cast<size_t>(g.columns), 0);
         aboveUpper.assign(static_cast<size_t>(g.columns), 0);
@@ -35,9 +34,8 @@ bool Tracer::Prepare(const GridModel& g) {
 
 void Tracer::Release() {
     // swap with empty vectors: clear() alone would keep the storage.
-    std::vector<CrossingPoint>().swap(points);
     std::vector<Segment>().swap(segments);
-    std::vector<int>().swap(columnCrossings);
+    std::vector<CrossingPoint>().swap(columnCrossings);
     std::vector<int>().swap(slots);
     std::vector<CrossingPoint>().swap(pathBuffer);
     std::vector<unsigned char>().swap(aboveLower);
@@ -47,19 +45,12 @@ void Tracer::Release() {
 }
 
 void Tracer::MakeRoom(size_t more) {
-    const size_t needed = static_cast<size_t>(pointCount) + more;
-    if (needed > INT_MAX) throw std::bad_alloc();
-    if (needed > points.size()) points.resize(std::max(needed, 2 * points.size()));
-    const size_t neededSegments = static_cast<size_t>(segmentCount) + more;
-    if (neededSegments > segments.size()) segments.resize(std::max(neededSegments, 2 * segments.size()));
+    const size_t needed = static_cast<size_t>(segmentCount) + more;
+    if (needed >= INT_MAX || static_cast<size_t>(pointCount) + more >= INT_MAX) throw std::bad_alloc();
+    if (needed > segments.size()) segments.resize(std::max(needed, 2 * segments.size()));
 }
 
-int Tracer::AddPoint(double x, double y, double kind) {
-    points[static_cast<size_t>(pointCount)] = {x, y, kind};
-    return pointCount++;
-}
-
-void Tracer::AddSegment(int slot, int a, int b, int na, int nb) {
+void Tracer::AddSegment(int slot, const CrossingPoint& a, const CrossingPoint& b, int na, int nb) {
     // Every closed path starts with a segment whose first neighbour is the
     // cell to the right; ClassifyStart then compares this cell's BR and TR,
     // which are in cache now.
@@ -107,8 +98,9 @@ void Tracer::TraceLevel(double z) {
     const double* Y = g.ys.get();
     pointCount = 0;
     segmentCount = 0;
-    std::fill(columnCrossings.begin(), columnCrossings.end(), -1);
-    int* below = columnCrossings.data();
+    const CrossingPoint none{0, 0, 0};
+    std::fill(columnCrossings.begin(), columnCrossings.end(), none);
+    CrossingPoint* below = columnCrossings.data();
     double position = 0.0;
     double kind = 0.0;
     if (g.rows > 0) MarkAbove(0, z, aboveUpper);
@@ -119,12 +111,12 @@ void Tracer::TraceLevel(double z) {
         MarkAbove(r + 1, z, aboveUpper);
         const unsigned char* lower = aboveLower.data();
         const unsigned char* upper = aboveUpper.data();
-        int left = -1;
+        CrossingPoint left = none;
         for (int c = 0; c + 1 < W; ++c) {
             // Eight cells whose nine corner columns all lie on one side of the
             // level have no crossing, and none came in from below or left.
             if (c + 8 < W && SameSide(lower + c, upper + c)) {
-                left = -1;
+                left = none;
                 c += 7;
                 continue;
             }
@@ -132,17 +124,20 @@ void Tracer::TraceLevel(double z) {
             const int br = idx + 1;
             const int tr = idx + W + 1;
             const int tl = idx + W;
-            const int B = below[c];
-            const int L = left;
-            int R = -1;
-            int T = -1;
+            CrossingPoint R = none;
+            CrossingPoint T = none;
             if (lower[c + 1] != upper[c + 1] &&
-                EdgeCrossing({v[br], f[br] > 0, Y[r]}, {v[tr], f[tr] > 0, Y[r + 1]}, z, position, kind))
-                R = AddPoint(X[c + 1], position, kind);
+                EdgeCrossing({v[br], f[br] > 0, Y[r]}, {v[tr], f[tr] > 0, Y[r + 1]}, z, position, kind)) {
+                R = {X[c + 1], position, kind};
+                ++pointCount;
+            }
             if (upper[c] != upper[c + 1] &&
-                EdgeCrossing({v[tl], f[tl] > 0, X[c]}, {v[tr], f[tr] > 0, X[c + 1]}, z, position, kind))
-                T = AddPoint(position, Y[r + 1], kind);
-            if ((B & L & R & T) != -1) MakeSegments(idx, B, L, R, T, z);
+                EdgeCrossing({v[tl], f[tl] > 0, X[c]}, {v[tr], f[tr] > 0, X[c + 1]}, z, position, kind)) {
+                T = {position, Y[r + 1], kind};
+                ++pointCount;
+            }
+            if (Present(below[c]) || Present(left) || Present(R) || Present(T))
+                MakeSegments(idx, below[c], left, R, T, z);
             left = R;
             below[c] = T;
         }
@@ -152,26 +147,28 @@ void Tracer::TraceLevel(double z) {
     if (longest > pathBuffer.size()) pathBuffer.resize(std::max(longest, 2 * pathBuffer.size()));
 }
 
-void Tracer::MakeSegments(int cell, int B, int L, int R, int T, double z) {
+void Tracer::MakeSegments(int cell, const CrossingPoint& B, const CrossingPoint& L, const CrossingPoint& R,
+                          const CrossingPoint& T, double z) {
     const int W = grid->columns;
     const int right = cell + 1, above = cell + W, leftCell = cell - 1, belowCell = cell - W;
     const int slot0 = 2 * cell;
-    if (B < 0) {
-        if (R >= 0 && T >= 0)
+    const bool b = Present(B), l = Present(L), r = Present(R), t = Present(T);
+    if (!b) {
+        if (r && t)
             AddSegment(slot0, R, T, right, above);
-        else if (R >= 0 && L >= 0)
+        else if (r && l)
             AddSegment(slot0, R, L, right, leftCell);
-        else if (T >= 0 && L >= 0)
+        else if (t && l)
             AddSegment(slot0, T, L, above, leftCell);
         return;
     }
-    if (R < 0 && T >= 0) {
+    if (!r && t) {
         AddSegment(slot0, B, T, belowCell, above);
-    } else if (R < 0 && L >= 0) {
+    } else if (!r && l) {
         AddSegment(slot0, B, L, belowCell, leftCell);
-    } else if (R >= 0 && T < 0) {
+    } else if (r && !t) {
         AddSegment(slot0, B, R, belowCell, right);
-    } else if (R >= 0 && T >= 0 && L >= 0) {
+    } else if (r && t && l) {
         // A saddle: join the crossings in two pairs through the cell.
         if (PairAcrossBLTR(cell, z)) {
             AddSegment(slot0, B, R, belowCell, right);
@@ -225,12 +222,12 @@ Path Tracer::WalkPath(int slot, int depression) {
     int previous = slot / 2;
     int next;
     if (depression == 1) {
-        Append(points[static_cast<size_t>(start.first)], path);
-        Append(points[static_cast<size_t>(start.second)], path);
+        Append(start.first, path);
+        Append(start.second, path);
         next = start.secondNeighbour;
     } else {
-        Append(points[static_cast<size_t>(start.second)], path);
-        Append(points[static_cast<size_t>(start.first)], path);
+        Append(start.second, path);
+        Append(start.first, path);
         next = start.firstNeighbour;
     }
     slots[static_cast<size_t>(slot)] = -1;
@@ -244,8 +241,8 @@ Path Tracer::WalkPath(int slot, int depression) {
             const int g = slots[static_cast<size_t>(t)];
             if (g < 0) continue;
             const Segment& s = segments[static_cast<size_t>(g)];
-            const CrossingPoint& a = points[static_cast<size_t>(s.first)];
-            const CrossingPoint& b = points[static_cast<size_t>(s.second)];
+            const CrossingPoint& a = s.first;
+            const CrossingPoint& b = s.second;
             if (s.firstNeighbour == previous && a.x == at.x && a.y == at.y) {
                 Append(b, path);
                 previous = next;

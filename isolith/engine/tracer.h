@@ -9,10 +9,12 @@ namespace isolith {
 
 // Two crossing points joined inside one cell, with the cells across the
 // edges that hold them, the cell slot it was put in and, when it was cheap
-// to know while tracing, what ClassifyStart answers for it (else -1).
+// to know while tracing, what ClassifyStart answers for it (else -1). The
+// segment carries copies of its points, so that a walk finds everything it
+// compares in one place.
 struct Segment {
-    int first;
-    int second;
+    CrossingPoint first;
+    CrossingPoint second;
     int firstNeighbour;
     int secondNeighbour;
     int slot;
@@ -54,14 +56,15 @@ public:
         const int s = segments[static_cast<size_t>(g)].slot;
         return slots[static_cast<size_t>(s)] == g ? s : -1;
     }
-    const CrossingPoint& Point(int i) const { return points[static_cast<size_t>(i)]; }
+    // Crossing points found by the last TraceLevel.
     int PointCount() const { return pointCount; }
 
 private:
-    int AddPoint(double x, double y, double kind);
-    // Puts a segment into the cell's next free slot (0, then 1).
-    void AddSegment(int slot, int a, int b, int na, int nb);
-    void MakeSegments(int cell, int B, int L, int R, int T, double z);
+    // A crossing point of kind 0 stands for no crossing.
+    static bool Present(const CrossingPoint& p) { return p.kind != 0.0; }
+    void AddSegment(int slot, const CrossingPoint& a, const CrossingPoint& b, int na, int nb);
+    void MakeSegments(int cell, const CrossingPoint& B, const CrossingPoint& L, const CrossingPoint& R,
+                      const CrossingPoint& T, double z);
     bool PairAcrossBLTR(int cell, double z) const;
     void MakeRoom(size_t more);
     void Append(const CrossingPoint& p, Path& path);
@@ -70,9 +73,9 @@ private:
     const GridModel* grid = nullptr;
     int pointCount = 0;
     int segmentCount = 0;
-    std::vector<CrossingPoint> points;
     std::vector<Segment> segments;
-    std::vector<int> columnCrossings;
+    // The crossing on the top edge of the cell below, one per column.
+    std::vector<CrossingPoint> columnCrossings;
     std::vector<int> slots;  // two per bordered node: segment numbers or -1
     std::vector<CrossingPoint> pathBuffer;
     // Whether each node of two neighbouring rows lies above the level: an
