@@ -57,13 +57,6 @@ void NodeSums::AddInRange(double weightSum, double valueSum, int count) {
     count_ += count;
 }
 
-void NodeSums::Merge(const NodeSums& other) {
-    onWeight_ += other.onWeight_;
-    onValue_ += other.onValue_;
-    onCount_ += other.onCount_;
-    AddInRange(other.weight_, other.value_, other.count_);
-}
-
 double NodeSums::Value() const {
     double w = onCount_ > 0 ? onWeight_ : weight_;
     double s = onCount_ > 0 ? onValue_ : value_;

@@ -45,7 +45,6 @@ public:
     void Add(const NodeRule& rule, double d2, double value, double weight);
     // Adds in-range sums that are known to hold no candidate on the node.
     void AddInRange(double weightSum, double valueSum, int count);
-    void Merge(const NodeSums& other);
 
     double Value() const;
     int Count() const { return onCount_ > 0 ? onCount_ : count_; }

@@ -23,8 +23,8 @@ constexpr std::size_t kLanes = 4;
 
 SPARSEGRID_INLINE void Load(Lanes& v, const double* p) { std::memcpy(&v, p, sizeof v); }
 SPARSEGRID_INLINE Lanes Splat(double v) { return Lanes{v, v, v, v}; }
-SPARSEGRID_INLINE Lanes Min(Lanes a, Lanes b) { return a < b ? a : b; }
-SPARSEGRID_INLINE Lanes Max(Lanes a, Lanes b) { return a > b ? a : b; }
+SPARSEGRID_INLINE Lanes Min(const Lanes& a, const Lanes& b) { return a < b ? a : b; }
+SPARSEGRID_INLINE Lanes Max(const Lanes& a, const Lanes& b) { return a > b ? a : b; }
 
 // Inlined into each build, so the vector code follows that build's instructions.
 // With kMaskRange, samples beyond the squared radius take no part and are not
@@ -48,14 +48,14 @@ SPARSEGRID_INLINE PlainSums Sums(const PlainColumns& c, double x, double plateau
         return d2;
     };
     // The weight and weighted value of the samples at `at`, zero where out of range.
-    auto weights = [&](std::size_t at, Lanes d2) {
+    auto weights = [&](std::size_t at, const Lanes& d2) {
         Lanes w = kUnitWeights ? one : load(c.weights + at);
         if (!kMaskRange) return w;
         Mask beyond = d2 > rv;
         outOfRange -= beyond;  // a true lane is -1
         return beyond ? zero : w;
     };
-    auto weightedValues = [&](std::size_t at, Lanes d2) {
+    auto weightedValues = [&](std::size_t at, const Lanes& d2) {
         Lanes v = load(c.weightedValues + at);
         return kMaskRange ? (d2 > rv ? zero : v) : v;
     };
