@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -73,9 +74,26 @@ void Calculate(benchmark::State& state, const Field& f) {
     state.counters["pieces"] = object.PolylinesCount();
 }
 
-void BM_Noisy1000(benchmark::State& state) {
+const Field& Noisy1000() {
     static const Field f = MakeField(1000, 0.05);
-    Calculate(state, f);
+    return f;
+}
+
+void BM_Noisy1000(benchmark::State& state) { Calculate(state, Noisy1000()); }
+
+// The first calculation on a working object: no earlier results to discard.
+void BM_Noisy1000FirstCall(benchmark::State& state) {
+    const Field& f = Noisy1000();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto object = std::make_unique<isolith::GContourPolygon>();
+        object->SetGrid(f.n, f.n, f.x.data(), f.x.data(), f.z.data(), nullptr);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(object->CalculateContours(static_cast<int>(f.levels.size()), f.levels.data()));
+        state.PauseTiming();
+        object.reset();
+        state.ResumeTiming();
+    }
 }
 
 void BM_Smooth4000(benchmark::State& state) {
@@ -95,5 +113,6 @@ void BM_NoisyMasked1000(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_Noisy1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Noisy1000FirstCall)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Smooth4000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_NoisyMasked1000)->Unit(benchmark::kMillisecond);
