@@ -156,6 +156,8 @@ TEST(GridderSettings, WeightsGoWithTheirSamples) {
     // Two samples on the node with values 1 and 4, weights 1 and 3.
     const double x[] = {0, 0}, y[] = {0, 0}, z[] = {1, 4}, w[] = {1, 3}, node[] = {0};
     ASSERT_EQ(g.SetDataWithWeights(2, x, y, z, w), 2);
+    const double otherWeights[] = {7, 7};
+    EXPECT_EQ(g.SetDataWithWeights(0, x, y, z, otherWeights), -1);  // changes no weight
     g.SetGrid(1, node, 1, node);
     g.SetTolerance(0.1);
     ASSERT_EQ(g.CalculateInThread(), 0);
