@@ -99,8 +99,8 @@ int GInvDst::SetNearestPoints(int k) {
 
 double GInvDst::SetPower(double power) {
     if (RunUnderWay()) return 0.0;
-    // Powers too small to weigh anything are ignored.
-    if (power < 1e-30) return settings_.power;
+    // Powers too small to weigh anything are ignored, and so is one that is not a number.
+    if (!(power >= 1e-30)) return settings_.power;
     return std::exchange(settings_.power, power);
 }
 

@@ -90,6 +90,7 @@ TEST(GridderSettings, SettersReturnThePreviousValue) {
     GInvDst g;
     EXPECT_EQ(g.SetPower(0.0), 2.0);  // ignored
     EXPECT_EQ(g.SetPower(1e-31), 2.0);
+    EXPECT_EQ(g.SetPower(std::nan("")), 2.0);
     EXPECT_EQ(g.GetSettings().power, 2.0);
     EXPECT_EQ(g.SetPower(1.5), 2.0);
     EXPECT_EQ(g.GetSettings().power, 1.5);
