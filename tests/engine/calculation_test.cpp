@@ -123,6 +123,28 @@ TEST(Calculation, IslandInAPitNestsBelowTheHolder) {
     }
 }
 
+TEST(Calculation, ContourRunningIntoTheDataEdgeFollowsItThroughBoundaryPoints) {
+    Calculated c(Ramp(), {1.5});
+    ASSERT_EQ(c.result, 1);
+    // The piece ends at the last regular crossings before the edge; it runs
+    // downward, with the higher values on its left.
+    ASSERT_EQ(c.object.PolylinesCount(), 1);
+    EXPECT_EQ(test::VerticesOf(c.Polyline(0)), (std::vector<test::Vertex>{{1.5, 2}, {1.5, 1}, {1.5, 0}}));
+    // The polygon goes on along the edge of the data, through points that
+    // lie exactly on the outermost nodes.
+    const GLine& polygon = c.Contour(0);
+    EXPECT_TRUE(polygon.IsClosed());
+    int onEdgeNodes = 0;
+    for (const test::Vertex& v : test::VerticesOf(polygon)) {
+        if (v.x == 1.5) continue;
+        EXPECT_TRUE(v.x == 2 || v.x == 3) << v.x;
+        EXPECT_TRUE(v.y == 0 || v.y == 2 || v.x == 3) << v.x << " " << v.y;
+        ++onEdgeNodes;
+    }
+    EXPECT_GE(onEdgeNodes, 4);
+    EXPECT_EQ(polygon.bounds.xMax, 3);
+}
+
 TEST(Calculation, LevelBelowOrAboveAllData) {
     Calculated below(Ramp(), {-1});
     EXPECT_EQ(below.result, 1);

@@ -1,6 +1,8 @@
 // Growth rules of the two container classes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "isolith/engine/ptr_array.h"
 #include "isolith/engine/t_array.h"
 
@@ -40,6 +42,17 @@ TEST(PtrArray, GrowthStepTable) {
         EXPECT_EQ(a.GetSize(), c.newSize) << c.size;
         EXPECT_EQ(a.GetCapacity(), c.capacity) << c.size;
     }
+}
+
+TEST(PtrArray, CapacityFollowsTheStepRuleOverManyGrowths) {
+    GPtrArray a;
+    int expected = 0;
+    for (int n = 1; n <= 20000; ++n) {
+        if (n > expected) expected = expected == 0 ? n : std::max(n, expected + std::clamp((n - 1) / 8, 4, 1024));
+        a.SetAtGrow(n - 1, P(n % 8));
+        ASSERT_EQ(a.GetCapacity(), expected) << n;
+    }
+    for (int i = 0; i < 20000; ++i) ASSERT_EQ(a.GetAt(i), P((i + 1) % 8));
 }
 
 TEST(PtrArray, ShrinkKeepsCapacityAndRegrowClearsEntries) {
@@ -114,6 +127,9 @@ TEST(TArray, ThousandEntriesInOneBlockThenOneStep) {
     list.Append(&one);
     EXPECT_EQ(list.GetCapacity(), 2000);
     EXPECT_EQ(list.GetCount(), 1001);
+    for (int i = 1001; i < 5500; ++i) list.Append(&one);
+    EXPECT_EQ(list.GetCapacity(), 6000);
+    EXPECT_EQ(list.GetAt(5499), &one);
     EXPECT_EQ(list.Grow(0), nullptr);
     list.Clear();  // entries are forgotten, not destroyed
     EXPECT_EQ(list.GetCount(), 0);

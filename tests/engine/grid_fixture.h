@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ostream>
 #include <stdexcept>
 #include <vector>
 
@@ -47,6 +48,8 @@ struct Vertex {
     double y;
     bool operator==(const Vertex& o) const { return x == o.x && y == o.y; }
 };
+
+inline void PrintTo(const Vertex& v, std::ostream* os) { *os << "(" << v.x << ", " << v.y << ")"; }
 
 inline std::vector<Vertex> VerticesOf(const GLine& line) {
     std::vector<Vertex> out;
