@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "isolith/axes/axis_font.h"
+#include "isolith/canvas/font_description.h"
 #include "isolith/axes/drawable.h"
 #include "isolith/axes/side.h"
 #include "isolith/axes/tick_plan.h"
@@ -75,8 +75,8 @@ public:
     double y0 = 0.0, y1 = 1.0;
     double visibleX0 = 0.0, visibleX1 = 0.0;
     double visibleY0 = 0.0, visibleY1 = 0.0;
-    gdi::LOGFONTA labelFont = DefaultAxisFont();
-    gdi::LOGFONTA titleFont = DefaultAxisFont();
+    gdi::LOGFONTA labelFont = DefaultLabelFont();
+    gdi::LOGFONTA titleFont = DefaultLabelFont();
     gdi::COLORREF titleColor = 0;  // also the colour of the numbers
     int labelGap = 15;
     int autoDecimals = 1;

@@ -1,6 +1,6 @@
 #include "isolith/canvas/canvas.h"
 
-#include <cstring>
+#include "isolith/canvas/font_description.h"
 
 namespace isolith {
 
@@ -42,7 +42,7 @@ void GCanvas::TakeFontDescription(gdi::HDC from) {
     gdi::LOGFONTA description{};
     if (gdi::GetObjectA(displaced, sizeof description, &description) != 0) {
         description.lfWidth = 0;
-        std::strcpy(description.lfFaceName, "Arial");
+        SetFaceName(description, "Arial");
         fontDescription = description;
     }
     gdi::SelectObject(from, displaced);

@@ -1,10 +1,10 @@
-#include "isolith/axes/axis_font.h"
+#include "isolith/canvas/font_description.h"
 
 #include <cstring>
 
 namespace isolith {
 
-gdi::LOGFONTA DefaultAxisFont() {
+gdi::LOGFONTA DefaultLabelFont() {
     gdi::LOGFONTA font{};
     font.lfHeight = 18;
     font.lfWeight = gdi::FW_BOLD;

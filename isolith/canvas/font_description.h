@@ -4,9 +4,9 @@
 
 namespace isolith {
 
-// The font an axis starts with for its numbers and its title: 18 high, bold,
-// character set 1, Arial.
-gdi::LOGFONTA DefaultAxisFont();
+// The font the legend and every axis start with: 18 high, bold, character
+// set 1, Arial.
+gdi::LOGFONTA DefaultLabelFont();
 
 // Copies a face name into the description, cut to the 31 characters its
 // field holds; no name leaves it unchanged.

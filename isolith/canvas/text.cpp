@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "isolith/canvas/canvas.h"
+#include "isolith/canvas/font_description.h"
 #include "isolith/canvas/pixel_math.h"
 
 namespace isolith {
@@ -27,13 +28,7 @@ void GCanvas::RestoreTextColor() {
     if (dc) gdi::SetTextColor(dc, textColor);
 }
 
-void GCanvas::SetFontFaceName(const char* faceName) {
-    if (!faceName) return;
-    // The description holds 31 characters and a terminator; longer names are cut.
-    const std::size_t room = sizeof fontDescription.lfFaceName;
-    std::strncpy(fontDescription.lfFaceName, faceName, room - 1);
-    fontDescription.lfFaceName[room - 1] = '\0';
-}
+void GCanvas::SetFontFaceName(const char* faceName) { SetFaceName(fontDescription, faceName); }
 
 void GCanvas::SetFontHeight(int fontHeight) { fontDescription.lfHeight = fontHeight; }
 

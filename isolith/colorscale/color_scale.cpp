@@ -2,17 +2,13 @@
 
 #include <cstring>
 
+#include "isolith/canvas/font_description.h"
 #include "isolith/colorscale/boundary_values.h"
 #include "isolith/colorscale/color_ramp.h"
 
 namespace isolith {
 
-GColorScale::GColorScale() : legendFont{} {
-    legendFont.lfHeight = 18;
-    legendFont.lfWeight = gdi::FW_BOLD;
-    legendFont.lfCharSet = gdi::DEFAULT_CHARSET;
-    SetFontFaceName("Arial");
-}
+GColorScale::GColorScale() : legendFont{DefaultLabelFont()} {}
 
 int GColorScale::SetColor(int index, gdi::COLORREF colour) {
     if (index >= 0 && index < kMaxColors) colors[index] = colour;
@@ -39,10 +35,7 @@ int GColorScale::SetDecimalPlace(int places) {
 }
 
 int GColorScale::SetFontFaceName(const char* name) {
-    if (!name) return 0;
-    char* face = legendFont.lfFaceName;
-    std::strncpy(face, name, gdi::LF_FACESIZE - 1);
-    face[gdi::LF_FACESIZE - 1] = '\0';
+    SetFaceName(legendFont, name);
     return 0;
 }
 

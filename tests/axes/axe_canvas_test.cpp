@@ -29,7 +29,7 @@ void ExpectPaintedRed(const GCanvas& canvas, const PaintedBox& box) {
 TEST(GTextOnCanvas, DrawsInItsColourAndRestoresTheCanvasColour) {
     GCanvas canvas;
     PrepareCanvas(canvas, 120, 60, 1, 1);
-    const gdi::LOGFONTA font = DefaultAxisFont();
+    const gdi::LOGFONTA font = DefaultLabelFont();
     canvas.SelectFont(&font);
     canvas.SetTextColor(kGreen);
     GText text;
@@ -47,7 +47,7 @@ TEST(GTextOnCanvas, DrawsInItsColourAndRestoresTheCanvasColour) {
 TEST(GTextOnCanvas, UpwardTextStandsInTheColumnLeftOfTheAnchor) {
     GCanvas canvas;
     PrepareCanvas(canvas, 120, 160, 1, 1);
-    const gdi::LOGFONTA font = DefaultAxisFont();
+    const gdi::LOGFONTA font = DefaultLabelFont();
     const MeasuredExtent extent = MeasureLargest(canvas, font, {"Northing"});
     canvas.SelectFont(&font);
     GText text;

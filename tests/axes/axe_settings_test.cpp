@@ -105,7 +105,7 @@ TEST(GAxe, TickNumbersAreBounded) {
 }
 
 TEST(SetFaceName, LongNamesAreCutToTheField) {
-    gdi::LOGFONTA font = DefaultAxisFont();
+    gdi::LOGFONTA font = DefaultLabelFont();
     const std::string longName(40, 'F');
     SetFaceName(font, longName.c_str());
     EXPECT_EQ(std::string(font.lfFaceName), std::string(31, 'F'));

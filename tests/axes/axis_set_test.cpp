@@ -50,7 +50,7 @@ protected:
         PrepareCanvas(canvas, 800, 600, 100, 100);
         set.AddAxis("left");
         set.AddAxis("bottom");
-        const MeasuredExtent numbers = MeasureLargest(canvas, DefaultAxisFont(), {"0", "100"});
+        const MeasuredExtent numbers = MeasureLargest(canvas, DefaultLabelFont(), {"0", "100"});
         leftNeed = 1 + 3 + numbers.width + 2;
         bottomNeed = 1 + 3 + numbers.height + 2;
         ASSERT_GT(numbers.width, 0);
