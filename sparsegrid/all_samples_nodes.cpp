@@ -16,7 +16,13 @@ bool FitsPlainSums(double v) {
 }  // namespace
 
 AllSamplesNodes::AllSamplesNodes(const std::vector<Sample>& samples, const NodeRule& rule, std::size_t columns)
-    : samples_(samples), rule_(rule), sumPlain_(ChoosePlainSums()), rowSums_(columns), maskRange_(columns) {
+    : samples_(samples),
+      rule_(rule),
+      sumPlain_(ChoosePlainSums()),
+      index_(samples),
+      nearest_(1),
+      rowSums_(columns),
+      maskRange_(columns) {
     plainSumsFit_ = rule.SquaresOnly();
     std::vector<int> finite;
     for (std::size_t i = 0; i < samples.size(); ++i) {
@@ -86,7 +92,7 @@ void AllSamplesNodes::EvaluateRow(double y, const std::vector<double>& xs, const
         for (std::size_t i = 0; i < xs.size(); ++i) {
             PlainSums& sums = rowSums_[i];
             if (!sums.plain) continue;
-            PlainSums part = sumPlain_(block, xs[i], rule_.Plateau(), low_, rule_.SquaredRadius(), maskRange_[i] != 0);
+            PlainSums part = sumPlain_(block, xs[i], rule_.Plateau(), rule_.SquaredRadius(), maskRange_[i] != 0);
             sums = {sums.weight + part.weight, sums.value + part.value, sums.count + part.count, part.plain};
         }
     }
@@ -96,9 +102,13 @@ void AllSamplesNodes::EvaluateRow(double y, const std::vector<double>& xs, const
     }
 }
 
-bool AllSamplesNodes::Plain(double x, double y) const {
+bool AllSamplesNodes::Plain(double x, double y) {
     // A node that is not at a finite place would give no number to compare.
-    return plainSumsFit_ && std::isfinite(x) && std::isfinite(y);
+    if (!plainSumsFit_ || !std::isfinite(x) || !std::isfinite(y)) return false;
+    // The buckets tell at once whether some sample is on the node or too near it.
+    nearest_.Clear();
+    index_.Collect(x, y, rule_, low_, nearest_);
+    return !(nearest_.Full() && nearest_.WorstDistance() < low_);
 }
 
 NodeResult AllSamplesNodes::Finish(double x, double y, const PlainSums& plain) const {

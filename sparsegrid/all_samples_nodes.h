@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "sparsegrid/bucket_index.h"
+#include "sparsegrid/nearest_selection.h"
 #include "sparsegrid/node_rule.h"
 #include "sparsegrid/plain_sums.h"
 #include "sparsegrid/sample.h"
@@ -22,13 +24,16 @@ public:
 
 private:
     void BeginRow(double y);
-    bool Plain(double x, double y) const;
+    bool Plain(double x, double y);
     NodeResult Finish(double x, double y, const PlainSums& plain) const;
     NodeResult EvaluateCarefully(double x, double y) const;
 
     const std::vector<Sample>& samples_;
     const NodeRule& rule_;
     PlainSumsFunction sumPlain_;
+    // For the nearest sample of a node: the fast sums need none on it or very near it.
+    BucketIndex index_;
+    NearestSelection nearest_;
     // Samples at finite positions as columns, in order of Y; the others
     // (which can never be on a node) are taken one by one. The current row
     // needs the columns [rowBegin_, rowEnd_) only.
@@ -39,6 +44,8 @@ private:
     // the bounds of the shared divisions.
     bool plainSumsFit_ = false;
     bool unitWeights_ = true;
+    // Squared distances below low_ are on the node or too near for the fast
+    // sums; a node whose farthest sample is within high_ has all in range.
     double low_ = 0.0, high_ = 0.0;
     // The box of the columns, and the largest squared Y distance of the row
     // from it: a node whose farthest corner is within `high_` has every

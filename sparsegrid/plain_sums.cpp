@@ -23,16 +23,15 @@ constexpr std::size_t kLanes = 4;
 
 SPARSEGRID_INLINE void Load(Lanes& v, const double* p) { std::memcpy(&v, p, sizeof v); }
 SPARSEGRID_INLINE Lanes Splat(double v) { return Lanes{v, v, v, v}; }
-SPARSEGRID_INLINE Lanes Min(const Lanes& a, const Lanes& b) { return a < b ? a : b; }
 SPARSEGRID_INLINE Lanes Max(const Lanes& a, const Lanes& b) { return a > b ? a : b; }
 
 // Inlined into each build, so the vector code follows that build's instructions.
 // With kMaskRange, samples beyond the squared radius take no part and are not
 // counted; without it the caller knows there are none.
 template <bool kPlateau, bool kMaskRange, bool kUnitWeights>
-SPARSEGRID_INLINE PlainSums Sums(const PlainColumns& c, double x, double plateau, double low, double radius2) {
+SPARSEGRID_INLINE PlainSums Sums(const PlainColumns& c, double x, double plateau, double radius2) {
     const Lanes xv = Splat(x), pv = Splat(plateau), one = Splat(1.0), zero = {}, rv = Splat(radius2);
-    Lanes weight = {}, value = {}, nearest = Splat(kPlainHighest), farthest = Splat(kPlainLowest);
+    Lanes weight = {}, value = {}, farthest = Splat(kPlainLowest);
     Mask outOfRange = {};
     auto load = [](const double* p) {
         Lanes v;
@@ -43,7 +42,6 @@ SPARSEGRID_INLINE PlainSums Sums(const PlainColumns& c, double x, double plateau
         Lanes dx = xv - load(c.xs + at);
         Lanes d2 = dx * dx + load(c.dy2 + at);
         if (kPlateau) d2 = pv > d2 ? pv : d2;
-        nearest = Min(nearest, d2);
         if (kMaskRange) farthest = Max(farthest, d2);
         return d2;
     };
@@ -88,13 +86,13 @@ SPARSEGRID_INLINE PlainSums Sums(const PlainColumns& c, double x, double plateau
         sums.weight += weight[lane];
         sums.value += value[lane];
         sums.count -= static_cast<int>(outOfRange[lane]);
-        sums.plain = sums.plain && nearest[lane] >= low && farthest[lane] <= kPlainHighest;
+        sums.plain = sums.plain && farthest[lane] <= kPlainHighest;
     }
     for (; i < c.n; ++i) {
         double dx = x - c.xs[i];
         double d2 = dx * dx + c.dy2[i];
         if (kPlateau && plateau > d2) d2 = plateau;
-        sums.plain = sums.plain && d2 >= low && d2 <= kPlainHighest;
+        sums.plain = sums.plain && d2 <= kPlainHighest;
         if (kMaskRange && d2 > radius2) {
             --sums.count;
             continue;
@@ -106,31 +104,31 @@ SPARSEGRID_INLINE PlainSums Sums(const PlainColumns& c, double x, double plateau
 }
 
 template <bool kPlateau, bool kMaskRange>
-SPARSEGRID_INLINE PlainSums ForWeights(const PlainColumns& c, double x, double plateau, double low, double radius2) {
-    return c.unitWeights ? Sums<kPlateau, kMaskRange, true>(c, x, plateau, low, radius2)
-                         : Sums<kPlateau, kMaskRange, false>(c, x, plateau, low, radius2);
+SPARSEGRID_INLINE PlainSums ForWeights(const PlainColumns& c, double x, double plateau, double radius2) {
+    return c.unitWeights ? Sums<kPlateau, kMaskRange, true>(c, x, plateau, radius2)
+                         : Sums<kPlateau, kMaskRange, false>(c, x, plateau, radius2);
 }
 
-SPARSEGRID_INLINE PlainSums Dispatch(const PlainColumns& c, double x, double plateau, double low, double radius2,
+SPARSEGRID_INLINE PlainSums Dispatch(const PlainColumns& c, double x, double plateau, double radius2,
                                      bool maskRange) {
     // A plateau of 0 or less never raises a squared distance.
     if (plateau > 0.0) {
-        return maskRange ? ForWeights<true, true>(c, x, plateau, low, radius2)
-                         : ForWeights<true, false>(c, x, plateau, low, radius2);
+        return maskRange ? ForWeights<true, true>(c, x, plateau, radius2)
+                         : ForWeights<true, false>(c, x, plateau, radius2);
     }
-    return maskRange ? ForWeights<false, true>(c, x, plateau, low, radius2)
-                     : ForWeights<false, false>(c, x, plateau, low, radius2);
+    return maskRange ? ForWeights<false, true>(c, x, plateau, radius2)
+                     : ForWeights<false, false>(c, x, plateau, radius2);
 }
 
-PlainSums SumsBaseline(const PlainColumns& c, double x, double plateau, double low, double radius2,
+PlainSums SumsBaseline(const PlainColumns& c, double x, double plateau, double radius2,
                        bool maskRange) {
-    return Dispatch(c, x, plateau, low, radius2, maskRange);
+    return Dispatch(c, x, plateau, radius2, maskRange);
 }
 
 #ifdef SPARSEGRID_AVX2_BUILD
-__attribute__((target("avx2"))) PlainSums SumsAvx2(const PlainColumns& c, double x, double plateau, double low,
+__attribute__((target("avx2"))) PlainSums SumsAvx2(const PlainColumns& c, double x, double plateau,
                                                    double radius2, bool maskRange) {
-    return Dispatch(c, x, plateau, low, radius2, maskRange);
+    return Dispatch(c, x, plateau, radius2, maskRange);
 }
 #endif
 }  // namespace

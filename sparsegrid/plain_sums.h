@@ -5,16 +5,15 @@
 namespace sparsegrid {
 
 // Inverse-square sums of one node over samples given as columns, for the
-// power 2 case with no sample on the node: weight sum = sum w / d2 and value
-// sum = sum vw / d2 over the samples in range, where d2 = (x - xs)^2 + dy2
-// raised to the plateau.
+// power 2 case: weight sum = sum w / d2 and value sum = sum vw / d2 over the
+// samples in range, where d2 = (x - xs)^2 + dy2 raised to the plateau. The
+// caller makes sure that no sample is on the node or nearer than kPlainLowest.
 struct PlainSums {
     double weight;
     double value;
     int count;  // samples in range
-    // False when some d2 lies below `low` or above kPlainHighest: then some
-    // sample is on the node or too near or far for the sums below, and the
-    // node must be taken the careful way.
+    // False when some d2 lies above kPlainHighest, too far for the sums
+    // below: the node must be taken the careful way.
     bool plain;
 };
 
@@ -28,9 +27,9 @@ struct PlainColumns {
 };
 
 // `maskRange` false: the caller knows that no d2 exceeds `radius2` or
-// kPlainHighest, so every sample is in range. `low` must be at least kPlainLowest.
-using PlainSumsFunction = PlainSums (*)(const PlainColumns& columns, double x, double plateau, double low,
-                                        double radius2, bool maskRange);
+// kPlainHighest, so every sample is in range.
+using PlainSumsFunction = PlainSums (*)(const PlainColumns& columns, double x, double plateau, double radius2,
+                                        bool maskRange);
 
 // Four samples share one division (the division is what the loop waits for):
 // w1 / a + w2 / b + ... = (w1 bcd + w2 acd + ...) / (abcd). These bounds on
