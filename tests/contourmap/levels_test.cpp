@@ -23,6 +23,8 @@ TEST(Levels, RoundLevelsUseRoundStepsStrictlyInsideTheRange) {
         {0.1, 0.75, 13, {0.15, 0.2, 0.25, 0.3, 0.35, 0.4, 0.45, 0.5, 0.55, 0.6, 0.65, 0.7}},
         {1013.2, 1031.9, 5, {1015, 1020, 1025, 1030}},
         {5.0, 5.0, 10, {5.0}},
+        {2.9999999999999991, 3.0000000000000013, 10, {2.9999999999999991}},  // a flat grid's noise
+        {1.0, 1.04, 1, {1.02}},
     };
     for (const Case& c : cases) EXPECT_EQ(RoundLevels(c.minimum, c.maximum, c.count), c.levels) << c.minimum;
 }
@@ -31,6 +33,7 @@ TEST(Levels, IntervalLevelsAndTheirBound) {
     EXPECT_EQ(IntervalLevels(-12.0, 31.0, 10.0), (std::vector<double>{-10, 0, 10, 20, 30}));
     EXPECT_EQ(IntervalLevels(0.0, 30.0, 10.0), (std::vector<double>{10, 20}));
     EXPECT_EQ(IntervalLevels(1.0, 2.0, 5.0), (std::vector<double>{1.5}));
+    EXPECT_EQ(IntervalLevels(7.0, 7.0, 1.0), (std::vector<double>{7.0}));
     EXPECT_THROW(IntervalLevels(0.0, 1e6, 1.0), InputError);
     EXPECT_THROW(IntervalLevels(0.0, 1.0, 0.0), InputError);
 }

@@ -111,6 +111,18 @@ TEST(ContourmapMaps, AsciiGridWithNodataGivesAJpeg) {
     EXPECT_EQ(size->height, 700);
 }
 
+// A single sample, or samples of one value, grid to a flat surface whose
+// rounding noise must not be taken for a range to fill with levels.
+TEST(ContourmapMaps, FlatDataGivesOneBand) {
+    for (const char* csv : {"5,5,10\n", "0,0,3\n1,1,3\n2,0,3\n"}) {
+        ScratchFolder folder;
+        folder.Write("flat.csv", csv);
+        ProgramRun run = RunContourmap(folder.path(), {"flat.csv", "flat.png"});
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_NE(run.out.find("(900 x 700, 1 levels, 1 polygons, 0 isoline pieces)"), std::string::npos) << run.out;
+    }
+}
+
 TEST(ContourmapMaps, HoleWithoutDataStaysBlankAmongTheBands) {
     ScratchFolder folder;
     std::ostringstream asc;

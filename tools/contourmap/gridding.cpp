@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <iostream>
 #include <thread>
 
 #include "sparsegrid.h"
@@ -25,6 +27,17 @@ public:
     GridderObject& operator=(const GridderObject&) = delete;
 };
 
+// The gridder's own default radius is the diagonal of the samples' extent:
+// nothing at all for a single sample, too short for nodes of a larger
+// --extent. The diagonal of both extents together reaches every node.
+double CoveringRadius(const Samples& samples, const Grid& grid) {
+    auto [xMin, xMax] = std::minmax_element(samples.x.begin(), samples.x.end());
+    auto [yMin, yMax] = std::minmax_element(samples.y.begin(), samples.y.end());
+    const double x0 = std::min(*xMin, grid.x.front()), x1 = std::max(*xMax, grid.x.back());
+    const double y0 = std::min(*yMin, grid.y.front()), y1 = std::max(*yMax, grid.y.back());
+    return std::hypot(x1 - x0, y1 - y0);
+}
+
 void Configure(const Samples& samples, const GridOptions& options, const Grid& grid) {
     const int n = static_cast<int>(samples.size());
     if (samples.weight.empty())
@@ -38,7 +51,7 @@ void Configure(const Samples& samples, const GridOptions& options, const Grid& g
     // tolerance only after the grid.
     RequireSparsegrid(InvDstSetNearestPoints(std::min(n, options.nearest.value_or(kDefaultNearest))),
                       "InvDstSetNearestPoints");
-    if (options.radius) InvDstSetSearchRadius(*options.radius);
+    InvDstSetSearchRadius(options.radius.value_or(CoveringRadius(samples, grid)));
     if (options.tolerance) InvDstSetTolerance(*options.tolerance);
     if (options.power) InvDstSetPower(*options.power);
 }
@@ -70,8 +83,11 @@ GridOutcome GridSamples(const Samples& samples, const GridOptions& options, Grid
     if (InvDstGetNumbers(counts.data()) != expected) throw RunError("sparsegrid: InvDstGetNumbers failed");
     grid.valid.resize(nodes);
     std::transform(counts.begin(), counts.end(), grid.valid.begin(), [](int count) { return count > 0 ? 1 : 0; });
-    if (std::none_of(grid.valid.begin(), grid.valid.end(), [](int v) { return v != 0; }))
-        throw InputError("no grid node lies within --radius of a sample; try a larger radius");
+    const auto reached = static_cast<std::size_t>(std::count(grid.valid.begin(), grid.valid.end(), 1));
+    if (reached == 0) throw InputError("no grid node lies within --radius of a sample; try a larger radius");
+    if (reached < nodes / 2)
+        std::cerr << "contourmap: note: only " << reached << " of " << nodes
+                  << " grid nodes lie within --radius of a sample; the others stay blank\n";
     return GridOutcome::kDone;
 }
 

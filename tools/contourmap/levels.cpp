@@ -24,11 +24,21 @@ double Snap(double value, double step) {
     return std::round(value * scale) / scale + 0.0;  // + 0.0 turns -0 into 0, which prints without a sign
 }
 
+// Ranges this small against their values are noise of the arithmetic (a
+// flat surface gridded comes back as 3 +- 1e-15). Such a grid gets its
+// minimum as the one level, which puts every node in one band instead of
+// tracing the noise.
+bool IsFlat(double minimum, double maximum) {
+    return !(maximum - minimum > 1e-9 * std::max(std::fabs(minimum), std::fabs(maximum)));
+}
+
 std::vector<double> MultiplesInside(double minimum, double maximum, double step) {
     std::vector<double> levels;
+    // Counting with an int keeps the loop finite whatever the doubles do.
     const double first = std::floor(minimum / step) + 1.0;
-    for (double k = first; k * step < maximum; k += 1.0) {
-        double level = Snap(k * step, step);
+    const double count = std::min(std::ceil(maximum / step) - first + 1.0, double(kMaxLevels) + 1.0);
+    for (int i = 0; i < count; ++i) {
+        double level = Snap((first + i) * step, step);
         if (level > minimum && level < maximum) levels.push_back(level);
     }
     if (levels.empty()) levels.push_back(0.5 * (minimum + maximum));
@@ -38,13 +48,14 @@ std::vector<double> MultiplesInside(double minimum, double maximum, double step)
 }  // namespace
 
 std::vector<double> RoundLevels(double minimum, double maximum, int count) {
-    const double range = maximum - minimum;
-    if (!(range > 0.0) || count < 1) return {0.5 * (minimum + maximum)};
-    return MultiplesInside(minimum, maximum, NiceStep(range / count));
+    if (IsFlat(minimum, maximum)) return {minimum};
+    if (count < 1) return {0.5 * (minimum + maximum)};
+    return MultiplesInside(minimum, maximum, NiceStep((maximum - minimum) / count));
 }
 
 std::vector<double> IntervalLevels(double minimum, double maximum, double interval) {
     if (!(interval > 0.0)) throw InputError("--interval must be positive");
+    if (IsFlat(minimum, maximum)) return {minimum};
     const double count = (maximum - minimum) / interval;
     if (count > kMaxLevels)
         throw InputError("--interval " + std::to_string(interval) + " gives about " +
@@ -64,7 +75,7 @@ std::vector<double> ListLevels(std::vector<double> levels) {
 
 TickPlan RoundTicks(double low, double high, int count) {
     TickPlan plan;
-    if (!(high > low) || count < 1) {
+    if (IsFlat(low, high) || count < 1) {
         plan.first = low;
         plan.decimals = DecimalsFor({low});
         return plan;

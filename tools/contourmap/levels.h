@@ -9,12 +9,14 @@ namespace contourmap {
 constexpr int kMaxLevels = 1000;
 
 // About count levels at multiples of a round step (1, 2, 2.5 or 5 times a
-// power of ten) strictly between minimum and maximum. A flat or tiny range
-// gets the single level (minimum + maximum) / 2, so the map still has a band.
+// power of ten) strictly between minimum and maximum. A range with no such
+// multiple gets the single level (minimum + maximum) / 2; a flat one (its
+// width within rounding noise of its values) the level minimum, which
+// leaves the whole grid in one band.
 std::vector<double> RoundLevels(double minimum, double maximum, int count);
 
 // Every multiple of interval strictly between minimum and maximum; the same
-// fallback as above when none lies there. Throws InputError for a
+// fallbacks as above. Throws InputError for a
 // non-positive interval or one that would give more than kMaxLevels levels.
 std::vector<double> IntervalLevels(double minimum, double maximum, double interval);
 
