@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 #include "engine/grid_fixture.h"
 #include "isolith/engine/edge_crossing.h"
@@ -103,6 +104,38 @@ TEST(Tracer, PitInAHighGridIsAClockwiseDepressionInsideTheBoundaryHill) {
     EXPECT_TRUE(test::Closed(paths[1].points));
     EXPECT_LT(test::SignedArea2(paths[1].points), 0.0);
     EXPECT_EQ(paths[1].points.size(), 5u);
+}
+
+TEST(Tracer, FindsExactlyTheCrossingsOfTheEdgeTest) {
+    // The tracer skips edges whose ends lie on one side of the level; that
+    // must never skip a crossing, also with NaN, masks, negative flags and
+    // levels below the blank value.
+    std::mt19937 rng(3);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    for (int round = 0; round < 200; ++round) {
+        const int nx = 1 + static_cast<int>(unit(rng) * 30), ny = 1 + static_cast<int>(unit(rng) * 12);
+        HostGrid host = HostGrid::FromRows(nx, ny, {});
+        for (int k = 0; k < nx * ny; ++k) {
+            host.z.push_back(unit(rng) < 0.05 ? std::nan("") : std::floor(unit(rng) * 6) * 0.5);
+            host.valid.push_back(unit(rng) < 0.2 ? static_cast<std::int32_t>(unit(rng) * 3) - 1 : 1);
+        }
+        const GridModel g = MakeGrid(host);
+        const double z = round % 10 == 0 ? -2e20 : std::floor(unit(rng) * 7) * 0.5 - 0.25 * (round % 2);
+        int expected = 0;
+        double position = 0, kind = 0;
+        for (int r = 0; r + 1 < g.rows; ++r)
+            for (int c = 0; c + 1 < g.columns; ++c) {
+                const int tl = (r + 1) * g.columns + c, tr = tl + 1, br = r * g.columns + c + 1;
+                expected += EdgeCrossing({g.values[br], g.HoldsData(br), 0}, {g.values[tr], g.HoldsData(tr), 1}, z,
+                                         position, kind);
+                expected += EdgeCrossing({g.values[tl], g.HoldsData(tl), 0}, {g.values[tr], g.HoldsData(tr), 1}, z,
+                                         position, kind);
+            }
+        Tracer t;
+        ASSERT_TRUE(t.Prepare(g));
+        t.TraceLevel(z);
+        EXPECT_EQ(t.PointCount(), expected) << round << " z " << z;
+    }
 }
 
 TEST(Tracer, SaddlePairings) {
