@@ -36,6 +36,9 @@ TEST(Levels, IntervalLevelsAndTheirBound) {
     EXPECT_EQ(IntervalLevels(7.0, 7.0, 1.0), (std::vector<double>{7.0}));
     EXPECT_THROW(IntervalLevels(0.0, 1e6, 1.0), InputError);
     EXPECT_THROW(IntervalLevels(0.0, 1.0, 0.0), InputError);
+    // A range wider than a double holds has no step to divide it.
+    EXPECT_THROW(IntervalLevels(-1e308, 1e308, 1e300), InputError);
+    EXPECT_THROW(RoundLevels(-1e308, 1e308, 10), InputError);
 }
 
 TEST(Levels, ListIsSortedWithoutRepeats) {

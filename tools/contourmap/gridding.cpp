@@ -81,9 +81,20 @@ GridOutcome GridSamples(const Samples& samples, const GridOptions& options, Grid
     const int expected = static_cast<int>(nodes);
     if (InvDstGetValues(grid.z.data()) != expected) throw RunError("sparsegrid: InvDstGetValues failed");
     if (InvDstGetNumbers(counts.data()) != expected) throw RunError("sparsegrid: InvDstGetNumbers failed");
+    // A node holds data when samples reached it and their weighted sum stayed
+    // a number (values near the limit of a double can overflow it).
     grid.valid.resize(nodes);
-    std::transform(counts.begin(), counts.end(), grid.valid.begin(), [](int count) { return count > 0 ? 1 : 0; });
-    const auto reached = static_cast<std::size_t>(std::count(grid.valid.begin(), grid.valid.end(), 1));
+    std::size_t overflowed = 0;
+    for (std::size_t k = 0; k < nodes; ++k) {
+        const bool finite = std::isfinite(grid.z[k]);
+        overflowed += counts[k] > 0 && !finite;
+        grid.valid[k] = counts[k] > 0 && finite ? 1 : 0;
+    }
+    if (overflowed > 0)
+        std::cerr << "contourmap: note: " << overflowed
+                  << " grid nodes overflowed (sample values too large) and stay blank\n";
+    const auto reached =
+        static_cast<std::size_t>(std::count_if(counts.begin(), counts.end(), [](int count) { return count > 0; }));
     if (reached == 0) throw InputError("no grid node lies within --radius of a sample; try a larger radius");
     if (reached < nodes / 2)
         std::cerr << "contourmap: note: only " << reached << " of " << nodes

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "tools/contourmap/input_error.h"
@@ -45,9 +46,23 @@ std::vector<double> MultiplesInside(double minimum, double maximum, double step)
     return levels;
 }
 
+std::string Shortest(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+
+// Levels are chosen on the difference of the grid's ends, which must exist.
+void RequireFiniteRange(double minimum, double maximum) {
+    if (!std::isfinite(maximum - minimum))
+        throw InputError("the values range from " + Shortest(minimum) + " to " + Shortest(maximum) +
+                         ", wider than levels can be chosen for; give --levels");
+}
+
 }  // namespace
 
 std::vector<double> RoundLevels(double minimum, double maximum, int count) {
+    RequireFiniteRange(minimum, maximum);
     if (IsFlat(minimum, maximum)) return {minimum};
     if (count < 1) return {0.5 * (minimum + maximum)};
     return MultiplesInside(minimum, maximum, NiceStep((maximum - minimum) / count));
@@ -55,10 +70,11 @@ std::vector<double> RoundLevels(double minimum, double maximum, int count) {
 
 std::vector<double> IntervalLevels(double minimum, double maximum, double interval) {
     if (!(interval > 0.0)) throw InputError("--interval must be positive");
+    RequireFiniteRange(minimum, maximum);
     if (IsFlat(minimum, maximum)) return {minimum};
     const double count = (maximum - minimum) / interval;
     if (count > kMaxLevels)
-        throw InputError("--interval " + std::to_string(interval) + " gives about " +
+        throw InputError("--interval " + Shortest(interval) + " gives about " +
                          std::to_string(static_cast<long long>(count)) + " levels; at most " +
                          std::to_string(kMaxLevels) + " are allowed");
     return MultiplesInside(minimum, maximum, interval);
