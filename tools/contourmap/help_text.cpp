@@ -23,10 +23,12 @@ The picture type follows the extension of OUTPUT (.png, .jpg or .jpeg). The
 map appears only when it was written completely; the exit status is 0 then.
 
 Input:
-  --format csv|asc        read INPUT as this kind (default: .asc means a grid)
+  --format csv|asc        read INPUT as this kind (default: a name ending in
+                          .asc is a grid, anything else CSV)
   --geojson FILE          also write the isolines (LineString, with "level")
                           and the filled polygons (Polygon, with "band",
-                          "level" and painting "order") as GeoJSON
+                          "level" and painting "order"; band -1 marks an
+                          area without data) as GeoJSON
   --quiet                 no progress bar and no "wrote" line
 
 Gridding (CSV input):
@@ -36,8 +38,8 @@ Gridding (CSV input):
   --extent X0,Y0,X1,Y1    the area to grid (default: the samples' extent)
   --power P               inverse-distance power (default 2)
   --nearest K             samples per node, the nearest ones (default 12)
-  --radius R              only samples within R count (default: the data's
-                          diagonal, so every node gets a value)
+  --radius R              only samples within R count (default: long enough
+                          for every node to get a value)
   --tolerance T           a sample closer than T sets its node's value
                           (default: a tenth of the node spacing)
   While gridding, a progress bar is shown on a terminal; Ctrl-C cancels.
@@ -53,8 +55,7 @@ Map:
 )";
     for (const ColorRamp& ramp : BuiltInRamps())
         text += "                            " + std::string(ramp.name) + ": " + ramp.description + "\n";
-    text += "                            " + std::string(kScaleRampName) +
-            ": the colour scale's own ramp, yellow to orange\n";
+    text += "                            " + std::string(kScaleRampName) + ": the colour scale's own, yellow to orange\n";
     text += R"(  --no-fill               contour lines only (and so no legend)
   --no-lines              filled bands only
   --no-labels             contour lines without value labels
