@@ -3,7 +3,8 @@
 #
 # ELF linkers read '@' in a symbol name as a version, so decorated names cannot
 # exist there: ELF builds export the plain names only, and the one function
-# that has no plain name on Windows under its plain name.
+# that has no plain name on Windows under its plain name. Windows builds
+# export exactly the table's names through a module-definition file.
 function(read_export_table table out_plain out_decorated)
   file(STRINGS ${table} lines REGEX "^[^#]")
   set(plain "")
@@ -22,8 +23,9 @@ endfunction()
 
 function(restrict_exports target table)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${table})
-  read_export_table(${table} names unused)
+  read_export_table(${table} names entries)
   if(WIN32)
+    restrict_dll_exports(${target} "${entries}")
     return()
   endif()
   set(map "${CMAKE_CURRENT_BINARY_DIR}/${target}.map")
@@ -31,4 +33,25 @@ function(restrict_exports target table)
   file(WRITE ${map} "{\n  global:\n    ${body};\n  local:\n    *;\n};\n")
   target_link_options(${target} PRIVATE "LINKER:--version-script=${map}" "LINKER:--no-undefined")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${map})
+endfunction()
+
+# A module-definition file that publishes each function under its plain name
+# (unless the table says '-') and under its decorated name, both bound to the
+# compiler's own symbol of the __stdcall function (written without the leading
+# underscore, which the linker adds). Nothing else is exported. The DLL is
+# named as hosts load it: isolith.dll, not libisolith.dll.
+function(restrict_dll_exports target entries)
+  set_target_properties(${target} PROPERTIES PREFIX "")
+  set(def "${CMAKE_CURRENT_BINARY_DIR}/${target}.def")
+  set(body "EXPORTS\n")
+  foreach(entry IN LISTS entries)
+    string(REGEX MATCH "^([^ ]+) _([A-Za-z0-9]+@[0-9]+)$" ok "${entry}")
+    set(symbol ${CMAKE_MATCH_2})
+    if(NOT CMAKE_MATCH_1 STREQUAL "-")
+      string(APPEND body "  ${CMAKE_MATCH_1} = ${symbol}\n")
+    endif()
+    string(APPEND body "  _${symbol} = ${symbol}\n")
+  endforeach()
+  file(GENERATE OUTPUT ${def} CONTENT "${body}")
+  target_sources(${target} PRIVATE ${def})
 endfunction()

@@ -14,6 +14,10 @@
 // The functions are safe to call from several threads (one internal lock).
 #pragma once
 
+#ifdef _WIN32
+#include "platform/win32/gdi_win32.h"
+#else
+
 #include <cstddef>
 #include <cstdint>
 
@@ -561,3 +565,5 @@ HLOCAL LocalFree(HLOCAL block);
 int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
 
 }  // namespace gdi
+
+#endif  // _WIN32
