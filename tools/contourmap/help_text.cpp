@@ -68,6 +68,7 @@ Map:
   --line-color #RRGGBB    contour line colour (default #282828)
   --line-width PX         contour line width (default 1)
   --line-opacity A        lay the lines over the bands at opacity A (0 to 1)
+  --fill-opacity A        lay the bands over the background at opacity A
   --axes SIDES            comma-separated sides of left, right, top, bottom,
                           or none (default left,bottom)
   --x-title TEXT          title of the top and bottom axes

@@ -126,7 +126,27 @@ void DrawBackground(const MapFrame& frame, const MapOptions& options) {
     RequireIsolith(ContourBitmapDraw(), "ContourBitmapDraw");
 }
 
-void DrawBands(const ContourResult& result) {
+// What is drawn between the two calls goes through the transparent layer
+// and is blended onto the picture at the given opacity; without one, it is
+// drawn directly.
+class Translucent {
+public:
+    explicit Translucent(std::optional<double> opacity) : opacity_(opacity) {
+        if (opacity_ && ContourCreateTransparentLayer() <= 0)
+            throw RunError("isolith: ContourCreateTransparentLayer failed");
+    }
+    void Blend() {
+        if (opacity_)
+            RequireIsolith(ContourDrawTransparentLayer(static_cast<int>(std::lround(*opacity_ * 255.0))),
+                           "ContourDrawTransparentLayer");
+    }
+
+private:
+    std::optional<double> opacity_;
+};
+
+void DrawBands(const ContourResult& result, const MapOptions& options) {
+    Translucent layer(options.fillOpacity);
     // Polygons are painted in the engine's order, each over those before it.
     for (const BandPolygon& polygon : result.polygons) {
         const int index = polygon.band == kNoDataBand ? NoDataIndex(result) : polygon.band;
@@ -135,11 +155,11 @@ void DrawBands(const ContourResult& result) {
                                                        polygon.points.y.data()),
                        "ContourCanvasDrawPolygonContour");
     }
+    layer.Blend();
 }
 
 void DrawLines(const ContourResult& result, const MapOptions& options) {
-    const bool layered = options.lineOpacity.has_value();
-    if (layered && ContourCreateTransparentLayer() <= 0) throw RunError("isolith: ContourCreateTransparentLayer failed");
+    Translucent layer(options.lineOpacity);
     RequireIsolith(ContourCanvasSetLineColor(options.lineColor), "ContourCanvasSetLineColor");
     RequireIsolith(ContourCanvasSetLineWidth(options.lineWidth), "ContourCanvasSetLineWidth");
     RequireIsolith(ContourCanvasSetTextColor(options.lineColor), "ContourCanvasSetTextColor");
@@ -156,9 +176,7 @@ void DrawLines(const ContourResult& result, const MapOptions& options) {
             ContourCanvasDrawContour(static_cast<int>(piece.points.size()), piece.points.x.data(), piece.points.y.data()),
             "ContourCanvasDrawContour");
     }
-    if (layered)
-        RequireIsolith(ContourDrawTransparentLayer(static_cast<int>(std::lround(*options.lineOpacity * 255.0))),
-                       "ContourDrawTransparentLayer");
+    layer.Blend();
 }
 
 }  // namespace
@@ -185,7 +203,7 @@ void DrawMap(const MapFrame& frame, const ContourResult& result, const MapOption
     PrepareAxes(frame, options);
     PrepareColorScale(frame, result, options);
     DrawBackground(frame, options);
-    if (options.fill) DrawBands(result);
+    if (options.fill) DrawBands(result, options);
     if (options.lines) DrawLines(result, options);
     if (!options.axes.empty()) {
         // The axes draw in the canvas's line colour and width.

@@ -40,6 +40,12 @@ double Positive(const std::string& option, const std::string& text) {
     return value;
 }
 
+double Opacity(const std::string& option, const std::string& text) {
+    double a = Number(option, text);
+    if (a < 0.0 || a > 1.0) throw UsageError(option + " must lie between 0 and 1");
+    return a;
+}
+
 // "WxH" with both parts whole numbers in range.
 std::pair<int, int> Size(const std::string& option, const std::string& text, int low, int high) {
     std::size_t x = text.find_first_of("xX");
@@ -161,9 +167,10 @@ const std::map<std::string, OptionSpec>& OptionTable() {
              o.map.lineWidth = Whole(n, v, 1, 20);
          }}},
         {"--line-opacity", {true, [](Options& o, const std::string& n, const std::string& v) {
-             double a = Number(n, v);
-             if (a < 0.0 || a > 1.0) throw UsageError(n + " must lie between 0 and 1");
-             o.map.lineOpacity = a;
+             o.map.lineOpacity = Opacity(n, v);
+         }}},
+        {"--fill-opacity", {true, [](Options& o, const std::string& n, const std::string& v) {
+             o.map.fillOpacity = Opacity(n, v);
          }}},
         {"--axes", {true, [](Options& o, const std::string& n, const std::string& v) {
              o.map.axes.clear();

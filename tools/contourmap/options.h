@@ -35,6 +35,7 @@ struct MapOptions {
     ColorRef lineColor = MakeColorRef(40, 40, 40);
     int lineWidth = 1;
     std::optional<double> lineOpacity;  // 0 to 1: lines through the transparent layer
+    std::optional<double> fillOpacity;  // 0 to 1: bands through it, over a background
     std::vector<std::string> axes = {"left", "bottom"};
     std::string xTitle, yTitle;
     std::optional<int> fontHeight;
