@@ -123,6 +123,30 @@ TEST(ContourmapMaps, FlatDataGivesOneBand) {
     }
 }
 
+// The first map, stretched over the second one's data, shows under its lines
+// and, through a half-opaque layer, under its bands.
+TEST(ContourmapMaps, BackgroundImageShowsUnderTheMap) {
+    ScratchFolder folder;
+    folder.Write("wells.csv", SampleCsv(20, 15));
+    auto status = [&](std::vector<std::string> arguments) {
+        arguments.insert(arguments.begin(), "wells.csv");
+        return RunContourmap(folder.path(), arguments).status;
+    };
+    ASSERT_EQ(status({"under.png", "--axes", "none", "--no-legend", "--no-lines", "--stretch", "--ramp", "magma"}), 0);
+    ASSERT_EQ(status({"lines.png", "--no-fill", "--background", "under.png"}), 0);
+    ASSERT_EQ(status({"veiled.png", "--background", "under.png", "--fill-opacity", "0.5"}), 0);
+    ASSERT_EQ(status({"plain.png"}), 0);
+    std::optional<RgbPicture> lines = ReadPng(folder / "lines.png"), veiled = ReadPng(folder / "veiled.png"),
+                              plain = ReadPng(folder / "plain.png");
+    ASSERT_TRUE(lines && veiled && plain);
+    EXPECT_EQ(WhiteInTheMiddle(*lines), 0);
+    const std::set<std::uint32_t> bands = AreaColours(*plain, 0, 500, 0.01);
+    int blended = 0;
+    for (int y = 250; y < 450; ++y)
+        for (int x = 200; x < 400; ++x) blended += bands.count(veiled->At(x, y)) == 0;
+    EXPECT_GT(blended, 200 * 200 * 9 / 10);
+}
+
 TEST(ContourmapMaps, HoleWithoutDataStaysBlankAmongTheBands) {
     ScratchFolder folder;
     std::ostringstream asc;
