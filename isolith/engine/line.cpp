@@ -12,13 +12,14 @@ std::unique_ptr<GLine> GLine::FromPath(int n, const CrossingPoint* points) {
     if (n < 1 || !points) return nullptr;
     // One allocation for the object and both coordinate arrays: a
     // calculation makes a line per path, and allocations dominate the cost
-    // of small lines. sizeof(GLine) keeps the doubles behind it aligned.
-    static_assert(sizeof(GLine) % alignof(double) == 0, "vertices must stay aligned");
-    const size_t bytes = sizeof(GLine) + 2 * sizeof(double) * static_cast<size_t>(n);
+    // of small lines. The vertices start at the next multiple of the
+    // alignment of a double behind the object.
+    constexpr size_t header = (sizeof(GLine) + alignof(double) - 1) / alignof(double) * alignof(double);
+    const size_t bytes = header + 2 * sizeof(double) * static_cast<size_t>(n);
     void* block = ::operator new(bytes, std::nothrow);
     if (!block) return std::make_unique<GLine>();
     std::unique_ptr<GLine> line(new (block) GLine());
-    double* vertices = reinterpret_cast<double*>(reinterpret_cast<char*>(block) + sizeof(GLine));
+    double* vertices = reinterpret_cast<double*>(reinterpret_cast<char*>(block) + header);
     line->xs = vertices;
     line->ys = vertices + n;
     line->capacity = n;
