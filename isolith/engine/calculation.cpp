@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <new>
+#include <stdexcept>
 #include <vector>
 
 #include "isolith/engine/build_polygon.h"
@@ -65,8 +66,9 @@ void GContourPolygon::TraceLevels() {
             if (isolines) isolines->InsertSorted(std::move(isoline));
             placement.EndLevel();
         }
-    } catch (const std::bad_alloc&) {
-        // Out of storage: the pass ends here and keeps what it placed.
+    } catch (const std::exception&) {
+        // Out of storage (bad_alloc, or length_error for a size no vector
+        // can hold): the pass ends here and keeps what it placed.
     }
     tracer.Release();
 }

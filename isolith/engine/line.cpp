@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cmath>
 #include <cstdlib>
 #include <new>
@@ -15,6 +16,8 @@ std::unique_ptr<GLine> GLine::FromPath(int n, const CrossingPoint* points) {
     // of small lines. The vertices start at the next multiple of the
     // alignment of a double behind the object.
     constexpr size_t header = (sizeof(GLine) + alignof(double) - 1) / alignof(double) * alignof(double);
+    // Checked so that the size cannot wrap where size_t has 32 bits.
+    if (static_cast<size_t>(n) > (SIZE_MAX - header) / (2 * sizeof(double))) return std::make_unique<GLine>();
     const size_t bytes = header + 2 * sizeof(double) * static_cast<size_t>(n);
     void* block = ::operator new(bytes, std::nothrow);
     if (!block) return std::make_unique<GLine>();

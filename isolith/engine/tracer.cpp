@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <new>
+#include <stdexcept>
 
 #include "isolith/engine/edge_crossing.h"
 
@@ -25,7 +26,8 @@ bool Tracer::Prepare(const GridModel& g) {
         slots.assign(2 * static_cast<size_t>(g.nodeCount), -1);
         aboveLower.assign(static_cast<size_t>(g.columns), 0);
         aboveUpper.assign(static_cast<size_t>(g.columns), 0);
-    } catch (const std::bad_alloc&) {
+    } catch (const std::exception&) {
+        // bad_alloc, or length_error for a size no vector can hold
         Release();
         return false;
     }
