@@ -19,7 +19,10 @@ bool ContainmentRange(const GLine& line, WorldRect& range) {
     if (line.vertexCount < 3) return false;
     const WorldRect& b = line.bounds;
     range.Set(-kInfinity, -kInfinity, kInfinity, kInfinity);
-    // Bounds that are not numbers (or inverted) bound nothing.
+    // A coordinate that is not a number leaves its edges out of the test in
+    // ways the bounds know nothing about: such a line is not bounded at all.
+    for (int i = 0; i < line.vertexCount; ++i)
+        if (std::isnan(line.xs[i]) || std::isnan(line.ys[i])) return true;
     if (!(b.yMin <= b.yMax) || !(b.xMin <= b.xMax)) return true;
     range.yMin = b.yMin;
     range.yMax = b.yMax;

@@ -17,7 +17,8 @@ namespace isolith {
 // vertex joins the first), which a horizontal line crosses an even number
 // of times. X keeps a margin of a few units in the last place for the
 // rounding of the crossing position, and is unbounded for coordinates so
-// large that the crossing arithmetic could overflow. Returns false when the
+// large that the crossing arithmetic could overflow; a line with a
+// coordinate that is not a number is not bounded. Returns false when the
 // test never holds (fewer than three vertices).
 bool ContainmentRange(const GLine& line, WorldRect& range);
 
@@ -27,8 +28,9 @@ bool ContainmentRange(const GLine& line, WorldRect& range);
 // extent by their containment range; a query looks only at the entries of
 // its bucket (and at the few whose range spans many buckets), from the
 // highest entry number down. The bucket grid starts coarse and is refined
-// as entries come, down to about two by two cells of the node grid. A large polygon that is tested again and again
-// gets its edges filed by slabs, which give the same answer.
+// as entries come, down to about two by two cells of the node grid. A large
+// polygon that is tested again and again gets its edges filed by slabs,
+// which give the same answer.
 class ContainmentIndex {
 public:
     // Forgets every entry; the buckets cover extent, the world rectangle of

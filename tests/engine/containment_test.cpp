@@ -100,5 +100,17 @@ TEST(Containment, RangeBoundsTheTestOfOpenAndClosedLines) {
     EXPECT_FALSE(ContainmentRange(*segment, range));
 }
 
+TEST(Containment, LineWithANaNCoordinateIsNotBounded) {
+    // The edges at the NaN vertex never flip the test, so a point left of
+    // the bounds can be inside by the even-odd rule.
+    const double nan = std::nan("");
+    const CrossingPoint points[] = {{0, 0, 1}, {2, 0, 1}, {nan, 1, 1}, {2, 2, 1}, {0, 2, 1}, {0, 0, 1}};
+    auto line = GLine::FromPath(6, points);
+    EXPECT_TRUE(line->ContainsPoint(-5, 1.5));
+    WorldRect range;
+    ASSERT_TRUE(ContainmentRange(*line, range));
+    EXPECT_LT(range.xMin, -5);
+}
+
 }  // namespace
 }  // namespace isolith
