@@ -29,7 +29,7 @@ Options DemoOptions(Options options) {
     if (options.map.labelSuffix.empty()) options.map.labelSuffix = " m";
     if (options.map.legendSuffix.empty()) options.map.legendSuffix = " m";
     if (!options.grid.extent) options.grid.extent = {0.0, 0.0, kDemoWidth, kDemoHeight};
-    if (options.levels.list.empty() && options.levels.interval == 0.0 && options.levels.count == 10)
+    if (options.levels.list.empty() && options.levels.interval == 0.0 && options.levels.count == 0)
         options.levels.interval = 100.0;
     return options;
 }
@@ -51,7 +51,7 @@ std::optional<Grid> LoadGrid(const Options& options) {
 std::vector<double> ChooseLevels(const LevelOptions& options, const ValueRange& range) {
     if (!options.list.empty()) return ListLevels(options.list);
     if (options.interval > 0.0) return IntervalLevels(range.minimum, range.maximum, options.interval);
-    return RoundLevels(range.minimum, range.maximum, options.count);
+    return RoundLevels(range.minimum, range.maximum, options.count > 0 ? options.count : kDefaultLevelCount);
 }
 
 std::string AbsolutePath(const std::string& path) {

@@ -19,10 +19,12 @@ struct GridOptions {
     std::optional<int> nearest;
 };
 
+constexpr int kDefaultLevelCount = 10;
+
 struct LevelOptions {
     std::vector<double> list;  // --levels
     double interval = 0.0;     // --interval
-    int count = 10;            // --count
+    int count = 0;             // --count; 0: about kDefaultLevelCount
 };
 
 struct MapOptions {
