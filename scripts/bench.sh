@@ -1,0 +1,10 @@
+#!/bin/sh
+# Builds the benchmarks in release mode (build-release) and runs each of them.
+# Extra arguments go to every benchmark, e.g. --benchmark_filter=Contour.
+set -eu
+cd "$(dirname "$0")/.."
+BUILD_DIR=build-release BUILD_TYPE=Release ./scripts/build.sh -DISOLITH_BUILD_TESTS=OFF
+for program in build-release/bench/*/*_bench; do
+  echo "== $program"
+  "$program" "$@"
+done
