@@ -33,12 +33,15 @@ SPARSEGRID_INLINE PlainSums Sums(const PlainColumns& c, double x, double plateau
     const Lanes xv = Splat(x), pv = Splat(plateau), one = Splat(1.0), zero = {}, rv = Splat(radius2);
     Lanes weight = {}, value = {}, farthest = Splat(kPlainLowest);
     Mask outOfRange = {};
-    auto load = [](const double* p) {
+    // The helpers are always inlined too: an unoptimised build would otherwise
+    // call one copy of each, built for the baseline, from the AVX2 build, which
+    // returns vectors in other registers.
+    auto load = [](const double* p) __attribute__((always_inline)) {
         Lanes v;
         Load(v, p);
         return v;
     };
-    auto distance = [&](std::size_t at) {
+    auto distance = [&](std::size_t at) __attribute__((always_inline)) {
         Lanes dx = xv - load(c.xs + at);
         Lanes d2 = dx * dx + load(c.dy2 + at);
         if (kPlateau) d2 = pv > d2 ? pv : d2;
@@ -46,14 +49,14 @@ SPARSEGRID_INLINE PlainSums Sums(const PlainColumns& c, double x, double plateau
         return d2;
     };
     // The weight and weighted value of the samples at `at`, zero where out of range.
-    auto weights = [&](std::size_t at, const Lanes& d2) {
+    auto weights = [&](std::size_t at, const Lanes& d2) __attribute__((always_inline)) {
         Lanes w = kUnitWeights ? one : load(c.weights + at);
         if (!kMaskRange) return w;
         Mask beyond = d2 > rv;
         outOfRange -= beyond;  // a true lane is -1
         return beyond ? zero : w;
     };
-    auto weightedValues = [&](std::size_t at, const Lanes& d2) {
+    auto weightedValues = [&](std::size_t at, const Lanes& d2) __attribute__((always_inline)) {
         Lanes v = load(c.weightedValues + at);
         return kMaskRange ? (d2 > rv ? zero : v) : v;
     };
