@@ -47,14 +47,14 @@ void GAxis::Calculate(GCanvas& canvas) {
     const WorldCorners limits = canvas.GetLimits();
     WorldRect plot;
     plot.SetFromCorners(limits.x1, limits.y1, limits.x2, limits.y2);
-    for (int i = 0; i < Count(); ++i) AxisAt(i)->SetGeometry(plot);
+    ForEachAxis([&](GAxe& axis) { axis.SetGeometry(plot); });
     ApplyMargins(canvas, plot);
 }
 
 void GAxis::ApplyMargins(GCanvas& canvas, const WorldRect& plot) {
     WorldRect needs;  // left, top, right, bottom in xMin, yMin, xMax, yMax
     needs.Set(0.0, 0.0, 0.0, 0.0);
-    for (int i = 0; i < Count(); ++i) AxisAt(i)->MarginNeed(&canvas, needs);
+    ForEachAxis([&](GAxe& axis) { axis.MarginNeed(&canvas, needs); });
     const int left = SaturatingTrunc(needs.xMin);
     const int right = SaturatingTrunc(needs.xMax);
     canvas.AddMargins(left, SaturatingTrunc(needs.yMin), right, SaturatingTrunc(needs.yMax));
@@ -65,7 +65,7 @@ void GAxis::ApplyMargins(GCanvas& canvas, const WorldRect& plot) {
 }
 
 void GAxis::DrawAxes(GCanvas& canvas) {
-    for (int i = 0; i < Count(); ++i) AxisAt(i)->Draw(canvas);
+    ForEachAxis([&](GAxe& axis) { axis.Draw(canvas); });
 }
 
 }  // namespace isolith

@@ -31,6 +31,14 @@ public:
     void Calculate(GCanvas& canvas);
     void ApplyMargins(GCanvas& canvas, const WorldRect& plot);
     void DrawAxes(GCanvas& canvas);
+
+private:
+    // Calls f with every axis in list order.
+    template <class F>
+    void ForEachAxis(F f) const {
+        for (int i = 0; i < Count(); ++i)
+            if (GAxe* axis = AxisAt(i)) f(*axis);
+    }
 };
 
 }  // namespace isolith
