@@ -40,18 +40,36 @@ endfunction()
 # compiler's own symbol of the __stdcall function (written without the leading
 # underscore, which the linker adds). Nothing else is exported. The DLL is
 # named as hosts load it: isolith.dll, not libisolith.dll.
+#
+# The linker's import library would offer callers neither name under the
+# symbol their compiler emits (_ContourCreate@0), so it is replaced by one that
+# dlltool makes: each symbol imported by its plain name, or by its decorated
+# name where there is no plain one.
 function(restrict_dll_exports target entries)
   set_target_properties(${target} PROPERTIES PREFIX "")
   set(def "${CMAKE_CURRENT_BINARY_DIR}/${target}.def")
+  set(imports "${CMAKE_CURRENT_BINARY_DIR}/${target}-imports.def")
   set(body "EXPORTS\n")
+  set(import_body "LIBRARY ${target}.dll\nEXPORTS\n")
   foreach(entry IN LISTS entries)
     string(REGEX MATCH "^([^ ]+) _([A-Za-z0-9]+@[0-9]+)$" ok "${entry}")
     set(symbol ${CMAKE_MATCH_2})
-    if(NOT CMAKE_MATCH_1 STREQUAL "-")
+    if(CMAKE_MATCH_1 STREQUAL "-")
+      string(APPEND import_body "  ${symbol} == _${symbol}\n")
+    else()
       string(APPEND body "  ${CMAKE_MATCH_1} = ${symbol}\n")
+      string(APPEND import_body "  ${symbol}\n")
     endif()
     string(APPEND body "  _${symbol} = ${symbol}\n")
   endforeach()
   file(GENERATE OUTPUT ${def} CONTENT "${body}")
+  file(GENERATE OUTPUT ${imports} CONTENT "${import_body}")
   target_sources(${target} PRIVATE ${def})
+  if(NOT CMAKE_DLLTOOL)
+    message(FATAL_ERROR "dlltool is needed to make the import library of ${target}")
+  endif()
+  add_custom_command(TARGET ${target} POST_BUILD
+                     COMMAND ${CMAKE_DLLTOOL} --kill-at --input-def ${imports}
+                             --output-lib $<TARGET_LINKER_FILE:${target}>
+                     VERBATIM)
 endfunction()

@@ -35,6 +35,10 @@
 #undef CopyFile
 #undef DeleteFile
 #undef GetCurrentTime
+// Segment qualifiers of 16-bit times, defined as nothing: they would erase
+// variables and functions named near and far.
+#undef near
+#undef far
 
 namespace gdi {
 

@@ -21,7 +21,7 @@ protected:
     void TearDown() override { ContourDelete(); }
 
     // Pixels the left margin grows by in one calculation.
-    static int LeftGrowth(int (*calculate)()) {
+    static int LeftGrowth(int(ISOLITH_CALL* calculate)()) {
         const int before = ContourCanvasPixelX(0.0);
         EXPECT_EQ(calculate(), 0);
         return ContourCanvasPixelX(0.0) - before;

@@ -104,7 +104,11 @@ TEST(BitmapLoad, MissingEmptyDirectoryAndTruncatedFilesGiveNoImage) {
         WriteAs({jpeg.begin(), jpeg.begin() + 100}, ".jpg"),             // cut in the tables
     };
     const std::string directory = TempPath(".png");
+#ifdef _WIN32
+    ASSERT_EQ(::mkdir(directory.c_str()), 0);
+#else
     ASSERT_EQ(::mkdir(directory.c_str(), 0700), 0);
+#endif
     paths.push_back(directory);
     paths.push_back(directory + "/inside.jpg");
     for (const std::string& path : paths) {
@@ -117,10 +121,14 @@ TEST(BitmapLoad, MissingEmptyDirectoryAndTruncatedFilesGiveNoImage) {
 }
 
 TEST(BitmapLoad, UnreadableFileGivesNoImage) {
+#ifdef _WIN32
+    GTEST_SKIP() << "chmod cannot take the read permission away on Windows";
+#else
     if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
     const std::string path = WriteAs(SmallPng(), ".png");
     ASSERT_EQ(::chmod(path.c_str(), 0), 0);
     EXPECT_FALSE(GBitmap(path.c_str()).HasImage());
+#endif
 }
 
 // A JPEG cut inside its image data is decoded to its end by the library,

@@ -108,7 +108,7 @@ TEST(ColorScaleModel, SingleEntriesOutsideTheTableAreIgnored) {
     EXPECT_EQ(s->colors[1255], 0x00010203u);
     EXPECT_EQ(s->evenLabels, 1);  // entry by entry keeps the even labels
 
-    std::uint32_t colour = 7;
+    gdi::COLORREF colour = 7;
     EXPECT_TRUE(s->ColorAt(1255, colour));
     EXPECT_EQ(colour, 0x00010203u);
     EXPECT_FALSE(s->ColorAt(1256, colour));

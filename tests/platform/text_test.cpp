@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
+#ifndef _WIN32
 #include "platform/font_match.h"
+#endif
 #include "platform/surface_fixture.h"
 
 namespace gdi_test {
@@ -45,6 +47,8 @@ Box paintedBox(const Surface32& s) {
   return b;
 }
 
+#ifndef _WIN32
+// Our own face matching; on Windows the system matches fonts.
 TEST(Fonts, ArialResolvesToAMetricCompatibleFace) {
   gdi::detail::FaceFile face;
   ASSERT_TRUE(gdi::detail::matchFace("Arial", 400, false, face));
@@ -52,6 +56,7 @@ TEST(Fonts, ArialResolvesToAMetricCompatibleFace) {
   ASSERT_TRUE(gdi::detail::matchFace("Arial", 700, false, face));
   EXPECT_GE(face.weight, 600) << face.path;
 }
+#endif
 
 TEST(Fonts, PositiveHeightIsTheCellNegativeTheCharacter) {
   Surface32 s(10, 10);

@@ -1,0 +1,27 @@
+#!/bin/sh
+# Builds the Windows DLLs and tests (scripts/windows/build.sh) and runs the
+# test suite under Wine, in a Wine prefix of its own inside the build tree.
+# Extra arguments go to ctest (for example -R export_table).
+# Needs scripts/windows/setup.sh first.
+set -eu
+cd "$(dirname "$0")/../.."
+BUILD_DIR="${BUILD_DIR:-build-win32}"
+./scripts/windows/build.sh
+case "$BUILD_DIR" in /*) build="$BUILD_DIR" ;; *) build="$(pwd)/$BUILD_DIR" ;; esac
+
+export WINEPREFIX="$build/wine-prefix"
+export WINEDEBUG=-all
+# No prompts to install the .NET and HTML runtimes into the new prefix.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+# The test programs find isolith.dll and sparsegrid.dll in their build folders.
+windows_path() { printf 'Z:%s' "$1" | tr / '\\'; }
+WINEPATH="$(windows_path "$build/isolith");$(windows_path "$build/sparsegrid")"
+export WINEPATH
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+  wineboot --init
+  wineserver --wait
+fi
+status=0
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)" "$@" || status=$?
+wineserver --wait
+exit "$status"
