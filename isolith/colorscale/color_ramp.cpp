@@ -9,7 +9,7 @@ int ByteAt(gdi::COLORREF colour, int position) { return static_cast<int>((colour
 }  // namespace
 
 void FillColorRamp(gdi::COLORREF minimum, gdi::COLORREF maximum, int count, gdi::COLORREF* table) {
-    const int n = count - 1;
+    const int n = count > 0 ? count - 1 : -1;  // no entries, and no overflow at INT_MIN
     const double factor = n > 0 ? 1.0 / n : 0.0;
     // The step per entry is taken once in double and then multiplied by the
     // entry number; that order decides the bytes (k * d / n would round

@@ -1,6 +1,7 @@
 // The colour table, the ramp and the boundary values of GColorScale.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -90,7 +91,8 @@ TEST(ColorScaleModel, FullTableIsFilledAndOneMoreIsRefused) {
 }
 
 TEST(ColorScaleModel, ZeroAndNegativeCountsAreStoredAndWriteNoEntry) {
-    for (int count : {0, -7}) {
+    // The lowest int once overflowed the entry count and ran past the table.
+    for (int count : {0, -7, INT_MIN}) {
         auto s = std::make_unique<GColorScale>();
         s->SetColor(0, 0x00ABCDEF);
         EXPECT_EQ(s->SetColorCount(count), 239);
