@@ -137,7 +137,7 @@ int GInvDst::CalculateInThread() {
     cancel_.store(0, std::memory_order_relaxed);
     finished_.store(0, std::memory_order_relaxed);
     try {
-        worker_ = std::thread([this] { Run(); });
+        worker_ = WorkerThread([this] { Run(); });
     } catch (const std::exception&) {
         finished_.store(1, std::memory_order_release);
         return -1;

@@ -2,11 +2,11 @@
 
 #include <atomic>
 #include <optional>
-#include <thread>
 #include <vector>
 
 #include "sparsegrid/sample.h"
 #include "sparsegrid/settings.h"
+#include "sparsegrid/worker_thread.h"
 
 namespace sparsegrid {
 
@@ -71,7 +71,7 @@ private:
     std::atomic<int> progress_{0};
     std::atomic<int> cancel_{0};
     std::atomic<int> finished_{0};
-    std::thread worker_;
+    WorkerThread worker_;
 };
 
 }  // namespace sparsegrid

@@ -22,8 +22,13 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
+# Doubles computed in SSE2 registers, rounded to double at every step as on
+# x86-64, not in the x87 unit's 80 bits: a pixel position (+0.5, truncated)
+# or a boundary sum must come out the same on every build. Results are still
+# returned in st(0), as the calling convention has it.
+set(CMAKE_C_FLAGS_INIT "-msse2 -mfpmath=sse")
 # M_PI and the other constants, as glibc gives them to g++.
-set(CMAKE_CXX_FLAGS_INIT "-D_USE_MATH_DEFINES")
+set(CMAKE_CXX_FLAGS_INIT "-msse2 -mfpmath=sse -D_USE_MATH_DEFINES")
 
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 set(CMAKE_SHARED_LINKER_FLAGS_INIT "-static")
