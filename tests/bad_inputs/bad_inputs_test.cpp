@@ -1,0 +1,501 @@
+// One row for each bad input a host may hand over and what it gets, through
+// the exported functions of both libraries. docs/bad-inputs.md lists the rows.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "isolith.h"
+#include "sparsegrid.h"
+
+namespace {
+
+const double kX[] = {0, 1, 2};
+const double kY[] = {0, 1, 2};
+const double kRamp[] = {0, 1, 2, 3, 4, 5, 6, 7, 8};
+const double kLevels[] = {2.5, 5.5};
+
+// A file path of this test process that no other test uses.
+std::string TempPath(const std::string& name) {
+    return ::testing::TempDir() + "bad_inputs_" + std::to_string(getpid()) + "_" + name;
+}
+
+bool Exists(const std::string& path) {
+    struct stat s;
+    return stat(path.c_str(), &s) == 0;
+}
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+    FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+}
+
+// The ramp grid and two levels: two polygons and two isolines.
+void RampResults() {
+    ASSERT_EQ(ContourSetGrid(3, 3, kX, kY, kRamp), 0);
+    ASSERT_EQ(ContourCalculateContours(2, kLevels), 2);
+}
+
+void GridMinMax(double expectedMin, double expectedMax) {
+    double lo = -7, hi = -7;
+    ASSERT_EQ(ContourGridGetMinMax(&lo, &hi), 0);
+    EXPECT_EQ(lo, expectedMin);
+    EXPECT_EQ(hi, expectedMax);
+}
+
+// An off-screen picture of 40 x 30 pixels.
+void OffScreen() {
+    ASSERT_EQ(ContourCanvasCreate(), 0);
+    ASSERT_EQ(ContourCanvasSetSize(40, 30), 0);
+    ASSERT_EQ(ContourCanvasSetLimits(0, 0, 2, 2), 0);
+    ASSERT_EQ(ContourCanvasMemoryDraw(), 0);
+}
+
+// A gridder with 5000 samples on a 400 x 400 grid: a run of many rows.
+void LongRun() {
+    static std::vector<double> sx(5000), sy(5000), sz(5000), gx(400), gy(400);
+    for (int i = 0; i < 5000; ++i) {
+        sx[i] = i % 400;
+        sy[i] = i / 13;
+        sz[i] = i;
+    }
+    for (int i = 0; i < 400; ++i) gx[i] = gy[i] = i;
+    ASSERT_EQ(InvDstSetData(5000, sx.data(), sy.data(), sz.data()), 5000);
+    ASSERT_EQ(InvDstSetGrid(400, gx.data(), 400, gy.data()), 160000);
+}
+
+void WaitForTheRun() {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (!InvDstIsFinish()) {
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+struct Row {
+    const char* name;
+    std::function<void()> check;
+};
+
+// Every row starts with both objects created and ends with both deleted.
+class BadInput : public ::testing::TestWithParam<Row> {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(ContourCreate(), 0);
+        ASSERT_EQ(InvDstCreate(), 0);
+    }
+    void TearDown() override {
+        ContourDelete();
+        InvDstDelete();
+    }
+};
+
+TEST_P(BadInput, GetsWhatThePageSays) { GetParam().check(); }
+
+const Row kRows[] = {
+    // Working object
+    {"NoWorkingObject",
+     [] {
+         ASSERT_EQ(ContourDelete(), 0);
+         EXPECT_EQ(ContourSetGrid(3, 3, kX, kY, kRamp), -1);
+         EXPECT_EQ(ContourPolygonsGetContoursCount(), -1);
+         EXPECT_EQ(ContourDelete(), -1);
+     }},
+    {"SecondCreate",
+     [] {
+         ASSERT_EQ(ContourSetGrid(3, 3, kX, kY, kRamp), 0);
+         EXPECT_EQ(ContourCreate(), -1);
+         GridMinMax(0, 8);  // the first object and its grid stay
+     }},
+
+    // Grid
+    {"NxZero",
+     [] {
+         ASSERT_EQ(ContourSetGrid(3, 3, kX, kY, kRamp), 0);
+         EXPECT_EQ(ContourSetGrid(0, 3, kX, kY, kRamp), -1);
+         GridMinMax(0, 8);
+     }},
+    {"NyNegative", [] { EXPECT_EQ(ContourSetGrid(3, -1, kX, kY, kRamp), -1); }},
+    {"GridArrayNullWithPositiveSize",
+     [] {
+         EXPECT_EQ(ContourSetGrid(3, 3, nullptr, kY, kRamp), -1);
+         EXPECT_EQ(ContourSetGrid(3, 3, kX, kY, nullptr), -1);
+         EXPECT_EQ(ContourSetGridEx(3, 3, kX, kY, kRamp, nullptr), -1);
+     }},
+    {"HugeGridSize",
+     [] {
+         // 2^32 nodes: refused from the sizes alone, before any array is read.
+         EXPECT_EQ(ContourSetGrid(65536, 65536, kX, kY, kRamp), -1);
+         EXPECT_EQ(ContourSetGrid(1 << 30, 1 << 30, nullptr, nullptr, nullptr), -1);
+         GridMinMax(0, 0);
+     }},
+    {"NaNNodes",
+     [] {
+         const double z[] = {0, 1, NAN, 3, NAN, 5, 6, 7, 8};
+         ASSERT_EQ(ContourSetGrid(3, 3, kX, kY, z), 0);
+         GridMinMax(0, 8);
+         const int polygons = ContourCalculateContours(2, kLevels);
+         EXPECT_GT(polygons, 0);
+         for (int i = 0; i < polygons; ++i) {
+             int n = 0;
+             ASSERT_GT(ContourPolygonsGetLineParameter(i, &n, nullptr), 0);
+             std::vector<double> x(n), y(n);
+             ASSERT_EQ(ContourPolygonsGetContourVertices(i, &n, x.data(), y.data()), n);
+             for (int k = 0; k < n; ++k) EXPECT_TRUE(std::isfinite(x[k]) && std::isfinite(y[k]));
+         }
+     }},
+    {"InfiniteNodes",
+     [] {
+         const double z[] = {0, 1, INFINITY, 3, -INFINITY, 5, 6, 7, 8};
+         ASSERT_EQ(ContourSetGrid(3, 3, kX, kY, z), 0);
+         EXPECT_GE(ContourCalculateContours(2, kLevels), 0);
+     }},
+    {"AllNodesBlank",
+     [] {
+         const double blank[9] = {-1e20, -1e20, -1e20, -1e20, -1e20, -1e20, -1e20, -1e20, -1e20};
+         ASSERT_EQ(ContourSetGrid(3, 3, kX, kY, blank), 0);
+         EXPECT_EQ(ContourCalculateContours(2, kLevels), 0);
+         EXPECT_EQ(ContourPolygonsGetContoursCount(), 0);
+     }},
+
+    // Levels
+    {"LevelCountZero",
+     [] {
+         RampResults();
+         EXPECT_EQ(ContourCalculateContours(0, kLevels), -1);
+         EXPECT_EQ(ContourPolygonsGetContoursCount(), 2);  // the last results stay
+     }},
+    {"LevelCountNegative",
+     [] {
+         RampResults();
+         EXPECT_EQ(ContourCalculateContours(-1, kLevels), -1);
+         EXPECT_EQ(ContourPolygonsGetContoursCount(), 2);
+     }},
+    {"LevelArrayNullWithPositiveCount",
+     [] {
+         RampResults();
+         EXPECT_EQ(ContourCalculateContours(2, nullptr), -1);
+         EXPECT_EQ(ContourPolygonsGetContoursCount(), 2);
+     }},
+    {"NaNLevel",
+     [] {
+         ASSERT_EQ(ContourSetGrid(3, 3, kX, kY, kRamp), 0);
+         const double level[] = {NAN};
+         EXPECT_EQ(ContourCalculateContours(1, level), 0);
+         EXPECT_EQ(ContourPolygonsGetPolylinesCount(), 0);
+     }},
+    {"CalculateWithoutGrid",
+     [] {
+         EXPECT_EQ(ContourCalculateContours(2, kLevels), 0);
+         EXPECT_EQ(ContourPolygonsGetContoursCount(), 0);
+     }},
+
+    // Queries
+    {"QueryBeforeAnyCalculation",
+     [] {
+         EXPECT_EQ(ContourPolygonsGetContoursCount(), -1);
+         EXPECT_EQ(ContourPolygonsGetPolylinesCount(), -1);
+         EXPECT_EQ(ContourPolygonsGetLineParameter(0, nullptr, nullptr), -1);
+     }},
+    {"IndexOutOfRange",
+     [] {
+         RampResults();
+         for (int index : {2, 99, 1 << 30, -1, -2147483647 - 1}) {
+             int count = -7;
+             double level = -7, x = -7, y = -7;
+             EXPECT_EQ(ContourPolygonsGetLineParameter(index, &count, &level), -1);
+             EXPECT_EQ(ContourPolygonsGetContourVertices(index, &count, &x, &y), -1);
+             EXPECT_EQ(ContourPolygonsGetPolylineParameter(index, &count, &level), -1);
+             EXPECT_EQ(ContourPolygonsGetPolylineVertices(index, &count, &x, &y), -1);
+             EXPECT_EQ(ContourPolygonsGetLineColorIndex(index), -1);
+             EXPECT_EQ(count, -7);  // nothing written
+             EXPECT_EQ(level, -7);
+             EXPECT_EQ(x, -7);
+         }
+     }},
+    {"QueryOutputPointersNull",
+     [] {
+         RampResults();
+         int count = 0;
+         ASSERT_GT(ContourPolygonsGetLineParameter(0, &count, nullptr), 0);
+         EXPECT_EQ(ContourPolygonsGetContourVertices(0, nullptr, nullptr, nullptr), count);
+     }},
+
+    // Canvas and drawing
+    {"CanvasCallWithoutCanvas",
+     [] {
+         EXPECT_EQ(ContourCanvasSetSize(40, 30), -1);
+         EXPECT_EQ(ContourCanvasMemoryDraw(), -1);
+         EXPECT_EQ(ContourCanvasDrawContour(3, kX, kY), -1);
+         EXPECT_EQ(ContourCanvasWriteToPNG(TempPath("none.png").c_str()), -1);
+     }},
+    {"DrawArrayNullWithPositiveCount",
+     [] {
+         OffScreen();
+         EXPECT_EQ(ContourCanvasDrawContour(3, nullptr, nullptr), -1);
+         EXPECT_EQ(ContourCanvasDrawContour(3, kX, nullptr), -1);
+         EXPECT_EQ(ContourCanvasDrawPolygonContour(3, nullptr, kY), -1);
+     }},
+    {"DrawNegativeCount",
+     [] {
+         OffScreen();
+         EXPECT_EQ(ContourCanvasDrawContour(-3, kX, kY), 0);
+         EXPECT_EQ(ContourCanvasDrawPolygonContour(-3, kX, kY), 0);
+     }},
+    {"NaNAndHugeCoordinates",
+     [] {
+         OffScreen();
+         const double x[] = {NAN, 1e300, -INFINITY, 1};
+         const double y[] = {0, NAN, 1e308, INFINITY};
+         EXPECT_EQ(ContourCanvasDrawContour(4, x, y), 0);
+         EXPECT_EQ(ContourCanvasDrawPolygonContour(4, x, y), 0);
+         // Pixel positions beyond the int range saturate; an undefined one is 0.
+         EXPECT_EQ(ContourCanvasPixelX(NAN), 0);
+         EXPECT_EQ(ContourCanvasPixelX(1e300), INT_MAX);
+         EXPECT_EQ(ContourCanvasPixelY(1e300), INT_MIN);
+         EXPECT_EQ(ContourCanvasSetLimits(NAN, 0, INFINITY, 1), 0);
+         EXPECT_EQ(ContourCanvasDrawContour(4, x, y), 0);
+     }},
+    {"HugeCanvasSize",
+     [] {
+         // 10^10 pixels cannot be had: no picture, and writing one is refused.
+         ASSERT_EQ(ContourCanvasCreate(), 0);
+         EXPECT_EQ(ContourCanvasSetSize(100000, 100000), 0);
+         EXPECT_EQ(ContourCanvasMemoryDraw(), 0);
+         const std::string path = TempPath("huge.png");
+         EXPECT_EQ(ContourCanvasWriteToPNG(path.c_str()), -1);
+         EXPECT_FALSE(Exists(path));
+     }},
+    {"ZeroCanvasSize",
+     [] {
+         ASSERT_EQ(ContourCanvasCreate(), 0);
+         EXPECT_EQ(ContourCanvasSetSize(0, 0), 0);
+         EXPECT_EQ(ContourCanvasMemoryDraw(), 0);
+         EXPECT_EQ(ContourCanvasDrawContour(3, kX, kY), 0);
+         const std::string path = TempPath("zero.png");
+         EXPECT_EQ(ContourCanvasWriteToPNG(path.c_str()), -1);
+         EXPECT_FALSE(Exists(path));
+     }},
+    {"TextArgumentsNull",
+     [] {
+         OffScreen();
+         EXPECT_EQ(ContourCanvasSetFontFaceName(nullptr), 0);
+         EXPECT_EQ(ContourCanvasSetLabelSuffix(nullptr), 0);
+         EXPECT_EQ(ContourCanvasDrawContour(3, kX, kY), 0);
+     }},
+    {"TransparentLayerWithoutPicture",
+     [] {
+         ASSERT_EQ(ContourCanvasCreate(), 0);
+         EXPECT_EQ(ContourDrawTransparentLayer(128), 0);
+         EXPECT_EQ(ContourDrawTransparentLayer(-5), 0);
+     }},
+
+    // Picture files
+    {"PictureWithoutOffScreenDrawing",
+     [] {
+         ASSERT_EQ(ContourCanvasCreate(), 0);
+         const std::string path = TempPath("no_picture.png");
+         EXPECT_EQ(ContourCanvasWriteToPNG(path.c_str()), -1);
+         EXPECT_EQ(ContourCanvasWriteToJPG(path.c_str()), -1);
+         EXPECT_FALSE(Exists(path));
+     }},
+    {"PictureInMissingFolder",
+     [] {
+         const std::string path = TempPath("no_such_folder") + "/picture";
+         OffScreen();
+         EXPECT_EQ(ContourCanvasWriteToPNG((path + ".png").c_str()), -1);
+         OffScreen();
+         EXPECT_EQ(ContourCanvasWriteToJPG((path + ".jpg").c_str()), -1);
+     }},
+    {"PictureNamedLikeAFolder",
+     [] {
+         const std::string folder = TempPath("folder.png");
+         ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+         OffScreen();
+         EXPECT_EQ(ContourCanvasWriteToPNG(folder.c_str()), -1);
+         OffScreen();
+         EXPECT_EQ(ContourCanvasWriteToJPG(folder.c_str()), -1);
+         rmdir(folder.c_str());
+     }},
+    {"PictureFileNameNull",
+     [] {
+         OffScreen();
+         EXPECT_EQ(ContourCanvasWriteToPNG(nullptr), -1);
+         OffScreen();
+         EXPECT_EQ(ContourCanvasWriteToJPG(nullptr), -1);
+     }},
+    {"SecondWriteOfOnePicture",
+     [] {
+         OffScreen();
+         const std::string path = TempPath("twice.png");
+         EXPECT_EQ(ContourCanvasWriteToPNG(path.c_str()), 0);
+         EXPECT_EQ(ContourCanvasWriteToPNG(path.c_str()), -1);  // writing ended the picture
+         std::remove(path.c_str());
+     }},
+
+    // Background image
+    {"ImageFileMissing",
+     [] {
+         EXPECT_EQ(ContourBitmapLoad(TempPath("missing.png").c_str()), -1);
+         EXPECT_EQ(ContourBitmapDraw(), -1);
+     }},
+    {"ImageNamedLikeAFolder",
+     [] {
+         const std::string folder = TempPath("folder.jpg");
+         ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+         EXPECT_EQ(ContourBitmapLoad(folder.c_str()), -1);
+         rmdir(folder.c_str());
+     }},
+    {"ImageCorrupt",
+     [] {
+         const std::string png = TempPath("corrupt.png"), jpg = TempPath("corrupt.jpg");
+         WriteFile(png, std::string("\x89PNG\r\n\x1a\n", 8) + "not an image at all");
+         WriteFile(jpg, std::string("\xff\xd8\xff\xe0", 4) + "not an image at all");
+         EXPECT_EQ(ContourBitmapLoad(png.c_str()), -1);
+         EXPECT_EQ(ContourBitmapLoad(jpg.c_str()), -1);
+         EXPECT_EQ(ContourBitmapDraw(), -1);
+         std::remove(png.c_str());
+         std::remove(jpg.c_str());
+     }},
+    {"ImageOtherExtension",
+     [] {
+         const std::string path = TempPath("picture.bmp");
+         WriteFile(path, "BM");
+         EXPECT_EQ(ContourBitmapLoad(path.c_str()), -1);
+         std::remove(path.c_str());
+     }},
+    {"ImagePathNull", [] { EXPECT_EQ(ContourBitmapLoad(nullptr), -1); }},
+
+    // Colour scale and axes
+    {"ColourIndexOutOfRange",
+     [] {
+         EXPECT_EQ(ContourColorScaleSetColor(0, 0xFF), -1);  // no colour scale yet
+         ASSERT_EQ(ContourColorScaleCreate(), 0);
+         EXPECT_EQ(ContourColorScaleSetColor(-1, 0xFF), 0);
+         EXPECT_EQ(ContourColorScaleSetColor(100000, 0xFF), 0);
+         EXPECT_EQ(ContourColorScaleSetColorValue(-1, 1.0), 0);
+     }},
+    {"LegendWithUndefinedLimits",
+     [] {
+         OffScreen();
+         ASSERT_EQ(ContourColorScaleCreate(), 0);
+         EXPECT_EQ(ContourColorScaleSetColorCount(100000), 239);  // refused: the count stays
+         ContourColorScaleSetDecimalPlace(1000);
+         EXPECT_EQ(ContourColorScaleSetLimits(NAN, INFINITY), 0);
+         EXPECT_EQ(ContourColorScaleDraw(), 0);
+     }},
+    {"UnknownAxisSide",
+     [] {
+         EXPECT_EQ(ContourAxisAdd("middle"), -1);
+         EXPECT_EQ(ContourAxisAdd(nullptr), -1);
+         ASSERT_EQ(ContourAxisAdd("LEFT"), 3);
+         EXPECT_EQ(ContourAxisSetTitle(4, "no right axis"), -1);
+         EXPECT_EQ(ContourAxisSetTitle(77, "no such side"), -1);
+     }},
+    {"MillionTicks",
+     [] {
+         OffScreen();
+         ASSERT_EQ(ContourAxisAdd("bottom"), 6);
+         ASSERT_EQ(ContourAxisSetAutoTicks(6, 0), 0);
+         EXPECT_EQ(ContourAxisSetTicks(6, 0, 1e-9, 1000000), 0);
+         EXPECT_EQ(ContourAxisDraw(), 0);  // no denser than one tick a pixel
+     }},
+
+    // Gridder
+    {"GridderWithoutObject",
+     [] {
+         ASSERT_EQ(InvDstDelete(), 0);
+         EXPECT_EQ(InvDstSetData(3, kX, kY, kRamp), -1);
+         EXPECT_EQ(InvDstCalculateInThread(), -1);
+         EXPECT_EQ(InvDstIsFinish(), 1);
+         EXPECT_EQ(InvDstDelete(), -1);
+     }},
+    {"SampleCountZeroOrNegative",
+     [] {
+         EXPECT_EQ(InvDstSetData(0, kX, kY, kRamp), -1);
+         EXPECT_EQ(InvDstSetData(-1, kX, kY, kRamp), -1);
+     }},
+    {"SampleArrayNullWithPositiveCount",
+     [] {
+         EXPECT_EQ(InvDstSetData(3, nullptr, kY, kRamp), -1);
+         EXPECT_EQ(InvDstSetDataWithWeights(3, kX, kY, kRamp, nullptr), -1);
+     }},
+    {"GridderNxZeroOrHuge",
+     [] {
+         EXPECT_EQ(InvDstSetGrid(0, kX, 3, kY), -1);
+         EXPECT_EQ(InvDstSetGrid(3, nullptr, 3, kY), -1);
+         EXPECT_EQ(InvDstSetGrid(65536, kX, 65536, kY), -1);
+         EXPECT_EQ(InvDstSetGrid(1 << 30, nullptr, 1 << 30, nullptr), -1);
+     }},
+    {"GridderResultsBeforeARun",
+     [] {
+         ASSERT_EQ(InvDstSetData(3, kX, kY, kRamp), 3);
+         ASSERT_EQ(InvDstSetGrid(3, kX, 3, kY), 9);
+         double values[9] = {-7};
+         EXPECT_EQ(InvDstGetValues(values), -1);
+         EXPECT_EQ(values[0], -7);
+         EXPECT_EQ(InvDstGetNumbers(nullptr), -1);
+     }},
+    {"GridderNaNParameters",
+     [] {
+         const double power = InvDstGetPower();
+         InvDstSetPower(NAN);
+         EXPECT_EQ(InvDstGetPower(), power);  // ignored
+         ASSERT_EQ(InvDstSetData(3, kX, kY, kRamp), 3);
+         ASSERT_EQ(InvDstSetGrid(3, kX, 3, kY), 9);
+         InvDstSetSearchRadius(NAN);
+         InvDstSetTolerance(-INFINITY);
+         ASSERT_EQ(InvDstCalculateInThread(), 0);
+         WaitForTheRun();
+         double values[9];
+         EXPECT_EQ(InvDstGetValues(values), 9);
+     }},
+    {"RunCancelledAtOnce",
+     [] {
+         LongRun();
+         InvDstSetMissingValue(-99.0);
+         ASSERT_EQ(InvDstCalculateInThread(), 0);
+         EXPECT_EQ(InvDstCancel(), 1);
+         WaitForTheRun();
+         std::vector<double> values(160000);
+         ASSERT_EQ(InvDstGetValues(values.data()), 160000);
+         EXPECT_NE(values[0], -99.0);       // the first row is always computed
+         EXPECT_EQ(values.back(), -99.0);  // the last row was never reached
+     }},
+    {"CallsDuringARun",
+     [] {
+         LongRun();
+         ASSERT_EQ(InvDstCalculateInThread(), 0);
+         EXPECT_EQ(InvDstCalculateInThread(), -1);
+         EXPECT_EQ(InvDstSetPower(3), 0.0);
+         double values[1];
+         EXPECT_EQ(InvDstGetValues(values), -1);
+         InvDstCancel();
+         WaitForTheRun();
+     }},
+    {"DeleteDuringARun",
+     [] {
+         LongRun();
+         ASSERT_EQ(InvDstCalculateInThread(), 0);
+         EXPECT_EQ(InvDstDelete(), 0);  // cancels the run and waits for its worker
+         EXPECT_EQ(InvDstIsFinish(), 1);
+         EXPECT_EQ(InvDstGetCurrentProgress(), 0);
+         EXPECT_EQ(InvDstCreate(), 0);
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, BadInput, ::testing::ValuesIn(kRows),
+                         [](const ::testing::TestParamInfo<Row>& row) { return std::string(row.param.name); });
+
+}  // namespace
