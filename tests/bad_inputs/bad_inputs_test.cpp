@@ -6,6 +6,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <thread>
@@ -321,7 +322,7 @@ const Row kRows[] = {
     {"PictureNamedLikeAFolder",
      [] {
          const std::string folder = TempPath("folder.png");
-         ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+         ASSERT_TRUE(std::filesystem::create_directory(folder));
          OffScreen();
          EXPECT_EQ(ContourCanvasWriteToPNG(folder.c_str()), -1);
          OffScreen();
@@ -353,7 +354,7 @@ const Row kRows[] = {
     {"ImageNamedLikeAFolder",
      [] {
          const std::string folder = TempPath("folder.jpg");
-         ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+         ASSERT_TRUE(std::filesystem::create_directory(folder));
          EXPECT_EQ(ContourBitmapLoad(folder.c_str()), -1);
          rmdir(folder.c_str());
      }},

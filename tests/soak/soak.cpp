@@ -12,7 +12,12 @@
 #include <thread>
 #include <vector>
 
+#ifdef _WIN32
+#include <windows.h>
+#include <psapi.h>
+#else
 #include <unistd.h>
+#endif
 
 #include "isolith.h"
 #include "sparsegrid.h"
@@ -32,12 +37,18 @@ constexpr int kColumns = 30, kRows = 20, kSamples = 60, kLevels = 8;
 constexpr int kWarmUp = 20;
 
 long ResidentKiB() {
+#ifdef _WIN32
+    PROCESS_MEMORY_COUNTERS counters{};
+    if (!GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters)) return -1;
+    return static_cast<long>(counters.WorkingSetSize / 1024);
+#else
     std::FILE* f = std::fopen("/proc/self/statm", "r");
     if (!f) return -1;
     long pages = 0, resident = 0;
     const int read = std::fscanf(f, "%ld %ld", &pages, &resident);
     std::fclose(f);
     return read == 2 ? resident * (sysconf(_SC_PAGESIZE) / 1024) : -1;
+#endif
 }
 
 bool Check(bool ok, const char* what, int round) {
