@@ -13,10 +13,6 @@ namespace {
 
 constexpr int kMaxSurface = 512;
 constexpr int kMaxOperations = 40;
-// Draws in the middle of an input; each costs up to the ticks an axis has
-// pixels times the label length (255 characters at most), about a second at
-// the extremes, so a few of them show everything a draw can do.
-constexpr int kMaxDraws = 3;
 
 // A side name: one of the four in some spelling, or any bytes.
 std::string SideName(fuzzing::FuzzReader& in) {
@@ -135,7 +131,7 @@ void AxisOperation(fuzzing::FuzzReader& in) {
     }
 }
 
-void Operation(fuzzing::FuzzReader& in, int& draws) {
+void Operation(fuzzing::FuzzReader& in) {
     switch (in.U8() % 8) {
         case 0:
         case 1:
@@ -144,10 +140,6 @@ void Operation(fuzzing::FuzzReader& in, int& draws) {
         case 4:
         case 5: AxisOperation(in); break;
         case 6:
-            if (++draws > kMaxDraws) {
-                in.U8();
-                break;
-            }
             switch (in.U8() % 3) {
                 case 0: ContourAxisDraw(); break;
                 case 1: ContourAxisSimpleDraw(); break;
@@ -171,8 +163,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzzing::StartOffScreen(w, h);
     const double a = in.Value(), b = in.Value(), c = in.Value(), d = in.Value();
     ContourCanvasSetLimits(a, b, c, d);
-    int draws = 0;
-    for (int i = 0; i < kMaxOperations && !in.Done(); ++i) Operation(in, draws);
+    for (int i = 0; i < kMaxOperations && !in.Done(); ++i) Operation(in);
     // Whatever was set, the end of a session draws both.
     ContourAxisCalculate();
     ContourAxisDraw();

@@ -57,7 +57,13 @@ int GAxe::PixelLength(const GCanvas& canvas) const {
     // Saturated pixels can lie 2^32 apart: the difference is taken in 64 bits.
     const std::int64_t a = IsVertical() ? canvas.PixelY(visibleY0) : canvas.PixelX(visibleX0);
     const std::int64_t b = IsVertical() ? canvas.PixelY(visibleY1) : canvas.PixelX(visibleX1);
-    return SaturatingInt(b > a ? b - a : a - b);
+    // An axis that misses the surface has an inverted visible segment, which
+    // may span millions of pixels; no more ticks than the surface has pixels
+    // can be seen, so the surface bounds the length (and so the tick count).
+    const WorldCorners surface = canvas.GetSurfaceWorldRect();
+    const std::int64_t c = IsVertical() ? canvas.PixelY(surface.y1) : canvas.PixelX(surface.x1);
+    const std::int64_t d = IsVertical() ? canvas.PixelY(surface.y2) : canvas.PixelX(surface.x2);
+    return SaturatingInt(std::min(b > a ? b - a : a - b, d > c ? d - c : c - d));
 }
 
 std::string GAxe::FormatLabel(double value) const {

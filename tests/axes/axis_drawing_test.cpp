@@ -101,5 +101,24 @@ TEST(AxisDrawing, FarAndInfiniteLimitsDrawWithoutOverflow) {
     }
 }
 
+// An axis that misses the surface has an inverted visible segment, which once
+// counted its whole span in pixels: a tick a pixel over millions of pixels,
+// each formatted and measured, made a single draw run for minutes.
+TEST(AxisDrawing, AxisOffTheSurfaceSpansNoMorePixelsThanTheSurface) {
+    GCanvas canvas;
+    canvas.SetSize(200, 150);
+    canvas.MemoryDraw();
+    canvas.SetLimits(0, 0, 1, 1);
+    for (int side : {kSideBottom, kSideLeft}) {
+        GAxe axe(side);
+        WorldRect plot;
+        plot.Set(1e6, 1e6, 2e6, 2e6);  // far above and right of the surface
+        axe.SetGeometry(plot);
+        axe.ClipToSurface(canvas);
+        EXPECT_LE(axe.PixelLength(canvas), 200) << side;
+        axe.Draw(canvas);
+    }
+}
+
 }  // namespace
 }  // namespace isolith

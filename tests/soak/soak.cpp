@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
@@ -156,6 +157,10 @@ int main(int argc, char** argv) {
     (void)measured;
     return 0;
 #else
+    // So does valgrind, which keeps freed blocks back too; its leak summary
+    // is the measure there. It preloads its own library into the program.
+    const char* preload = std::getenv("LD_PRELOAD");
+    if (preload && std::strstr(preload, "vgpreload")) return 0;
     // A leak of even one small block per round shows as growth of a page per
     // few rounds; allow the allocator's own slack of one MiB.
     const long allowed = 1024 + measured / 64;
