@@ -29,6 +29,22 @@ class GridderTest(unittest.TestCase):
         w0, w1 = 1 / 1.0, 1 / 4.0
         self.assertAlmostEqual(grid.values[0][0], 3.0 * w1 / (w0 + w1), places=12)
 
+    def test_parameters_reach_the_gridder(self):
+        x, y, v = [0.0, 3.0], [0.0, 0.0], [0.0, 3.0]
+        cases = [
+            ({"power": 1.0}, 3.0 * (1 / 2) / (1 / 1 + 1 / 2)),
+            ({"nearest_points": 1}, 0.0),
+            ({"search_radius": 1.5}, 0.0),
+            ({"tolerance": 1.5}, 0.0),
+        ]
+        for parameters, expected in cases:
+            with self.subTest(**parameters):
+                grid = self.gridder.interpolate(x, y, v, [1.0], [0.0], **parameters)
+                self.assertAlmostEqual(grid.values[0][0], expected, places=12)
+        grid = self.gridder.interpolate(x, y, v, [1.0, 2.0], [0.0], valid=[0, 1], missing_value=-7.0)
+        self.assertEqual(grid.values[0][0], -7.0)
+        self.assertEqual(grid.counts[0][0], 0)
+
     def test_progress_callback_sees_the_end_and_can_cancel(self):
         rng = random.Random(4)
         n = 3000

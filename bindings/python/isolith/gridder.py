@@ -62,19 +62,18 @@ class Gridder(LibraryObject):
             flags = _arrays.ints(valid, "valid", nodes)
             result = lib.InvDstSetGridEx(gx.length, gx.pointer, gy.length, gy.pointer, flags.pointer)
         check("sparsegrid", result, "storing the grid")
-        # The data and grid setters reset these, so they are set afterwards.
-        if power is not None:
-            lib.InvDstSetPower(float(power))
-        if search_radius is not None:
-            lib.InvDstSetSearchRadius(float(search_radius))
-        if nearest_points is not None:
-            lib.InvDstSetNearestPoints(int(nearest_points))
-        if tolerance is not None:
-            lib.InvDstSetTolerance(float(tolerance))
-        if plateau is not None:
-            lib.InvDstSetPlateauRadius(float(plateau))
-        if missing_value is not None:
-            lib.InvDstSetMissingValue(float(missing_value))
+        # The data and grid setters reset some of these, so all are set afterwards.
+        parameters = (
+            (power, float, lib.InvDstSetPower),
+            (search_radius, float, lib.InvDstSetSearchRadius),
+            (nearest_points, int, lib.InvDstSetNearestPoints),
+            (tolerance, float, lib.InvDstSetTolerance),
+            (plateau, float, lib.InvDstSetPlateauRadius),
+            (missing_value, float, lib.InvDstSetMissingValue),
+        )
+        for value, kind, setter in parameters:
+            if value is not None:
+                setter(kind(value))
         check("sparsegrid", lib.InvDstCalculateInThread(), "starting the run")
         self._wait(progress, poll_interval)
         out_values = _arrays.output_doubles(nodes)
