@@ -24,6 +24,7 @@ NearestNodes::NearestNodes(const std::vector<Sample>& samples, const NodeRule& r
     : samples_(samples), rule_(rule), k_(static_cast<std::size_t>(k)), index_(samples), selection_(k) {
     index_.Reserve(gathered_);
     within_.resize(samples.size());
+    previous_.resize(k_);
 }
 
 void NearestNodes::EvaluateRow(double y, const std::vector<double>& xs, const int* flags,
@@ -72,7 +73,7 @@ void NearestNodes::EvaluatePiece(double y, const std::vector<double>& xs, const 
 }
 
 bool NearestNodes::EvaluateGathered(double x, double y, double reach, NodeResult& result) {
-    double bound = std::min(reach * reach * kSlack, rule_.SearchBound());
+    double bound = std::min({reach * reach * kSlack, rule_.SearchBound(), PreviousCandidatesBound(x, y)});
     const std::size_t n = gathered_.indexes.size();
     const double* xs = gathered_.xs.data();
     const double* ys = gathered_.ys.data();
@@ -98,7 +99,7 @@ bool NearestNodes::EvaluateGathered(double x, double y, double reach, NodeResult
     }
     double worst = 0.0;
     for (std::size_t i = 0; i < count; ++i) worst = std::max(worst, within[i].d2);
-    Remember(x, count == k_, worst);
+    Remember(x, count == k_, worst, within, count);
     result = Sums(within, count);
     return true;
 }
@@ -113,8 +114,8 @@ NodeResult NearestNodes::EvaluateSearched(double x, double y) {
         index_.Collect(x, y, rule_, rule_.SearchBound(), selection_);
     }
     bool full = selection_.Full() && std::isfinite(x) && std::isfinite(y);
-    Remember(x, full, full ? selection_.WorstDistance() : 0.0);
     const std::vector<Entry>& ranked = selection_.Ranked();
+    Remember(x, full, full ? selection_.WorstDistance() : 0.0, ranked.data(), ranked.size());
     return Sums(ranked.data(), ranked.size());
 }
 
@@ -133,10 +134,29 @@ double NearestNodes::ReachFromPrevious(double x) const {
     return std::sqrt(previousWorst_) + std::fabs(x - previousX_);
 }
 
-void NearestNodes::Remember(double x, bool full, double worst) {
+double NearestNodes::PreviousCandidatesBound(double x, double y) const {
+    if (!previousFull_) return kInfinity;
+    // The k samples of the node before are k samples within the largest of
+    // their distances from this node, so its k nearest lie within it too.
+    // The distances are computed exactly as in the pass over the gathered
+    // samples, so those k pass the bound there (or, if some were not
+    // gathered, too few pass and the node is searched instead).
+    double bound = 0.0;
+    for (std::size_t i = 0; i < previousCount_; ++i) {
+        const Sample& s = samples_[static_cast<std::size_t>(previous_[i])];
+        double dx = x - s.x;
+        double dy = y - s.y;
+        bound = std::max(bound, rule_.Raise(dx * dx + dy * dy));
+    }
+    return bound;
+}
+
+void NearestNodes::Remember(double x, bool full, double worst, const Entry* kept, std::size_t count) {
     previousFull_ = full && std::isfinite(worst);
     previousX_ = x;
     previousWorst_ = worst;
+    previousCount_ = count;
+    for (std::size_t i = 0; i < count; ++i) previous_[i] = kept[i].index;
 }
 
 }  // namespace sparsegrid

@@ -38,7 +38,10 @@ private:
     // An upper bound of the node's k-th distance (not squared) from the last
     // node computed in the row, or infinity when there is none.
     double ReachFromPrevious(double x) const;
-    void Remember(double x, bool full, double worst);
+    // The largest raised squared distance from (x, y) of the last node's
+    // candidates, or infinity when there is no full last node.
+    double PreviousCandidatesBound(double x, double y) const;
+    void Remember(double x, bool full, double worst, const Entry* kept, std::size_t count);
 
     const std::vector<Sample>& samples_;
     const NodeRule& rule_;
@@ -51,6 +54,8 @@ private:
     bool previousFull_ = false;
     double previousX_ = 0.0;
     double previousWorst_ = 0.0;
+    std::vector<int> previous_;  // its candidates' stored positions (room for k)
+    std::size_t previousCount_ = 0;
 };
 
 }  // namespace sparsegrid
