@@ -13,11 +13,22 @@ constexpr std::size_t kPiece = 4;
 constexpr double kSlack = 1.0 + 1e-9;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
-struct RanksBefore {
-    bool operator()(const NearestSelection::Entry& a, const NearestSelection::Entry& b) const {
-        return a.d2 < b.d2 || (a.d2 == b.d2 && a.index < b.index);
+// The entry that ranks last: the largest distance, and of those the one
+// stored last. Two plain passes rather than one ranked comparison chained
+// through every entry. The distances are never NaN (those fail the bound).
+std::size_t LastRanked(const NearestSelection::Entry* entries, std::size_t count) {
+    double farthest = entries[0].d2;
+    for (std::size_t i = 1; i < count; ++i) farthest = std::max(farthest, entries[i].d2);
+    std::size_t last = 0;
+    int lastIndex = -1;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (entries[i].d2 == farthest && entries[i].index > lastIndex) {
+            last = i;
+            lastIndex = entries[i].index;
+        }
     }
-};
+    return last;
+}
 }  // namespace
 
 NearestNodes::NearestNodes(const std::vector<Sample>& samples, const NodeRule& rule, int k)
@@ -93,8 +104,7 @@ bool NearestNodes::EvaluateGathered(double x, double y, double reach, NodeResult
     if (count < k_ && bound < rule_.SearchBound()) return false;
     // The bound leaves few beyond the k nearest: drop the last-ranked one by one.
     while (count > k_) {
-        std::size_t last = 0;
-        for (std::size_t i = 1; i < count; ++i) last = RanksBefore()(within[last], within[i]) ? i : last;
+        std::size_t last = LastRanked(within, count);
         within[last] = within[--count];
     }
     double worst = 0.0;
