@@ -9,6 +9,8 @@ namespace {
 // About this many samples share a bucket: few enough that a node's k nearest
 // usually lie within the 3 x 3 buckets around it for small k.
 constexpr double kSamplesPerCell = 2.0;
+// Covers the rounding of a root of a squared distance, with room to spare.
+constexpr double kReachSlack = 1.0 + 1e-9;
 
 // Column and row counts for `cells` buckets over a w x h box.
 void ChooseShape(double w, double h, int cells, int& columns, int& rows) {
@@ -131,35 +133,35 @@ void BucketIndex::CollectEverything(double x, double y, const NodeRule& rule, do
     CollectSideList(x, y, rule, ceiling, selection);
 }
 
-void BucketIndex::Reserve(Gathered& out) const {
-    out.xs.reserve(samples_.size());
-    out.ys.reserve(samples_.size());
-    out.indexes.reserve(samples_.size());
-}
-
-void BucketIndex::Gather(double xLo, double xHi, double yLo, double yHi, Gathered& out) const {
-    out.xs.clear();
-    out.ys.clear();
-    out.indexes.clear();
-    for (int i : sideList_) {
-        out.xs.push_back(samples_[static_cast<std::size_t>(i)].x);
-        out.ys.push_back(samples_[static_cast<std::size_t>(i)].y);
-        out.indexes.push_back(i);
-    }
-    if (xs_.empty()) return;
-    // Cells are found by the same exact edge tests that placed the samples.
-    int c0 = CellOf(xLo, xEdges_), c1 = CellOf(xHi, xEdges_);
-    int r0 = CellOf(yLo, yEdges_), r1 = CellOf(yHi, yEdges_);
+std::size_t BucketIndex::CollectWithin(double x, double y, const NodeRule& rule, double bound,
+                                      NearestSelection::Entry* out) const {
+    std::size_t count = 0;
+    auto offer = [&](double sx, double sy, int index) {
+        double dx = x - sx;
+        double dy = y - sy;
+        double d2 = rule.Raise(dx * dx + dy * dy);
+        // Written always, kept when within the bound: no branch to mispredict.
+        out[count] = {d2, index};
+        count += d2 <= bound ? 1 : 0;
+    };
+    for (int i : sideList_) offer(samples_[static_cast<std::size_t>(i)].x, samples_[static_cast<std::size_t>(i)].y, i);
+    if (xs_.empty()) return count;
+    // A sample within the bound lies within its root on either axis; the
+    // slack and the pad cover the rounding of the root and of differences
+    // of coordinates far from 0. Cells are found by the same exact edge
+    // tests that placed the samples.
+    double reach = std::sqrt(bound) * kReachSlack;
+    double pad = reach * 1e-9 + (std::fabs(x) + std::fabs(y)) * 1e-15;
+    int c0 = CellOf(x - reach - pad, xEdges_), c1 = CellOf(x + reach + pad, xEdges_);
+    int r0 = CellOf(y - reach - pad, yEdges_), r1 = CellOf(y + reach + pad, yEdges_);
     for (int row = r0; row <= r1; ++row) {
-        auto first = static_cast<std::size_t>(cellStart_[static_cast<std::size_t>(row * columns_ + c0)]);
-        auto end = static_cast<std::size_t>(cellStart_[static_cast<std::size_t>(row * columns_ + c1) + 1]);
-        out.xs.insert(out.xs.end(), xs_.begin() + static_cast<std::ptrdiff_t>(first),
-                      xs_.begin() + static_cast<std::ptrdiff_t>(end));
-        out.ys.insert(out.ys.end(), ys_.begin() + static_cast<std::ptrdiff_t>(first),
-                      ys_.begin() + static_cast<std::ptrdiff_t>(end));
-        out.indexes.insert(out.indexes.end(), indexes_.begin() + static_cast<std::ptrdiff_t>(first),
-                           indexes_.begin() + static_cast<std::ptrdiff_t>(end));
+        int first = cellStart_[static_cast<std::size_t>(row * columns_ + c0)];
+        int end = cellStart_[static_cast<std::size_t>(row * columns_ + c1) + 1];
+        for (int s = first; s < end; ++s) {
+            offer(xs_[static_cast<std::size_t>(s)], ys_[static_cast<std::size_t>(s)], indexes_[static_cast<std::size_t>(s)]);
+        }
     }
+    return count;
 }
 
 void BucketIndex::Collect(double x, double y, const NodeRule& rule, double ceiling,

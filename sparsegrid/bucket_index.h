@@ -22,16 +22,12 @@ public:
     // identical to a pass over all samples in stored order.
     void Collect(double x, double y, const NodeRule& rule, double ceiling, NearestSelection& selection) const;
 
-    // Samples that may lie in the box [xLo, xHi] x [yLo, yHi], as columns.
-    struct Gathered {
-        std::vector<double> xs, ys;
-        std::vector<int> indexes;
-    };
-    // Appends to `out` every sample inside the box (and some near it), and
-    // every sample without a finite position. `out` keeps its capacity.
-    void Gather(double xLo, double xHi, double yLo, double yHi, Gathered& out) const;
-    // Room for every sample, so that Gather never allocates (may throw std::bad_alloc).
-    void Reserve(Gathered& out) const;
+    // Writes to `out` every sample whose raised squared distance from the
+    // finite node (x, y) is at most the finite `bound`, in no particular
+    // order, and returns their number. `out` needs room for every sample; it
+    // is written past the count too.
+    std::size_t CollectWithin(double x, double y, const NodeRule& rule, double bound,
+                              NearestSelection::Entry* out) const;
 
 private:
     void CollectEverything(double x, double y, const NodeRule& rule, double ceiling,

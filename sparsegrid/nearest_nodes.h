@@ -11,11 +11,12 @@ namespace sparsegrid {
 
 // Nodes that take only the k nearest samples (k below the sample count).
 //
-// A row goes in short pieces of consecutive columns. Neighbouring nodes have
-// nearly the same nearest samples: once one node knows its k-th distance D,
-// the k nearest of a node at distance t from it lie within D + t. So a piece
-// gathers, once, the samples around it that any of its nodes could take, and
-// each node picks its k nearest from those alone.
+// Neighbouring nodes of a row have nearly the same nearest samples: the k
+// candidates of the node before are k samples within the largest of their
+// distances from this node, so this node's k nearest lie within that bound.
+// A node takes every sample within it from the buckets and drops the few
+// that rank beyond the k-th. The first node of a row, and any node after one
+// with fewer than k candidates, is searched ring by ring instead.
 class NearestNodes {
 public:
     // May throw std::bad_alloc.
@@ -27,33 +28,27 @@ public:
 private:
     using Entry = NearestSelection::Entry;
 
-    void EvaluatePiece(double y, const std::vector<double>& xs, const int* flags, std::size_t first,
-                       std::size_t end, std::vector<NodeResult>& row);
-    // One node from the gathered samples within `reach` of it; false when the
-    // reach turned out too short (only by rounding), and nothing was stored.
-    bool EvaluateGathered(double x, double y, double reach, NodeResult& result);
-    // One node from the buckets alone.
+    NodeResult Evaluate(double x, double y);
+    // One node from the samples within `bound` of it; false when fewer than
+    // k lie within a bound below the search bound (only by rounding), and
+    // nothing was stored.
+    bool EvaluateWithin(double x, double y, double bound, NodeResult& result);
+    // One node from the buckets, ring by ring.
     NodeResult EvaluateSearched(double x, double y);
     NodeResult Sums(const Entry* ranked, std::size_t count) const;
-    // An upper bound of the node's k-th distance (not squared) from the last
-    // node computed in the row, or infinity when there is none.
-    double ReachFromPrevious(double x) const;
     // The largest raised squared distance from (x, y) of the last node's
     // candidates, or infinity when there is no full last node.
     double PreviousCandidatesBound(double x, double y) const;
-    void Remember(double x, bool full, double worst, const Entry* kept, std::size_t count);
+    void Remember(bool full, const Entry* kept, std::size_t count);
 
     const std::vector<Sample>& samples_;
     const NodeRule& rule_;
     std::size_t k_;
     BucketIndex index_;
     NearestSelection selection_;
-    BucketIndex::Gathered gathered_;
     std::vector<Entry> within_;  // room for every sample
     // The last node computed in the row, when it had k samples within the bound.
     bool previousFull_ = false;
-    double previousX_ = 0.0;
-    double previousWorst_ = 0.0;
     std::vector<int> previous_;  // its candidates' stored positions (room for k)
     std::size_t previousCount_ = 0;
 };
