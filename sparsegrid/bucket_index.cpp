@@ -52,6 +52,8 @@ BucketIndex::BucketIndex(const std::vector<Sample>& samples) : samples_(samples)
     ChooseShape(x1 - x0, y1 - y0, cells, columns_, rows_);
     xEdges_ = Edges(x0, x1, columns_);
     yEdges_ = Edges(y0, y1, rows_);
+    xCellsPerUnit_ = columns_ / (x1 - x0);
+    yCellsPerUnit_ = rows_ / (y1 - y0);
 
     std::vector<int> cellOf(samples.size(), -1);
     cellStart_.assign(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_) + 1, 0);
@@ -61,7 +63,7 @@ BucketIndex::BucketIndex(const std::vector<Sample>& samples) : samples_(samples)
             sideList_.push_back(static_cast<int>(i));
             continue;
         }
-        cellOf[i] = CellOf(s.y, yEdges_) * columns_ + CellOf(s.x, xEdges_);
+        cellOf[i] = Row(s.y) * columns_ + Column(s.x);
         ++cellStart_[static_cast<std::size_t>(cellOf[i]) + 1];
     }
     for (std::size_t c = 1; c < cellStart_.size(); ++c) cellStart_[c] += cellStart_[c - 1];
@@ -80,11 +82,12 @@ BucketIndex::BucketIndex(const std::vector<Sample>& samples) : samples_(samples)
     }
 }
 
-int BucketIndex::CellOf(double v, const std::vector<double>& edges) {
+int BucketIndex::CellOf(double v, const std::vector<double>& edges, double cellsPerUnit) {
     int n = static_cast<int>(edges.size()) - 1;
     if (n == 1) return 0;
-    double guess = std::floor((v - edges.front()) / (edges.back() - edges.front()) * n);
-    int c = guess <= 0.0 ? 0 : guess >= n - 1 ? n - 1 : static_cast<int>(guess);
+    // Only a first guess (a NaN one gives cell 0): the edge tests below decide.
+    double guess = std::floor((v - edges.front()) * cellsPerUnit);
+    int c = !(guess > 0.0) ? 0 : guess >= n - 1 ? n - 1 : static_cast<int>(guess);
     auto e = [&](int i) { return edges[static_cast<std::size_t>(i)]; };
     while (c > 0 && v < e(c)) --c;
     while (c < n - 1 && v >= e(c + 1)) ++c;
@@ -152,8 +155,8 @@ std::size_t BucketIndex::CollectWithin(double x, double y, const NodeRule& rule,
     // tests that placed the samples.
     double reach = std::sqrt(bound) * kReachSlack;
     double pad = reach * 1e-9 + (std::fabs(x) + std::fabs(y)) * 1e-15;
-    int c0 = CellOf(x - reach - pad, xEdges_), c1 = CellOf(x + reach + pad, xEdges_);
-    int r0 = CellOf(y - reach - pad, yEdges_), r1 = CellOf(y + reach + pad, yEdges_);
+    int c0 = Column(x - reach - pad), c1 = Column(x + reach + pad);
+    int r0 = Row(y - reach - pad), r1 = Row(y + reach + pad);
     for (int row = r0; row <= r1; ++row) {
         int first = cellStart_[static_cast<std::size_t>(row * columns_ + c0)];
         int end = cellStart_[static_cast<std::size_t>(row * columns_ + c1) + 1];
@@ -173,7 +176,7 @@ void BucketIndex::Collect(double x, double y, const NodeRule& rule, double ceili
     }
     CollectSideList(x, y, rule, ceiling, selection);
     if (xs_.empty()) return;
-    int cx = CellOf(x, xEdges_), cy = CellOf(y, yEdges_);
+    int cx = Column(x), cy = Row(y);
     auto xe = [&](int i) { return xEdges_[static_cast<std::size_t>(i)]; };
     auto ye = [&](int i) { return yEdges_[static_cast<std::size_t>(i)]; };
     for (int r = 0;; ++r) {

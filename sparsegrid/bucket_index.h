@@ -35,13 +35,16 @@ private:
     void CollectCell(int column, int row, double x, double y, const NodeRule& rule, double ceiling,
                      NearestSelection& selection) const;
     void CollectSideList(double x, double y, const NodeRule& rule, double ceiling, NearestSelection& selection) const;
-    static int CellOf(double v, const std::vector<double>& edges);
+    static int CellOf(double v, const std::vector<double>& edges, double cellsPerUnit);
+    int Column(double x) const { return CellOf(x, xEdges_, xCellsPerUnit_); }
+    int Row(double y) const { return CellOf(y, yEdges_, yCellsPerUnit_); }
 
     int columns_ = 1, rows_ = 1;
     // Cell c along X spans [xEdges_[c], xEdges_[c + 1]); a sample in cell c > 0
     // has x >= xEdges_[c] and one in cell c < columns_ - 1 has x < xEdges_[c + 1],
     // exactly, so the edges give true lower bounds of computed distances.
     std::vector<double> xEdges_, yEdges_;
+    double xCellsPerUnit_ = 0.0, yCellsPerUnit_ = 0.0;  // for a first guess of a cell
     std::vector<int> cellStart_;  // columns_ * rows_ + 1 offsets into the lists below
     std::vector<double> xs_, ys_;
     std::vector<int> indexes_;
