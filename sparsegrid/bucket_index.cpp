@@ -86,7 +86,8 @@ int BucketIndex::CellOf(double v, const std::vector<double>& edges, double cells
     int n = static_cast<int>(edges.size()) - 1;
     if (n == 1) return 0;
     // Only a first guess (a NaN one gives cell 0): the edge tests below decide.
-    double guess = std::floor((v - edges.front()) * cellsPerUnit);
+    // Truncation is the floor here, as the guess is positive where it is cast.
+    double guess = (v - edges.front()) * cellsPerUnit;
     int c = !(guess > 0.0) ? 0 : guess >= n - 1 ? n - 1 : static_cast<int>(guess);
     auto e = [&](int i) { return edges[static_cast<std::size_t>(i)]; };
     while (c > 0 && v < e(c)) --c;

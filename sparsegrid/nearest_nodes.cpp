@@ -18,10 +18,10 @@ std::size_t LastRanked(const NearestSelection::Entry* entries, std::size_t count
     std::size_t last = 0;
     int lastIndex = -1;
     for (std::size_t i = 0; i < count; ++i) {
-        if (entries[i].d2 == farthest && entries[i].index > lastIndex) {
-            last = i;
-            lastIndex = entries[i].index;
-        }
+        // Selected rather than branched on: which entry wins is unpredictable.
+        bool later = entries[i].d2 == farthest && entries[i].index > lastIndex;
+        last = later ? i : last;
+        lastIndex = later ? entries[i].index : lastIndex;
     }
     return last;
 }
