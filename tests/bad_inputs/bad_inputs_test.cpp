@@ -413,6 +413,18 @@ const Row kRows[] = {
          EXPECT_EQ(ContourAxisDraw(), 0);  // no denser than one tick a pixel
      }},
 
+    {"AxisOffTheSurface",
+     [] {
+         // The axes keep the segment of their last calculation; limits moved a
+         // million units away leave it far off the surface.
+         OffScreen();
+         ASSERT_EQ(ContourAxisAdd("bottom"), 6);
+         ASSERT_EQ(ContourAxisAdd("left"), 3);
+         ASSERT_EQ(ContourAxisCalculate(), 0);
+         ASSERT_EQ(ContourCanvasSetLimits(1e6, 1e6, 1e6 + 2, 1e6 + 2), 0);
+         EXPECT_EQ(ContourAxisSimpleDraw(), 0);  // at most a tick a pixel of the surface
+     }},
+
     // Gridder
     {"GridderWithoutObject",
      [] {
