@@ -7,11 +7,6 @@ namespace gdi {
 namespace detail {
 namespace {
 
-int clampToInt(std::int64_t v) {
-  return static_cast<int>(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(),
-                                                   std::numeric_limits<int>::max()));
-}
-
 bool inside(int mode, bool inA, bool inB) {
   switch (mode) {
     case RGN_AND: return inA && inB;

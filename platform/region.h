@@ -5,13 +5,22 @@
 // equal representations.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "platform/gdi.h"
 
 namespace gdi {
 namespace detail {
+
+// A 64-bit coordinate brought into the int range: far-away geometry keeps
+// its extent clipped to the range instead of wrapping.
+inline int clampToInt(std::int64_t v) {
+  return static_cast<int>(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(),
+                                                   std::numeric_limits<int>::max()));
+}
 
 class Region {
  public:

@@ -16,11 +16,6 @@ namespace {
 // must not make it take gigabytes. Surfaces are smaller than that.
 constexpr int kPolygonRegionRows = 1 << 16;
 
-int clampToInt(std::int64_t v) {
-  return static_cast<int>(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(),
-                                                   std::numeric_limits<int>::max()));
-}
-
 class RegionSpans final : public SpanSink {
  public:
   void span(int y, std::int64_t x0, std::int64_t x1) override {

@@ -6,7 +6,7 @@
 
 #include "isolith/axes/tick_numbers.h"
 #include "isolith/canvas/pixel_math.h"
-#include "isolith/colorscale/safe_divide.h"
+#include "isolith/canvas/safe_divide.h"
 
 namespace isolith {
 

@@ -1,6 +1,6 @@
 #include "isolith/colorscale/boundary_values.h"
 
-#include "isolith/colorscale/safe_divide.h"
+#include "isolith/canvas/safe_divide.h"
 
 namespace isolith {
 

@@ -8,7 +8,7 @@
 #include "isolith/colorscale/color_scale.h"
 #include "isolith/colorscale/legend_label.h"
 #include "isolith/colorscale/legend_layout.h"
-#include "isolith/colorscale/safe_divide.h"
+#include "isolith/canvas/safe_divide.h"
 
 namespace isolith {
 
