@@ -17,13 +17,15 @@ Wide ceilDiv(Wide a, Wide b) {  // b > 0
 }
 
 // Along the line, step i (0 <= i < n, n = the major extent) lands on the
-// minor offset m(i) = floor((2 i d + n) / 2n), d the minor extent: the
-// nearest pixel, halves rounded away from the start. Returns the first step
-// with m(i) >= target.
-Wide firstStepReaching(Wide target, std::int64_t d, std::int64_t n) {
+// minor offset m(i) = floor((2 i d + c) / 2n), d the minor extent: the
+// nearest pixel. A halfway point goes to the smaller minor coordinate (the
+// pixel above, or left of, the line), whichever way the line runs, so
+// c = n - 1 where the offsets grow the coordinate and c = n where they
+// shrink it. Returns the first step with m(i) >= target.
+Wide firstStepReaching(Wide target, std::int64_t d, std::int64_t n, std::int64_t c) {
   if (target <= 0) return 0;
   if (d == 0) return n;  // never reached
-  return ceilDiv(2 * target * n - n, 2 * Wide{d});
+  return ceilDiv(2 * target * n - c, 2 * Wide{d});
 }
 
 }  // namespace
@@ -39,6 +41,7 @@ void cosmeticLine(POINT from, POINT to, const RECT& box, SpanSink& sink) {
   const std::int64_t major0 = xMajor ? from.x : from.y, minor0 = xMajor ? from.y : from.x;
   const std::int64_t majorLo = xMajor ? box.left : box.top, majorHi = xMajor ? box.right : box.bottom;
   const std::int64_t minorLo = xMajor ? box.top : box.left, minorHi = xMajor ? box.bottom : box.right;
+  const std::int64_t c = minorStep > 0 ? n - 1 : n;
 
   Wide first = 0, last = n;
   const bool inside = from.x >= box.left && from.x < box.right && from.y >= box.top && from.y < box.bottom &&
@@ -57,15 +60,15 @@ void cosmeticLine(POINT from, POINT to, const RECT& box, SpanSink& sink) {
     const Wide p = minorStep > 0 ? Wide{minorLo} - minor0 : Wide{minor0} - minorHi + 1;
     const Wide q = minorStep > 0 ? Wide{minorHi} - minor0 : Wide{minor0} - minorLo + 1;
     if (q <= 0) return;
-    first = std::max(first, firstStepReaching(p, d, n));
-    last = std::min(last, firstStepReaching(q, d, n));
+    first = std::max(first, firstStepReaching(p, d, n, c));
+    last = std::min(last, firstStepReaching(q, d, n, c));
     if (first >= last) return;
   }
 
-  // Walk with the remainder of 2 i d + n over 2n, which stays below 2n.
-  std::int64_t m = 0, r = n;
+  // Walk with the remainder of 2 i d + c over 2n, which stays below 2n.
+  std::int64_t m = 0, r = c;
   if (first > 0) {
-    const Wide start = 2 * first * d + n;
+    const Wide start = 2 * first * d + c;
     m = static_cast<std::int64_t>(start / (2 * Wide{n}));
     r = static_cast<std::int64_t>(start % (2 * Wide{n}));
   }

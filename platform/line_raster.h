@@ -1,6 +1,6 @@
 // Lines into spans. Cosmetic lines are one pixel wide, stepped along the
-// major axis with the minor coordinate rounded to the nearest pixel, and
-// leave out their end point. Geometric lines are the set of pixel centres
+// major axis with the minor coordinate rounded to the nearest pixel (a
+// halfway point to the pixel above or left), and leave out their end point. Geometric lines are the set of pixel centres
 // within half the width of the segment: round ends, and round joins where
 // segments meet.
 #pragma once

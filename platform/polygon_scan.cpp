@@ -10,12 +10,12 @@ namespace {
 
 __extension__ typedef __int128 Wide;
 
-// An edge from its upper to its lower end; it crosses the centres of rows
-// [top, bottom). Along the rows it keeps, exactly, the first pixel whose
-// centre is at or right of it: ceil(N / D) with
-//   N = 2 dy x0 + (2 (y - y0) + 1) dx - dy,  D = 2 dy,
-// held as N = whole * D + rest (0 <= rest < D) and stepped by 2 dx a row,
-// so no row needs a division.
+// An edge from its upper to its lower end; it crosses rows [top, bottom).
+// Along the rows it keeps, exactly, the first pixel whose sample point
+// (x, y) is at or right of it: ceil(N / D) with
+//   N = dy x0 + (y - y0) dx,  D = dy,
+// held as N = whole * D + rest (0 <= rest < D) and stepped by dx a row, so
+// no row needs a division.
 struct Edge {
   Edge(POINT a, POINT b, int dir)
       : top(a.y), bottom(b.y), x0(a.x), y0(a.y), dx(std::int64_t{b.x} - a.x), dy(std::int64_t{b.y} - a.y),
@@ -26,28 +26,27 @@ struct Edge {
   std::int64_t x0, y0, dx, dy;
   int direction;  // +1 when the polygon runs downward along it
   std::int64_t whole = 0, rest = 0;          // current row
-  std::int64_t wholeStep = 0, restStep = 0;  // per row: 2 dx = wholeStep * D + restStep
+  std::int64_t wholeStep = 0, restStep = 0;  // per row: dx = wholeStep * D + restStep
 
   std::int64_t boundary() const { return whole + (rest > 0 ? 1 : 0); }
 
   void start(std::int64_t y) {
-    const std::int64_t d = 2 * dy;
     // Coordinates of moderate size keep N within 64 bits; far-away ones
     // take the wide path.
-    constexpr std::int64_t kSmall = std::int64_t{1} << 29;
+    constexpr std::int64_t kSmall = std::int64_t{1} << 30;
     if (x0 > -kSmall && x0 < kSmall && dx > -kSmall && dx < kSmall && dy < kSmall && y - y0 < kSmall) {
-      split(d * x0 + (2 * (y - y0) + 1) * dx - dy, d, whole, rest);
+      split(dy * x0 + (y - y0) * dx, dy, whole, rest);
     } else {
-      const Wide n = Wide{d} * x0 + (2 * Wide{y - y0} + 1) * dx - dy;
-      Wide w = n / d, r = n % d;
+      const Wide n = Wide{dy} * x0 + Wide{y - y0} * dx;
+      Wide w = n / dy, r = n % dy;
       if (r < 0) {
-        r += d;
+        r += dy;
         --w;
       }
       whole = static_cast<std::int64_t>(w);
       rest = static_cast<std::int64_t>(r);
     }
-    split(2 * dx, d, wholeStep, restStep);
+    split(dx, dy, wholeStep, restStep);
   }
   // n = w * d + r with 0 <= r < d (d > 0).
   static void split(std::int64_t n, std::int64_t d, std::int64_t& w, std::int64_t& r) {
@@ -61,8 +60,8 @@ struct Edge {
   void next() {
     whole += wholeStep;
     rest += restStep;
-    if (rest >= 2 * dy) {
-      rest -= 2 * dy;
+    if (rest >= dy) {
+      rest -= dy;
       ++whole;
     }
   }

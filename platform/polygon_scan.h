@@ -1,8 +1,10 @@
 // Scan conversion of polygons into spans by an active-edge scan.
 //
-// Pixel (x, y) is inside when its centre (x + 0.5, y + 0.5) is inside by
-// the fill mode. A centre exactly on an edge belongs to the polygon on the
-// edge's right, so two polygons sharing an edge paint it once.
+// Pixel (x, y) is inside when the point (x, y), its top left corner, is
+// inside by the fill mode. A point exactly on an edge belongs to the
+// polygon on the edge's right, and a point on a horizontal edge to the
+// polygon below it: left and top edges are in, right and bottom edges out,
+// so two polygons sharing an edge paint it once.
 #pragma once
 
 #include <cstddef>

@@ -1,5 +1,6 @@
 // Region objects and the clip region of a context.
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -11,10 +12,10 @@ namespace gdi {
 namespace detail {
 namespace {
 
-// Polygon regions are built within rows [-2^16, 2^16): a region of sloped
-// edges takes memory in proportion to its height, and far-away vertices
-// must not make it take gigabytes. Surfaces are smaller than that.
-constexpr int kPolygonRegionRows = 1 << 16;
+// A region of sloped edges takes memory in proportion to its height, so a
+// polygon region taller than this is refused rather than taking gigabytes.
+// Surfaces are far smaller.
+constexpr std::int64_t kPolygonRegionRows = 1 << 20;
 
 class RegionSpans final : public SpanSink {
  public:
@@ -77,11 +78,16 @@ HRGN CreateRectRgnIndirect(const RECT* rect) {
   return CreateRectRgn(rect->left, rect->top, rect->right, rect->bottom);
 }
 
+// Any fill mode other than WINDING fills by the alternate rule.
 HRGN CreatePolygonRgn(const POINT* points, int count, int fillMode) {
-  if (points == nullptr || count < 0 || (fillMode != ALTERNATE && fillMode != WINDING)) return nullptr;
+  if (points == nullptr || count < 0) return nullptr;
+  const auto [low, high] = std::minmax_element(points, points + count,
+                                               [](const POINT& a, const POINT& b) { return a.y < b.y; });
   RegionSpans spans;
-  scanPolygon(points, static_cast<std::size_t>(count), fillMode, -kPolygonRegionRows, kPolygonRegionRows,
-              spans);
+  if (count > 0) {
+    if (std::int64_t{high->y} - low->y > kPolygonRegionRows) return nullptr;
+    scanPolygon(points, static_cast<std::size_t>(count), fillMode, low->y, high->y, spans);
+  }
   Region region = spans.finish();
   Guard guard(gdiLock());
   return addRegion(std::move(region));

@@ -28,6 +28,12 @@ SKIPPED="Fonts.PositiveHeightIsTheCellNegativeTheCharacter Text.MeasuredExtentMa
 # 1500 random calls with extreme coordinates and pen widths take Wine's own
 # drawing code longer than the test's time limit; the test is about our layer.
 SKIPPED="$SKIPPED Robustness.RandomOperationsWithExtremeArguments"
+# Coordinates beyond the platform's documented range (2^27 either way) leave
+# its pixels and region extents undefined; these tests are about our layer.
+SKIPPED="$SKIPPED Polygon.FarAwayVerticesClipWithoutOverflow LineTo.FarAwayWidePenClipsWithoutOverflow"
+SKIPPED="$SKIPPED Regions.FarAwayRectanglesKeepTheirExtent"
+# Wine reads through a null point array and faults where the system fails the call.
+SKIPPED="$SKIPPED PointArrays.NullArrayFailsTheCall"
 exclude="^($(echo $SKIPPED | tr ' ' '|'))\$"
 status=0
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)" -E "$exclude" "$@" || status=$?

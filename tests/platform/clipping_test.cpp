@@ -85,10 +85,11 @@ TEST(Clipping, RectangleLimitsEveryOperation) {
   }
 }
 
-// Crossing test at a pixel centre; also reports how close the centre is to
-// an edge, so that tests can skip ambiguous pixels.
-bool centreInside(const std::vector<POINT>& polygon, int px, int py, double& nearest) {
-  const double x = px + 0.5, y = py + 0.5;
+// Crossing test at a pixel's sample point, its top left corner; also
+// reports how close the point is to an edge, so that tests can skip
+// ambiguous pixels.
+bool cornerInside(const std::vector<POINT>& polygon, int px, int py, double& nearest) {
+  const double x = px, y = py;
   bool inside = false;
   nearest = 1e9;
   for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
@@ -113,7 +114,7 @@ TEST(Clipping, RectangleMinusRotatedBox) {
   for (int y = 0; y < 12; ++y) {
     for (int x = 0; x < 16; ++x) {
       double nearest;
-      const bool inHole = centreInside(box, x, y, nearest);
+      const bool inHole = cornerInside(box, x, y, nearest);
       if (nearest < 1e-6) continue;
       EXPECT_EQ(s.color(x, y), inHole ? kWhite : kBlack) << x << "," << y;
       ++checked;
@@ -200,9 +201,33 @@ TEST(Regions, WindingAndAlternatePolygonRegions) {
   EXPECT_FALSE(PtInRegion(alternate, 7, 7));
   EXPECT_TRUE(PtInRegion(alternate, 2, 2));
   EXPECT_TRUE(PtInRegion(alternate, 12, 12));
-  EXPECT_EQ(CreatePolygonRgn(points, 10, 7), nullptr);
+  // Any mode other than WINDING fills by the alternate rule.
+  for (int mode : {0, 3, 7, -1}) {
+    HRGN other = CreatePolygonRgn(points, 10, mode);
+    ASSERT_NE(other, nullptr) << mode;
+    EXPECT_TRUE(EqualRgn(other, alternate)) << mode;
+    DeleteObject(other);
+  }
   DeleteObject(winding);
   DeleteObject(alternate);
+}
+
+TEST(Regions, TallPolygonRegionsKeepTheirExtentUntilTooTallToStore) {
+  // 300000 rows of sloped edges are stored whole.
+  const POINT tall[] = {{0, -150000}, {5, -150000}, {20, 150000}, {0, 150000}};
+  HRGN region = CreatePolygonRgn(tall, 4, ALTERNATE);
+  ASSERT_NE(region, nullptr);
+  RECT box{};
+  EXPECT_EQ(GetRgnBox(region, &box), COMPLEXREGION);
+  EXPECT_EQ(box.top, -150000);
+  EXPECT_EQ(box.bottom, 150000);
+  EXPECT_EQ(box.right, 20);
+  EXPECT_TRUE(PtInRegion(region, 10, 149999));
+  DeleteObject(region);
+  // Within the coordinate range but a region of 2^27 rows: refused.
+  constexpr LONG kFar = (1 << 26) - 1;
+  const POINT huge[] = {{-kFar, -kFar}, {kFar, -kFar}, {kFar, kFar}};
+  EXPECT_EQ(CreatePolygonRgn(huge, 3, ALTERNATE), nullptr);
 }
 
 TEST(Regions, FarAwayRectanglesKeepTheirExtent) {

@@ -29,9 +29,12 @@ TEST(LineTo, DiagonalAndSteepLinesStepOnePixelPerRowOrColumn) {
   };
   const Case cases[] = {
       {{0, 0}, {4, 4}, rows({"#....", ".#...", "..#..", "...#.", "....."})},
-      // Halfway points round away from the start.
-      {{4, 0}, {0, 2}, rows({"....#", "..##.", ".#...", ".....", "....."})},
-      {{1, 4}, {2, 0}, rows({".....", "..#..", "..#..", ".#...", ".#..."})},
+      // Halfway points go to the pixel above (or left of) the line, in
+      // whichever direction it is drawn.
+      {{4, 0}, {0, 2}, rows({"...##", ".##..", ".....", ".....", "....."})},
+      {{0, 2}, {4, 0}, rows({"...#.", ".##..", "#....", ".....", "....."})},
+      {{1, 4}, {2, 0}, rows({".....", "..#..", ".#...", ".#...", ".#..."})},
+      {{2, 0}, {1, 4}, rows({"..#..", "..#..", ".#...", ".#...", "....."})},
   };
   for (const Case& c : cases) {
     Surface32 s(5, 5);
@@ -101,8 +104,12 @@ TEST(LineTo, FarAwayEndPointsClipWithoutOverflow) {
   MoveToEx(s.dc(), INT_MAX, INT_MAX, nullptr);
   LineTo(s.dc(), INT_MIN, INT_MAX);
   EXPECT_EQ(s.count(kRed), 0);
+}
 
-  // A wide pen far away must not loop over billions of rows.
+// Beyond the coordinate range the platform supports (2^27 either way) its
+// pixels are undefined; ours must not loop over billions of rows.
+TEST(LineTo, FarAwayWidePenClipsWithoutOverflow) {
+  Surface32 s(16, 12);
   Selected wide(s.dc(), CreatePen(PS_SOLID, 7, kRed));
   MoveToEx(s.dc(), INT_MIN, INT_MIN, nullptr);
   LineTo(s.dc(), INT_MAX, INT_MAX);
@@ -116,7 +123,6 @@ TEST(Polyline, JoinsSegmentsWithoutGapsAndLeavesOutTheLastPoint) {
   ASSERT_TRUE(Polyline(s.dc(), points, 3));
   EXPECT_EQ(s.map(kWhite), rows({"......", ".####.", "....#.", "....#.", "......"}));
   EXPECT_FALSE(Polyline(s.dc(), points, 1));
-  EXPECT_FALSE(Polyline(s.dc(), nullptr, 3));
 }
 
 TEST(LineTo, NullPenDrawsNothing) {

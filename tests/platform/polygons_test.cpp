@@ -22,9 +22,11 @@ void fill(const Surface32& s, const std::vector<POINT>& points, COLORREF color, 
   SelectObject(s.dc(), oldPen);
 }
 
-TEST(Polygon, TriangleFillsPixelsWhoseCentresAreInside) {
-  const std::string expected = rows({".........", ".#####...", ".####....", ".###.....", ".##......",
-                                     ".#.......", ".........", ".........", "........."});
+// A pixel is painted when its top left corner is inside; corners on the
+// left and top edges are inside, on the right and bottom edges outside.
+TEST(Polygon, TriangleFillsPixelsWhoseTopLeftCornersAreInside) {
+  const std::string expected = rows({".........", ".######..", ".#####...", ".####....", ".###.....",
+                                     ".##......", ".#.......", ".........", "........."});
   for (int mode : {ALTERNATE, WINDING}) {
     for (bool reversed : {false, true}) {
       Surface32 s(9, 9);
@@ -97,6 +99,23 @@ TEST(Rectangle, ExcludesRightAndBottomEdgesAndShrinksWithoutPen) {
   EXPECT_EQ(s.count(kRed), 25);
 }
 
+// Vertices at the edge of the coordinate range the platform supports
+// (2^27 either way): the surface shows exactly the part of the polygon over
+// it, the diagonal edge with integer precision.
+TEST(Polygon, VerticesAtTheCoordinateLimitClipExactly) {
+  constexpr LONG kFar = (1 << 27) - 1;
+  Surface32 s(16, 12);
+  fill(s, {{-kFar, -kFar}, {kFar, -kFar}, {kFar, kFar}}, kRed, ALTERNATE);
+  for (int y = 0; y < 12; ++y) {
+    for (int x = 0; x < 16; ++x) EXPECT_EQ(s.color(x, y), x >= y ? kRed : kWhite) << x << "," << y;
+  }
+  s.clear(0xFFFFFFFFu);
+  fill(s, {{-kFar, -kFar}, {kFar, -kFar}, {kFar, kFar}, {-kFar, kFar}}, kRed, WINDING);
+  EXPECT_EQ(s.count(kRed), 16 * 12);
+}
+
+// Beyond that range the platform leaves the pixels undefined; ours stay
+// exact and nothing overflows.
 TEST(Polygon, FarAwayVerticesClipWithoutOverflow) {
   Surface32 s(16, 12);
   fill(s, {{INT_MIN, INT_MIN}, {INT_MAX, INT_MIN}, {INT_MAX, INT_MAX}}, kRed, ALTERNATE);
@@ -119,8 +138,15 @@ TEST(Polygon, DegenerateInputDrawsNothingAndFailsCleanly) {
   EXPECT_TRUE(Polygon(s.dc(), line, 3));
   EXPECT_EQ(s.count(kWhite), 64);
   EXPECT_FALSE(Polygon(s.dc(), line, 1));
-  EXPECT_FALSE(Polygon(s.dc(), nullptr, 3));
   EXPECT_FALSE(Polygon(nullptr, line, 3));
+}
+
+TEST(PointArrays, NullArrayFailsTheCall) {
+  Surface32 s(8, 8);
+  EXPECT_FALSE(Polygon(s.dc(), nullptr, 3));
+  EXPECT_FALSE(Polyline(s.dc(), nullptr, 3));
+  EXPECT_EQ(CreatePolygonRgn(nullptr, 3, ALTERNATE), nullptr);
+  EXPECT_EQ(s.count(kWhite), 64);
 }
 
 }  // namespace
