@@ -54,6 +54,28 @@ void Lines(HDC dc) {
     }
 }
 
+// One-pixel lines in every direction, many with halfway steps, and a
+// polygon outlined by them.
+void ThinLines(HDC dc) {
+    HPEN pen = CreatePen(PS_SOLID, 0, RGB(200, 30, 40));
+    HGDIOBJ old = SelectObject(dc, pen);
+    for (int k = 0; k < 64; k += 6) {
+        const POINT ends[] = {{k, 0}, {63, k}, {63 - k, 63}, {0, 63 - k}};
+        for (const POINT& end : ends) {
+            MoveToEx(dc, 32, 32, nullptr);
+            LineTo(dc, end.x, end.y);
+        }
+    }
+    const POINT shape[] = {{6, 40}, {27, 47}, {20, 60}, {3, 55}};
+    HBRUSH brush = CreateSolidBrush(RGB(250, 200, 0));
+    HGDIOBJ oldBrush = SelectObject(dc, brush);
+    Polygon(dc, shape, 4);
+    SelectObject(dc, oldBrush);
+    DeleteObject(brush);
+    SelectObject(dc, old);
+    DeleteObject(pen);
+}
+
 void Star(HDC dc, int mode) {
     const POINT star[] = {{32, 2}, {50, 60}, {3, 22}, {61, 22}, {14, 60}};
     SetPolyFillMode(dc, mode);
@@ -142,7 +164,8 @@ struct Scene {
 };
 
 const Scene kScenes[] = {
-    {"lines", Lines},          {"star_alternate", StarAlternate}, {"star_winding", StarWinding},
+    {"lines", Lines},          {"thin_lines", ThinLines},         {"star_alternate", StarAlternate},
+    {"star_winding", StarWinding},
     {"outlined_polygon", OutlinedPolygon}, {"clip_region", ClipRegion}, {"blits", Blit},
     {"stretched_image", Stretched}, {"alpha_blend", Blended},
 };
