@@ -7,7 +7,7 @@ namespace sparsegrid {
 
 namespace {
 // Samples per block: the four columns of a block take 16 KiB.
-constexpr std::size_t kBlock = 512;
+constexpr std::size_t kBlock = 1024;
 
 bool FitsPlainSums(double v) {
     double size = std::fabs(v);
@@ -21,7 +21,9 @@ AllSamplesNodes::AllSamplesNodes(const std::vector<Sample>& samples, const NodeR
       sumPlain_(ChoosePlainSums()),
       index_(samples),
       nearest_(1),
-      rowSums_(columns),
+      plainColumns_(columns),
+      plainXs_(columns),
+      plainSums_(columns),
       maskRange_(columns) {
     plainSumsFit_ = rule.SquaresOnly();
     std::vector<int> finite;
@@ -53,6 +55,10 @@ AllSamplesNodes::AllSamplesNodes(const std::vector<Sample>& samples, const NodeR
         yMax_ = ys_.back();
     }
     dy2_.resize(xs_.size());
+    // From this squared tolerance on, any sample whose factor would overflow
+    // (and so counts as on the node) lies within the tolerance too.
+    onNodeFromBuckets_ = rule.SquaresOnly() && rule.SquaredTolerance() >= 1e-300 && std::isfinite(rule.SquaredTolerance());
+    if (onNodeFromBuckets_) within_.resize(samples.size());
     low_ = std::max(rule.SquaredTolerance(), kPlainLowest);
     high_ = std::min(rule.SquaredRadius(), kPlainHighest);
 }
@@ -80,25 +86,40 @@ void AllSamplesNodes::EvaluateRow(double y, const std::vector<double>& xs, const
                                   std::vector<NodeResult>& row) {
     BeginRow(y);
     auto wanted = [&](std::size_t i) { return !flags || flags[i] != 0; };
+    // The nodes for the fast sums, gathered so that they go over the blocks
+    // kPlainNodes at a time.
+    std::size_t plain = 0;
     for (std::size_t i = 0; i < xs.size(); ++i) {
-        rowSums_[i] = PlainSums{0.0, 0.0, 0, wanted(i) && Plain(xs[i], y)};
-        if (!rowSums_[i].plain) continue;
+        if (!wanted(i) || !Plain(xs[i], y)) continue;
         double dx = std::max(std::fabs(xs[i] - xMin_), std::fabs(xs[i] - xMax_));
-        maskRange_[i] = !(rule_.Raise(dx * dx + farthestDy2_) <= high_);
+        plainColumns_[plain] = i;
+        plainXs_[plain] = xs[i];
+        plainSums_[plain] = PlainSums{0.0, 0.0, 0, true};
+        maskRange_[plain] = !(rule_.Raise(dx * dx + farthestDy2_) <= high_);
+        ++plain;
     }
     for (std::size_t start = rowBegin_; start < rowEnd_; start += kBlock) {
         PlainColumns block{xs_.data() + start, dy2_.data() + start, weights_.data() + start,
                            weightedValues_.data() + start, std::min(kBlock, rowEnd_ - start), unitWeights_};
-        for (std::size_t i = 0; i < xs.size(); ++i) {
-            PlainSums& sums = rowSums_[i];
-            if (!sums.plain) continue;
-            PlainSums part = sumPlain_(block, xs[i], rule_.Plateau(), rule_.SquaredRadius(), maskRange_[i] != 0);
-            sums = {sums.weight + part.weight, sums.value + part.value, sums.count + part.count, part.plain};
+        for (std::size_t p = 0; p < plain; p += kPlainNodes) {
+            std::size_t nodes = std::min(kPlainNodes, plain - p);
+            // Masking a node whose samples are all in range changes nothing.
+            bool mask = std::any_of(maskRange_.begin() + static_cast<std::ptrdiff_t>(p),
+                                    maskRange_.begin() + static_cast<std::ptrdiff_t>(p + nodes),
+                                    [](char m) { return m != 0; });
+            sumPlain_(block, plainXs_.data() + p, nodes, rule_.Plateau(), rule_.SquaredRadius(), mask,
+                      plainSums_.data() + p);
         }
     }
-    for (std::size_t i = 0; i < xs.size(); ++i) {
+    for (std::size_t i = 0, p = 0; i < xs.size(); ++i) {
         if (!wanted(i)) continue;
-        row[i] = rowSums_[i].plain ? Finish(xs[i], y, rowSums_[i]) : EvaluateCarefully(xs[i], y);
+        bool fast = p < plain && plainColumns_[p] == i;
+        if (fast && plainSums_[p].plain) {
+            row[i] = Finish(xs[i], y, plainSums_[p]);
+        } else {
+            row[i] = EvaluateOther(xs[i], y);
+        }
+        p += fast ? 1 : 0;
     }
 }
 
@@ -121,6 +142,23 @@ NodeResult AllSamplesNodes::Finish(double x, double y, const PlainSums& plain) c
         sums.Add(rule_, rule_.Raise(dx * dx + dy * dy), s.value, s.weight);
     }
     return {sums.Value(), sums.Count()};
+}
+
+NodeResult AllSamplesNodes::EvaluateOther(double x, double y) {
+    // A node with a sample on it takes only the samples on it (all of them
+    // are candidates), and the buckets hold them close together.
+    if (onNodeFromBuckets_ && std::isfinite(x) && std::isfinite(y)) {
+        std::size_t count = index_.CollectWithin(x, y, rule_, rule_.SquaredTolerance(), within_.data());
+        NodeSums sums;
+        bool on = false;
+        for (std::size_t i = 0; i < count; ++i) {
+            const Sample& s = samples_[static_cast<std::size_t>(within_[i].index)];
+            sums.Add(rule_, within_[i].d2, s.value, s.weight);
+            on = on || rule_.OnNode(within_[i].d2);
+        }
+        if (on) return {sums.Value(), sums.Count()};
+    }
+    return EvaluateCarefully(x, y);
 }
 
 NodeResult AllSamplesNodes::EvaluateCarefully(double x, double y) const {

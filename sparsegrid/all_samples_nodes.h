@@ -26,6 +26,8 @@ private:
     void BeginRow(double y);
     bool Plain(double x, double y);
     NodeResult Finish(double x, double y, const PlainSums& plain) const;
+    // A node not for the fast sums: from the samples on it, if any, else carefully.
+    NodeResult EvaluateOther(double x, double y);
     NodeResult EvaluateCarefully(double x, double y) const;
 
     const std::vector<Sample>& samples_;
@@ -34,6 +36,10 @@ private:
     // For the nearest sample of a node: the fast sums need none on it or very near it.
     BucketIndex index_;
     NearestSelection nearest_;
+    // Whether the samples on a node can be taken from the buckets alone, and
+    // room for them (every sample).
+    bool onNodeFromBuckets_ = false;
+    std::vector<NearestSelection::Entry> within_;
     // Samples at finite positions as columns, in order of Y; the others
     // (which can never be on a node) are taken one by one. The current row
     // needs the columns [rowBegin_, rowEnd_) only.
@@ -52,8 +58,11 @@ private:
     // sample in range and needs no range test per sample.
     double xMin_ = 0.0, xMax_ = 0.0, yMin_ = 0.0, yMax_ = 0.0;
     double farthestDy2_ = 0.0;
-    // Per column of the row: the fast sums so far, and whether to test the range.
-    std::vector<PlainSums> rowSums_;
+    // The nodes of the row for the fast sums: their columns, places, sums so
+    // far, and whether to test the range.
+    std::vector<std::size_t> plainColumns_;
+    std::vector<double> plainXs_;
+    std::vector<PlainSums> plainSums_;
     std::vector<char> maskRange_;
 };
 

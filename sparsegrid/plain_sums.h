@@ -26,15 +26,22 @@ struct PlainColumns {
     bool unitWeights;  // every weight is 1: the weight sum needs no products with them
 };
 
-// `maskRange` false: the caller knows that no d2 exceeds `radius2` or
-// kPlainHighest, so every sample is in range.
-using PlainSumsFunction = PlainSums (*)(const PlainColumns& columns, double x, double plateau, double radius2,
-                                        bool maskRange);
+// Nodes of one row that go over the columns together: each sample loaded
+// serves all of them.
+constexpr std::size_t kPlainNodes = 2;
 
-// Four samples share one division (the division is what the loop waits for):
-// w1 / a + w2 / b + ... = (w1 bcd + w2 acd + ...) / (abcd). These bounds on
-// the squared distances and on the weights and weighted values keep every
-// product and quotient of that form far from overflow and underflow.
+// Adds the sums of the nodes at xs[0 .. nodes) (nodes at most kPlainNodes)
+// over `columns` to sums[0 .. nodes). `maskRange` false: the caller knows
+// that no d2 of these nodes exceeds `radius2` or kPlainHighest, so every
+// sample is in range.
+using PlainSumsFunction = void (*)(const PlainColumns& columns, const double* xs, std::size_t nodes, double plateau,
+                                   double radius2, bool maskRange, PlainSums* sums);
+
+// Two samples share one division (the divider, and the multiplier pipes it
+// takes turns on, are what the loop waits for): w1 / a + w2 / b =
+// (w1 b + w2 a) / (ab). These bounds on the squared distances and on the
+// weights and weighted values keep every product and quotient of that form
+// far from overflow and underflow.
 constexpr double kPlainLowest = 1e-60;
 constexpr double kPlainHighest = 1e60;
 constexpr double kPlainLargestWeight = 1e60;
