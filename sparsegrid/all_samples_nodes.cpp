@@ -6,13 +6,9 @@
 namespace sparsegrid {
 
 namespace {
-// Samples per block: the four columns of a block take 16 KiB.
+// Samples per block: the three columns that unit weights read take 24 KiB,
+// which stay in the nearest cache while the row goes over them.
 constexpr std::size_t kBlock = 1024;
-
-bool FitsPlainSums(double v) {
-    double size = std::fabs(v);
-    return size == 0.0 || (size >= kPlainSmallestWeight && size <= kPlainLargestWeight);
-}
 }  // namespace
 
 AllSamplesNodes::AllSamplesNodes(const std::vector<Sample>& samples, const NodeRule& rule, std::size_t columns)

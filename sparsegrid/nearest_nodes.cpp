@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
+
+#include "sparsegrid/plain_sums.h"
 
 namespace sparsegrid {
 
@@ -11,24 +15,37 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 // The entry that ranks last: the largest distance, and of those the one
 // stored last. Two plain passes rather than one ranked comparison chained
-// through every entry. The distances are never NaN (those fail the bound).
+// through every entry, on integers with no branch (which entry wins is
+// unpredictable): the bits of the distances, never negative nor NaN here,
+// order as the distances do. Entries are fewer than 2^32.
 std::size_t LastRanked(const NearestSelection::Entry* entries, std::size_t count) {
-    double farthest = entries[0].d2;
-    for (std::size_t i = 1; i < count; ++i) farthest = std::max(farthest, entries[i].d2);
-    std::size_t last = 0;
-    int lastIndex = -1;
+    auto bits = [](double d) {
+        std::uint64_t b;
+        std::memcpy(&b, &d, sizeof b);
+        return b;
+    };
+    std::uint64_t farthest = 0;
+    for (std::size_t i = 0; i < count; ++i) farthest = std::max(farthest, bits(entries[i].d2));
+    // Of those at the largest distance, the one stored last: the largest of
+    // (stored position, entry) packed into one integer, masked to 0 elsewhere.
+    std::uint64_t last = 0;
     for (std::size_t i = 0; i < count; ++i) {
-        // Selected rather than branched on: which entry wins is unpredictable.
-        bool later = entries[i].d2 == farthest && entries[i].index > lastIndex;
-        last = later ? i : last;
-        lastIndex = later ? entries[i].index : lastIndex;
+        std::uint64_t key = static_cast<std::uint64_t>(static_cast<unsigned>(entries[i].index)) << 32 | i;
+        key &= 0 - static_cast<std::uint64_t>(bits(entries[i].d2) == farthest);
+        last = std::max(last, key);
     }
-    return last;
+    return static_cast<std::size_t>(last & 0xffffffffu);
 }
 }  // namespace
 
 NearestNodes::NearestNodes(const std::vector<Sample>& samples, const NodeRule& rule, int k)
     : samples_(samples), rule_(rule), k_(static_cast<std::size_t>(k)), index_(samples), selection_(k) {
+    pairedSums_ = rule.SquaresOnly();
+    for (const Sample& s : samples) {
+        pairedSums_ = pairedSums_ && FitsPlainSums(s.weight) && FitsPlainSums(s.value * s.weight);
+    }
+    low_ = std::max(rule.SquaredTolerance(), kPlainLowest);
+    high_ = std::min(rule.SquaredRadius(), kPlainHighest);
     within_.resize(samples.size());
     previous_.resize(k_);
 }
@@ -80,11 +97,38 @@ NodeResult NearestNodes::EvaluateSearched(double x, double y) {
 NodeResult NearestNodes::Sums(const Entry* ranked, std::size_t count) const {
     // The order of the sums may differ from ascending distance by rounding only.
     NodeSums sums;
+    if (pairedSums_ && count > 0) {
+        bool plain = true;
+        for (std::size_t i = 0; i < count; ++i) plain = plain & (ranked[i].d2 >= low_) & (ranked[i].d2 <= high_);
+        if (plain) {
+            PairedSums(ranked, count, sums);
+            return {sums.Value(), sums.Count()};
+        }
+    }
     for (std::size_t i = 0; i < count; ++i) {
         const Sample& s = samples_[static_cast<std::size_t>(ranked[i].index)];
         sums.Add(rule_, ranked[i].d2, s.value, s.weight);
     }
     return {sums.Value(), sums.Count()};
+}
+
+void NearestNodes::PairedSums(const Entry* ranked, std::size_t count, NodeSums& sums) const {
+    double weight = 0.0, value = 0.0;
+    std::size_t i = 0;
+    for (; i + 2 <= count; i += 2) {
+        const Sample& s = samples_[static_cast<std::size_t>(ranked[i].index)];
+        const Sample& t = samples_[static_cast<std::size_t>(ranked[i + 1].index)];
+        double a = ranked[i].d2, b = ranked[i + 1].d2;
+        double r = 1.0 / (a * b);
+        weight += (s.weight * b + t.weight * a) * r;
+        value += (s.value * s.weight * b + t.value * t.weight * a) * r;
+    }
+    if (i < count) {
+        const Sample& s = samples_[static_cast<std::size_t>(ranked[i].index)];
+        weight += s.weight / ranked[i].d2;
+        value += s.value * s.weight / ranked[i].d2;
+    }
+    sums.AddInRange(weight, value, static_cast<int>(count));
 }
 
 double NearestNodes::PreviousCandidatesBound(double x, double y) const {

@@ -36,6 +36,10 @@ private:
     // One node from the buckets, ring by ring.
     NodeResult EvaluateSearched(double x, double y);
     NodeResult Sums(const Entry* ranked, std::size_t count) const;
+    // The sums when every candidate is off the node and in range, with the
+    // squared distances and weights within the bounds of the shared
+    // divisions of the every-sample sums: two candidates per division.
+    void PairedSums(const Entry* ranked, std::size_t count, NodeSums& sums) const;
     // The largest raised squared distance from (x, y) of the last node's
     // candidates, or infinity when there is no full last node.
     double PreviousCandidatesBound(double x, double y) const;
@@ -47,6 +51,10 @@ private:
     BucketIndex index_;
     NearestSelection selection_;
     std::vector<Entry> within_;  // room for every sample
+    // Whether the paired sums may be tried at all (power 2, weights within
+    // bounds), and the squared distances they take.
+    bool pairedSums_ = false;
+    double low_ = 0.0, high_ = 0.0;
     // The last node computed in the row, when it had k samples within the bound.
     bool previousFull_ = false;
     std::vector<int> previous_;  // its candidates' stored positions (room for k)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 
 namespace sparsegrid {
@@ -46,6 +47,12 @@ constexpr double kPlainLowest = 1e-60;
 constexpr double kPlainHighest = 1e60;
 constexpr double kPlainLargestWeight = 1e60;
 constexpr double kPlainSmallestWeight = 1e-60;
+
+// Whether a weight or weighted value lies within those bounds (or is 0).
+inline bool FitsPlainSums(double v) {
+    double size = std::fabs(v);
+    return size == 0.0 || (size >= kPlainSmallestWeight && size <= kPlainLargestWeight);
+}
 
 // The fastest build of the sums that this processor can run.
 PlainSumsFunction ChoosePlainSums();
