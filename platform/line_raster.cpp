@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "platform/polygon_scan.h"
+
 namespace gdi {
 namespace detail {
 namespace {
@@ -112,76 +114,71 @@ void cosmeticLine(POINT from, POINT to, const RECT& box, SpanSink& sink) {
 
 namespace {
 
-struct Interval {
-  double lo = 1.0;
-  double hi = 0.0;
-  bool empty() const { return lo > hi; }
-  void unite(double a, double b) {
-    if (a > b) return;
-    if (empty()) {
-      lo = a;
-      hi = b;
-    } else {
-      lo = std::min(lo, a);
-      hi = std::max(hi, b);
-    }
-  }
-};
-
-// x such that lo <= k x + c <= hi, intersected into [a, b].
-void restrict(double k, double c, double lo, double hi, double& a, double& b) {
-  if (k == 0.0) {
-    if (c < lo || c > hi) {
-      a = 1.0;
-      b = 0.0;
-    }
-    return;
-  }
-  double p = (lo - c) / k, q = (hi - c) / k;
-  if (p > q) std::swap(p, q);
-  a = std::max(a, p);
-  b = std::min(b, q);
+std::uint64_t isqrt(std::uint64_t v) {  // floor of the square root
+  std::uint64_t r = static_cast<std::uint64_t>(std::sqrt(static_cast<double>(v)));
+  while (r > 0 && r * r > v) --r;
+  while ((r + 1) * (r + 1) <= v) ++r;
+  return r;
 }
+
+// The largest a of parity p with a^2 < k, or -1.
+std::int64_t largestBelow(std::int64_t k, std::int64_t p) {
+  if (k <= 0) return -1;
+  std::int64_t a = static_cast<std::int64_t>(isqrt(static_cast<std::uint64_t>(k - 1)));
+  if ((a & 1) != p) --a;
+  return a >= p ? a : -1;
+}
+
+// The round end of a line of width w >= 2 at p: the disc of diameter w in
+// the box [p - w/2, p - w/2 + w), as a midpoint circle of radius (w - 1) / 2
+// traces it through the pixel centres. In doubled offsets from the box
+// centre (a column A, a row B, both of the parity of R = w - 1), a point
+// near the top of the circle (A <= B) is inside when A^2 + (B - 1)^2 < R^2,
+// a point near its side (A > B) when (A - 1)^2 + B^2 < R^2; the top row
+// always holds its middle.
+void roundEnd(POINT p, int w, const RECT& box, SpanSink& sink) {
+  const std::int64_t r = std::int64_t{w} - 1, parity = r & 1;
+  const std::int64_t r2 = r * r;
+  const std::int64_t top = std::max<std::int64_t>(p.y + (-r - parity) / 2, box.top);
+  const std::int64_t bottom = std::min<std::int64_t>(p.y + (r - parity) / 2 + 1, box.bottom);
+  for (std::int64_t y = top; y < bottom; ++y) {
+    const std::int64_t b = std::llabs(2 * (y - p.y) + parity);
+    const std::int64_t side = largestBelow(r2 - b * b, 1 - parity);  // A - 1 of the widest side point
+    std::int64_t half = side >= 0 && side + 1 > b ? side + 1 : std::min(b, largestBelow(r2 - (b - 1) * (b - 1), parity));
+    if (b == r) half = std::max(half, parity);
+    if (half < 0) continue;
+    sink.span(static_cast<int>(y), p.x + (-half - parity) / 2, p.x + (half - parity) / 2 + 1);
+  }
+}
+
+std::int64_t awayFromZero(double v) { return static_cast<std::int64_t>(v > 0 ? std::ceil(v) : std::floor(v)); }
+std::int64_t nearest(double v) { return static_cast<std::int64_t>(std::floor(v + 0.5)); }
 
 }  // namespace
 
 void geometricLine(POINT from, POINT to, int width, const RECT& box, SpanSink& sink) {
-  // Pixels are sampled a little below and right of their centres, so that
-  // a centre exactly at distance width / 2 is inside on one side only: an
-  // even width covers exactly that many rows or columns.
-  constexpr double kBias = 1.0 / 64.0;
-  const double r = width / 2.0;
-  const double ax = from.x, ay = from.y, bx = to.x, by = to.y;
-  const double dx = bx - ax, dy = by - ay;
-  const double length2 = dx * dx + dy * dy;
-  const double length = std::sqrt(length2);
-  const double top = std::max(std::ceil(std::min(ay, by) - r - kBias), double(box.top));
-  const double bottom = std::min(std::floor(std::max(ay, by) + r - kBias), double(box.bottom) - 1.0);
-  for (double yy = top; yy <= bottom; yy += 1.0) {
-    const double yc = yy + kBias;
-    Interval row;
-    for (const double* end : {&ax, &bx}) {
-      const double ey = end == &ax ? ay : by;
-      const double h2 = r * r - (yc - ey) * (yc - ey);
-      if (h2 >= 0.0) {
-        const double h = std::sqrt(h2);
-        row.unite(*end - h, *end + h);
-      }
-    }
-    if (length2 > 0.0) {
-      // Projection onto the segment in [0, length^2], distance from its
-      // line at most r: both linear in x along the row.
-      double a = -HUGE_VAL, b = HUGE_VAL;
-      restrict(dx, (yc - ay) * dy - ax * dx, 0.0, length2, a, b);
-      restrict(dy / length, (-(yc - ay) * dx - ax * dy) / length, -r, r, a, b);
-      row.unite(a, b);
-    }
-    if (row.empty()) continue;
-    const double x0 = std::ceil(row.lo - kBias), x1 = std::floor(row.hi - kBias) + 1.0;
-    if (x0 >= x1 || x1 <= box.left || x0 >= box.right) continue;
-    sink.span(static_cast<int>(yy), static_cast<std::int64_t>(std::max(x0, double(box.left))),
-              static_cast<std::int64_t>(std::min(x1, double(box.right))));
+  if (box.left >= box.right || box.top >= box.bottom) return;
+  const std::int64_t dx = std::int64_t{to.x} - from.x, dy = std::int64_t{to.y} - from.y;
+  if (dx != 0 || dy != 0) {
+    // The body: the segment moved by v and by -v, v perpendicular to it and
+    // half the width long. The corner on the side of v's positive x (of
+    // positive y for a horizontal line) is rounded away from the segment,
+    // the other to the nearest point; halves go up. The result covers
+    // exactly width rows across a horizontal line and width columns across
+    // a vertical one.
+    const double length = std::sqrt(double(dx) * double(dx) + double(dy) * double(dy));
+    const double vx = double(-dy) * width / (2 * length), vy = double(dx) * width / (2 * length);
+    const bool vAway = dy < 0 || (dy == 0 && dx > 0);
+    const std::int64_t ax = vAway ? awayFromZero(vx) : nearest(vx), ay = vAway ? awayFromZero(vy) : nearest(vy);
+    const std::int64_t bx = vAway ? nearest(-vx) : awayFromZero(-vx), by = vAway ? nearest(-vy) : awayFromZero(-vy);
+    const WidePoint body[4] = {{from.x + ax, from.y + ay},
+                               {to.x + ax, to.y + ay},
+                               {to.x + bx, to.y + by},
+                               {from.x + bx, from.y + by}};
+    scanPolygon(body, 4, ALTERNATE, box.top, box.bottom, sink);
   }
+  roundEnd(from, width, box, sink);
+  roundEnd(to, width, box, sink);
 }
 
 }  // namespace detail

@@ -1,8 +1,9 @@
 // Lines into spans. Cosmetic lines are one pixel wide, stepped along the
 // major axis with the minor coordinate rounded to the nearest pixel (a
-// halfway point to the pixel above or left), and leave out their end point. Geometric lines are the set of pixel centres
-// within half the width of the segment: round ends, and round joins where
-// segments meet.
+// halfway point to the pixel above or left), and leave out their end point.
+// Geometric lines are a body, the segment widened to a parallelogram with
+// whole-pixel corners and filled as a polygon, and a round disc at each end
+// (which also makes the joins of connected segments round).
 #pragma once
 
 #include "platform/gdi.h"

@@ -17,9 +17,8 @@ __extension__ typedef __int128 Wide;
 // held as N = whole * D + rest (0 <= rest < D) and stepped by dx a row, so
 // no row needs a division.
 struct Edge {
-  Edge(POINT a, POINT b, int dir)
-      : top(a.y), bottom(b.y), x0(a.x), y0(a.y), dx(std::int64_t{b.x} - a.x), dy(std::int64_t{b.y} - a.y),
-        direction(dir) {}
+  Edge(WidePoint a, WidePoint b, int dir)
+      : top(a.y), bottom(b.y), x0(a.x), y0(a.y), dx(b.x - a.x), dy(b.y - a.y), direction(dir) {}
 
   std::int64_t top;
   std::int64_t bottom;
@@ -79,10 +78,8 @@ struct Scratch {
   std::vector<Crossing> crossings;
 };
 
-}  // namespace
-
-void scanPolygon(const POINT* points, std::size_t count, int fillMode, int rowTop, int rowBottom,
-                 SpanSink& sink) {
+template <class Vertex>
+void scan(const Vertex* points, std::size_t count, int fillMode, int rowTop, int rowBottom, SpanSink& sink) {
   if (points == nullptr || count < 3 || rowTop >= rowBottom) return;
   // Reused between calls: polygons come by the thousand.
   thread_local Scratch scratch;
@@ -90,8 +87,9 @@ void scanPolygon(const POINT* points, std::size_t count, int fillMode, int rowTo
   edges.clear();
   std::int64_t minY = INT64_MAX, maxY = INT64_MIN;
   for (std::size_t i = 0; i < count; ++i) {
-    POINT a = points[i];
-    POINT b = points[i + 1 < count ? i + 1 : 0];
+    const Vertex& p = points[i];
+    const Vertex& q = points[i + 1 < count ? i + 1 : 0];
+    WidePoint a{p.x, p.y}, b{q.x, q.y};
     if (a.y == b.y) continue;
     int direction = 1;
     if (a.y > b.y) {
@@ -162,6 +160,18 @@ void scanPolygon(const POINT* points, std::size_t count, int fillMode, int rowTo
       }
     }
   }
+}
+
+}  // namespace
+
+void scanPolygon(const POINT* points, std::size_t count, int fillMode, int rowTop, int rowBottom,
+                 SpanSink& sink) {
+  scan(points, count, fillMode, rowTop, rowBottom, sink);
+}
+
+void scanPolygon(const WidePoint* points, std::size_t count, int fillMode, int rowTop, int rowBottom,
+                 SpanSink& sink) {
+  scan(points, count, fillMode, rowTop, rowBottom, sink);
 }
 
 }  // namespace detail

@@ -83,6 +83,62 @@ TEST(LineTo, GeometricPenHasRoundEnds) {
   EXPECT_EQ(s.color(5, 2), kRed);
 }
 
+// A wide pen's end is the disc of diameter w in the box [p - w/2, p - w/2 + w)
+// as a midpoint circle draws it: a plus for 3, rounded squares for 4 and 5.
+TEST(LineTo, WidePenEndIsTheDiscInTheBoxAroundTheEndPoint) {
+  struct Case {
+    int width;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {2, rows({".......", ".......", "..##...", "..##...", ".......", ".......", "......."})},
+      {3, rows({".......", ".......", "...#...", "..###..", "...#...", ".......", "......."})},
+      {4, rows({".......", "..##...", ".####..", ".####..", "..##...", ".......", "......."})},
+      {5, rows({".......", "..###..", ".#####.", ".#####.", ".#####.", "..###..", "......."})},
+  };
+  for (const Case& c : cases) {
+    Surface32 s(7, 7);
+    Selected pen(s.dc(), CreatePen(PS_SOLID, c.width, kRed));
+    MoveToEx(s.dc(), 3, 3, nullptr);
+    LineTo(s.dc(), 3, 3);
+    EXPECT_EQ(s.map(kWhite), c.expected) << "width " << c.width;
+  }
+}
+
+// Between its ends a wide line is the segment moved both ways by half the
+// width across it, corners rounded to whole pixels: away from the segment
+// on the side towards positive x, to the nearest pixel on the other.
+TEST(LineTo, WidePenSidesAreTheSegmentMovedByTheRoundedHalfWidth) {
+  struct Case {
+    int width;
+    POINT from, to;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {2, {1, 6}, {9, 2},
+       rows({"...........", "........##.", ".......###.", ".....#####.", "...#####...", "######.....", "####.......",
+             "...........", "..........."})},
+      {3, {1, 6}, {9, 2},
+       rows({"...........", ".........#.", "......#####", "....######.", "..########.", "########...", "######.....",
+             ".###.......", "..........."})},
+      {4, {2, 2}, {8, 5},
+       rows({".##........", "#####......", "#######....", ".########..", ".#########.", "...#######.", ".....####..",
+             "...........", "..........."})},
+  };
+  for (const Case& c : cases) {
+    Surface32 s(11, 9);
+    Selected pen(s.dc(), CreatePen(PS_SOLID, c.width, kRed));
+    MoveToEx(s.dc(), c.from.x, c.from.y, nullptr);
+    LineTo(s.dc(), c.to.x, c.to.y);
+    EXPECT_EQ(s.map(kWhite), c.expected) << "width " << c.width;
+    // Drawn the other way round: the same pixels.
+    s.clear(0xFFFFFFFFu);
+    MoveToEx(s.dc(), c.to.x, c.to.y, nullptr);
+    LineTo(s.dc(), c.from.x, c.from.y);
+    EXPECT_EQ(s.map(kWhite), c.expected) << "width " << c.width << " reversed";
+  }
+}
+
 TEST(LineTo, FarAwayEndPointsClipWithoutOverflow) {
   Surface32 s(16, 12);
   Selected pen(s.dc(), CreatePen(PS_SOLID, 1, kRed));

@@ -50,7 +50,9 @@ TEST(Robustness, RandomOperationsWithExtremeArguments) {
       const int a = extreme(random), b = extreme(random), c = extreme(random), d = extreme(random);
       switch (step % 12) {
         case 0: {
-          HPEN pen = CreatePen(PS_SOLID, std::uniform_int_distribution<int>(0, 9)(random), RGB(a, b, c));
+          // Mostly ordinary widths, now and then an extreme one.
+          const int width = step % 36 == 0 ? extreme(random) : std::uniform_int_distribution<int>(0, 9)(random);
+          HPEN pen = CreatePen(PS_SOLID, width, RGB(a, b, c));
           HGDIOBJ previous = SelectObject(dc, pen);
           MoveToEx(dc, a, b, nullptr);
           LineTo(dc, c, d);
