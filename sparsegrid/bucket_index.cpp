@@ -37,6 +37,22 @@ std::vector<double> Edges(double lo, double hi, int count) {
 }
 }  // namespace
 
+inline int BucketIndex::CellOf(double v, const std::vector<double>& edges, double cellsPerUnit) {
+    int n = static_cast<int>(edges.size()) - 1;
+    if (n == 1) return 0;
+    // Only a first guess (a NaN one gives cell 0): the edge tests below decide.
+    // Truncation is the floor here, as the guess is positive where it is cast.
+    double guess = (v - edges.front()) * cellsPerUnit;
+    int c = !(guess > 0.0) ? 0 : guess >= n - 1 ? n - 1 : static_cast<int>(guess);
+    auto e = [&](int i) { return edges[static_cast<std::size_t>(i)]; };
+    while (c > 0 && v < e(c)) --c;
+    while (c < n - 1 && v >= e(c + 1)) ++c;
+    return c;
+}
+
+inline int BucketIndex::Column(double x) const { return CellOf(x, xEdges_, xCellsPerUnit_); }
+inline int BucketIndex::Row(double y) const { return CellOf(y, yEdges_, yCellsPerUnit_); }
+
 BucketIndex::BucketIndex(const std::vector<Sample>& samples) : samples_(samples) {
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     int finite = 0;
@@ -80,19 +96,6 @@ BucketIndex::BucketIndex(const std::vector<Sample>& samples) : samples_(samples)
         ys_[at] = samples[i].y;
         indexes_[at] = static_cast<int>(i);
     }
-}
-
-int BucketIndex::CellOf(double v, const std::vector<double>& edges, double cellsPerUnit) {
-    int n = static_cast<int>(edges.size()) - 1;
-    if (n == 1) return 0;
-    // Only a first guess (a NaN one gives cell 0): the edge tests below decide.
-    // Truncation is the floor here, as the guess is positive where it is cast.
-    double guess = (v - edges.front()) * cellsPerUnit;
-    int c = !(guess > 0.0) ? 0 : guess >= n - 1 ? n - 1 : static_cast<int>(guess);
-    auto e = [&](int i) { return edges[static_cast<std::size_t>(i)]; };
-    while (c > 0 && v < e(c)) --c;
-    while (c < n - 1 && v >= e(c + 1)) ++c;
-    return c;
 }
 
 void BucketIndex::CollectCell(int column, int row, double x, double y, const NodeRule& rule, double ceiling,

@@ -35,9 +35,10 @@ private:
     void CollectCell(int column, int row, double x, double y, const NodeRule& rule, double ceiling,
                      NearestSelection& selection) const;
     void CollectSideList(double x, double y, const NodeRule& rule, double ceiling, NearestSelection& selection) const;
-    static int CellOf(double v, const std::vector<double>& edges, double cellsPerUnit);
-    int Column(double x) const { return CellOf(x, xEdges_, xCellsPerUnit_); }
-    int Row(double y) const { return CellOf(y, yEdges_, yCellsPerUnit_); }
+    // Inline in the source: every search asks them a few times.
+    static inline int CellOf(double v, const std::vector<double>& edges, double cellsPerUnit);
+    inline int Column(double x) const;
+    inline int Row(double y) const;
 
     int columns_ = 1, rows_ = 1;
     // Cell c along X spans [xEdges_[c], xEdges_[c + 1]); a sample in cell c > 0

@@ -47,7 +47,8 @@ NearestNodes::NearestNodes(const std::vector<Sample>& samples, const NodeRule& r
     low_ = std::max(rule.SquaredTolerance(), kPlainLowest);
     high_ = std::min(rule.SquaredRadius(), kPlainHighest);
     within_.resize(samples.size());
-    previous_.resize(k_);
+    previousXs_.resize(k_);
+    previousYs_.resize(k_);
 }
 
 void NearestNodes::EvaluateRow(double y, const std::vector<double>& xs, const int* flags,
@@ -137,20 +138,24 @@ double NearestNodes::PreviousCandidatesBound(double x, double y) const {
     // their distances from this node, so its k nearest lie within it too.
     // The distances are computed exactly as in the pass over the buckets,
     // so those k pass the bound there.
-    double bound = 0.0;
+    // Raising to the plateau keeps the order, so it can wait for the largest.
+    double farthest = 0.0;
     for (std::size_t i = 0; i < previousCount_; ++i) {
-        const Sample& s = samples_[static_cast<std::size_t>(previous_[i])];
-        double dx = x - s.x;
-        double dy = y - s.y;
-        bound = std::max(bound, rule_.Raise(dx * dx + dy * dy));
+        double dx = x - previousXs_[i];
+        double dy = y - previousYs_[i];
+        farthest = std::max(farthest, dx * dx + dy * dy);
     }
-    return bound;
+    return rule_.Raise(farthest);
 }
 
 void NearestNodes::Remember(bool full, const Entry* kept, std::size_t count) {
     previousFull_ = full;
     previousCount_ = count;
-    for (std::size_t i = 0; i < count; ++i) previous_[i] = kept[i].index;
+    for (std::size_t i = 0; i < count; ++i) {
+        const Sample& s = samples_[static_cast<std::size_t>(kept[i].index)];
+        previousXs_[i] = s.x;
+        previousYs_[i] = s.y;
+    }
 }
 
 }  // namespace sparsegrid

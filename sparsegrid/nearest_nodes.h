@@ -57,7 +57,7 @@ private:
     double low_ = 0.0, high_ = 0.0;
     // The last node computed in the row, when it had k samples within the bound.
     bool previousFull_ = false;
-    std::vector<int> previous_;  // its candidates' stored positions (room for k)
+    std::vector<double> previousXs_, previousYs_;  // its candidates' places (room for k)
     std::size_t previousCount_ = 0;
 };
 
