@@ -52,6 +52,13 @@ const Case kCases[] = {
     {"RadiusBelowEverySample", kPair, With(2, 2.0, 0.4, 0.1), 1.0, 0, 0.0, 0},
     {"RadiusIsInclusive", kPair, With(2, 2.0, 1.0, 0.1), 1.0, 0, 2.0, 2},
     {"RadiusIsInclusiveOtherPower", kPair, With(2, 3.0, 1.0, 0.1), 1.0, 0, 2.0, 2},
+    // 1.72^2 + 0.668^2 rounds to R^2 exactly; fused into one rounding it would
+    // lie beyond. Eight samples near the row, all candidates: the vector sums
+    // test the range.
+    {"RadiusIsInclusiveAsSquaresRound",
+     {{1.72, 0.668, 4, 1}, {1, 0, 2, 1}, {5, 0, 1, 1}, {-5, 0, 1, 1}, {5, 1, 1, 1}, {-5, 1, 1, 1}, {5, -1, 1, 1},
+      {-5, -1, 1, 1}},
+     With(8, 2.0, 1.8451623234826793, 0.1), 0, 0, (4 / 3.404624 + 2 / 1.0) / (1 / 3.404624 + 1 / 1.0), 2},
     {"OutOfRangeNeitherAddsNorCounts", kPair, With(2, 2.0, 1.4, 0.1), 0.5, 0, 1.0, 1},
     {"Plateau", {{1, 0, 10, 1}, {3, 0, 20, 1}}, With(2, 2.0, 100, 0.0, 4.0), 0, 0, 170.0 / 13.0, 2},
     {"PlateauMakesTiesStoredOrderDecides", {{0.5, 0, 10, 1}, {0.1, 0, 20, 1}}, With(1, 2.0, 100, 0.0, 1.0), 0, 0,
