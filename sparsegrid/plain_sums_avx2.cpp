@@ -5,7 +5,11 @@
 #include <immintrin.h>
 
 // Only after every system header: inline code of those must stay baseline.
+#ifdef __clang__
+#pragma clang attribute push(__attribute__((target("avx2,fma"))), apply_to = function)
+#else
 #pragma GCC target("avx2,fma")
+#endif
 
 #include "sparsegrid/plain_sums_kernel.h"
 
@@ -26,4 +30,8 @@ void PlainSumsAvx2(const PlainColumns& c, const double* x, std::size_t nodes, do
 }
 
 }  // namespace sparsegrid
+
+#ifdef __clang__
+#pragma clang attribute pop
+#endif
 #endif
