@@ -6,9 +6,10 @@
 namespace sparsegrid {
 
 namespace {
-// Samples per block: the three columns that unit weights read take 24 KiB,
-// which stay in the nearest cache while the row goes over them.
-constexpr std::size_t kBlock = 1024;
+// Samples per block: the three columns that unit weights read take 96 KiB,
+// which stay in the second-level cache while the row goes over them (fewer,
+// longer passes save more than a block within the first level would).
+constexpr std::size_t kBlock = 4096;
 }  // namespace
 
 AllSamplesNodes::AllSamplesNodes(const std::vector<Sample>& samples, const NodeRule& rule, std::size_t columns)

@@ -12,8 +12,8 @@ namespace sparsegrid {
 
 // Nodes for which every sample is a candidate (k at least the sample count):
 // no selection, one pass over the samples per node. A row is taken a block of
-// samples at a time, every node of the row per block, so that the block stays
-// in the nearest cache while the row goes over it.
+// samples at a time, every node of the row per block (two nodes per pass), so
+// that the block stays in cache while the row goes over it.
 class AllSamplesNodes {
 public:
     // May throw std::bad_alloc.

@@ -148,41 +148,56 @@ TEST(ReferenceComparison, ManySamplesFewNearestAgreeWithThePlainPass) {
     }
 }
 
-// Every sample a candidate, with more samples than one block of the fast sums
-// and a count that leaves a tail: samples on nodes (two on one), nodes with
-// every sample in range beside nodes that must test the range, plateau and weights.
-TEST(ReferenceComparison, ManySamplesAllCandidatesAgreeWithThePlainPass) {
-    struct Case {
-        double radius, tolerance, plateau;
-        bool unitWeights;
-    };
+struct AllCandidatesCase {
+    double radius, tolerance, plateau;
+    bool unitWeights;
+};
+
+// Every sample a candidate: random samples on [0, 40]^2 with some on nodes
+// (two on one), against the plain pass on the rows `ys`.
+void ExpectAllCandidatesAgree(std::size_t sampleCount, const std::vector<double>& ys, AllCandidatesCase c) {
     const std::vector<double> xs = {-3, 4, 11.5, 20, 27.25, 35, 44};
-    const std::vector<double> ys = {-2, 17, 39};
-    for (Case c : {Case{1e9, 0.1, 0.0, true}, Case{15, 0.1, 0.0, false}, Case{45, 0.1, 0.0, true},
-                   Case{1e9, 0.0, 0.3, false}, Case{30, 0.5, 0.2, true}}) {
-        std::mt19937 random(5);
-        std::uniform_real_distribution<double> place(0.0, 40.0), value(1.0, 10.0), weight(0.5, 2.0);
-        std::vector<Sample> samples(2103);
-        for (Sample& s : samples) s = {place(random), place(random), value(random), c.unitWeights ? 1.0 : weight(random)};
-        samples[100] = {20, 17, 5.0, 1.0};
-        samples[1500] = {20.01, 17, 7.0, 1.0};
-        samples[2000] = {4, 39, 2.0, 1.0};
-        Settings settings;
-        settings.nearestPoints = static_cast<int>(samples.size());
-        settings.searchRadius = c.radius;
-        settings.tolerance = c.tolerance;
-        settings.plateau = c.plateau;
-        NodeEvaluator evaluator(samples, settings, xs);
-        for (double y : ys) {
-            const std::vector<NodeResult>& row = evaluator.EvaluateRow(y, nullptr);
-            for (std::size_t i = 0; i < xs.size(); ++i) {
-                NodeResult want = testing::ReferenceNode(samples, settings, xs[i], y);
-                SCOPED_TRACE(::testing::Message() << "R " << c.radius << " tolerance " << c.tolerance << " plateau "
-                                                  << c.plateau << " node " << xs[i] << ", " << y);
-                ExpectClose(row[i].value, want.value, "value");
-                EXPECT_EQ(row[i].count, want.count);
-            }
+    std::mt19937 random(5);
+    std::uniform_real_distribution<double> place(0.0, 40.0), value(1.0, 10.0), weight(0.5, 2.0);
+    std::vector<Sample> samples(sampleCount);
+    for (Sample& s : samples) s = {place(random), place(random), value(random), c.unitWeights ? 1.0 : weight(random)};
+    samples[100] = {20, 17, 5.0, 1.0};
+    samples[1500] = {20.01, 17, 7.0, 1.0};
+    samples[2000] = {4, 39, 2.0, 1.0};
+    Settings settings;
+    settings.nearestPoints = static_cast<int>(samples.size());
+    settings.searchRadius = c.radius;
+    settings.tolerance = c.tolerance;
+    settings.plateau = c.plateau;
+    NodeEvaluator evaluator(samples, settings, xs);
+    for (double y : ys) {
+        const std::vector<NodeResult>& row = evaluator.EvaluateRow(y, nullptr);
+        for (std::size_t i = 0; i < xs.size(); ++i) {
+            NodeResult want = testing::ReferenceNode(samples, settings, xs[i], y);
+            SCOPED_TRACE(::testing::Message() << sampleCount << " samples, R " << c.radius << " tolerance "
+                                              << c.tolerance << " plateau " << c.plateau << " node " << xs[i] << ", "
+                                              << y);
+            ExpectClose(row[i].value, want.value, "value");
+            EXPECT_EQ(row[i].count, want.count);
         }
+    }
+}
+
+// A sample count that leaves a tail after the pairs of vectors; nodes with
+// every sample in range beside nodes that must test the range; plateau and weights.
+TEST(ReferenceComparison, ManySamplesAllCandidatesAgreeWithThePlainPass) {
+    for (AllCandidatesCase c : {AllCandidatesCase{1e9, 0.1, 0.0, true}, AllCandidatesCase{15, 0.1, 0.0, false},
+                                AllCandidatesCase{45, 0.1, 0.0, true}, AllCandidatesCase{1e9, 0.0, 0.3, false},
+                                AllCandidatesCase{30, 0.5, 0.2, true}}) {
+        ExpectAllCandidatesAgree(2103, {-2, 17, 39}, c);
+    }
+}
+
+// More samples near a row than one block of the every-sample sums takes: the
+// blocks' sums and counts add up.
+TEST(ReferenceComparison, SamplesBeyondOneBlockAgreeWithThePlainPass) {
+    for (AllCandidatesCase c : {AllCandidatesCase{1e9, 0.1, 0.0, true}, AllCandidatesCase{45, 0.1, 0.0, false}}) {
+        ExpectAllCandidatesAgree(4103, {17}, c);
     }
 }
 
