@@ -1,6 +1,8 @@
 // Bitmaps: compatible bitmaps, DIB sections, and reading and writing their
 // rows in a caller's DIB format.
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -20,9 +22,12 @@ HBITMAP addBitmap(std::unique_ptr<Surface> surface, bool dibSection) {
   return static_cast<HBITMAP>(objects().add(std::move(bitmap)));
 }
 
-// Picture row of scan line `line` in a DIB of `rows` rows: scan lines count
-// from the bottom in a bottom-up DIB.
-int pictureRow(int line, int rows, bool bottomUp) { return bottomUp ? rows - 1 - line : line; }
+// Replaces a size by its magnitude; false for the one int without one.
+bool magnitude(int& size) {
+  if (size == INT32_MIN) return false;
+  size = std::abs(size);
+  return true;
+}
 
 // Copies n pixels between views: as stored when both have the same format,
 // otherwise through their colours.
@@ -39,32 +44,37 @@ void transferRow(const PixelView& from, int fromRow, const PixelView& to, int to
 }
 
 // Copies scan lines [start, start + lines) between a bitmap and a caller's
-// DIB of the given format, in either direction. Scan line k is the same in
-// both: counted from the bottom when the DIB is bottom-up. DIB rows the
-// bitmap has no line for are cleared when reading. Returns the lines copied.
-int transferLines(const PixelView& bitmap, const PixelView& dib, const DibFormat& format, UINT start, UINT lines,
+// DIB of the given format, in either direction. Scan lines count from the
+// bottom of the DIB, whose top row lies on the bitmap's top row; the caller's
+// buffer holds just the lines copied, in the DIB's row order. DIB rows the
+// bitmap has no row for are cleared when reading. Returns the lines copied.
+int transferLines(const PixelView& bitmap, const DibFormat& format, const void* bits, UINT start, UINT lines,
                   bool toDib) {
   if (start >= static_cast<UINT>(format.height)) return 0;
   const int count = static_cast<int>(std::min<UINT>(lines, static_cast<UINT>(format.height) - start));
+  if (count == 0) return 0;
+  DibFormat block = format;
+  block.height = count;
+  block.bottomUp = false;  // rows addressed as stored
+  PixelView dib = block.view(bits);
+  ColorMatcher matcher;
+  dib.matcher = &matcher;
   const int n = std::min(bitmap.width, dib.width);
   std::vector<COLORREF> buffer;
-  int copied = 0;
   for (int k = 0; k < count; ++k) {
     const int line = static_cast<int>(start) + k;
-    const int dibRow = pictureRow(line, format.height, format.bottomUp);
-    const int bitmapRow = pictureRow(line, bitmap.height, format.bottomUp);
-    if (bitmapRow < 0 || bitmapRow >= bitmap.height) {
-      if (toDib) std::memset(dib.row(dibRow), 0, static_cast<std::size_t>(format.stride));
-      continue;
-    }
+    const int bitmapRow = format.height - 1 - line;
+    const int stored = format.bottomUp ? k : count - 1 - k;
+    // Rows read into the DIB start cleared, padding included.
+    if (toDib) std::memset(dib.row(stored), 0, static_cast<std::size_t>(format.stride));
+    if (bitmapRow >= bitmap.height) continue;
     if (toDib) {
-      transferRow(bitmap, bitmapRow, dib, dibRow, n, buffer);
+      transferRow(bitmap, bitmapRow, dib, stored, n, buffer);
     } else {
-      transferRow(dib, dibRow, bitmap, bitmapRow, n, buffer);
+      transferRow(dib, stored, bitmap, bitmapRow, n, buffer);
     }
-    ++copied;
   }
-  return copied;
+  return count;
 }
 
 // Fills in a caller's header and colour table for a format request.
@@ -88,7 +98,8 @@ using namespace detail;
 HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height) {
   Guard guard(gdiLock());
   const DCObject* context = lookup<DCObject>(dc);
-  if (context == nullptr || width < 0 || height < 0) return nullptr;
+  // Negative sizes count by their magnitude.
+  if (context == nullptr || !magnitude(width) || !magnitude(height)) return nullptr;
   if (width == 0 || height == 0) {
     return addBitmap(Surface::create(1, -1, 1, nullptr, defaultTable(1)), false);
   }
@@ -109,7 +120,7 @@ HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height) {
 }
 
 HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, const void* bits) {
-  if (planes != 1 || width < 0 || height < 0) return nullptr;
+  if (planes != 1 || !magnitude(width) || !magnitude(height)) return nullptr;
   if (width == 0 || height == 0) {
     width = 1;
     height = 1;
@@ -172,21 +183,18 @@ int GetDIBits(HDC dc, HBITMAP bitmap, UINT start, UINT lines, LPVOID bits, LPBIT
   }
   DibFormat format;
   if (!parseDib(info, DIB_RGB_COLORS, nullptr, format)) return 0;
-  // Palette formats take the bitmap's own table when the depth matches,
-  // otherwise a default one; pixels map to their nearest entry.
+  // Palette formats get the whole table of their depth, whatever biClrUsed
+  // said: the bitmap's own when the depth matches, a default one otherwise;
+  // pixels map to their nearest entry.
   if (format.bpp <= 8) {
-    // The caller's header has room for as many entries as it says it uses.
-    const std::size_t room = format.table.size();
     format.table = surface.bpp() == format.bpp ? surface.table() : defaultTable(format.bpp);
-    format.table.resize(std::min(format.table.size(), room));
+    header.biClrUsed = 0;
     writeTable(info, format.table, usage);
   }
   header.biSizeImage = static_cast<DWORD>(format.imageBytes);
   if (bits == nullptr) return surface.height();
-  PixelView out = format.view(bits);
-  ColorMatcher matcher;
-  out.matcher = &matcher;
-  return transferLines(surface.view(), out, format, start, lines, true);
+  // A request that copies no line still answers 1.
+  return std::max(1, transferLines(surface.view(), format, bits, start, lines, true));
 }
 
 int SetDIBits(HDC dc, HBITMAP bitmap, UINT start, UINT lines, const void* bits, const BITMAPINFO* info,
@@ -197,8 +205,7 @@ int SetDIBits(HDC dc, HBITMAP bitmap, UINT start, UINT lines, const void* bits, 
   DibFormat format;
   if (object == nullptr || !object->surface || bits == nullptr || !parseDib(info, usage, context, format))
     return 0;
-  Surface& surface = *object->surface;
-  return transferLines(surface.view(), format.view(bits), format, start, lines, false);
+  return transferLines(object->surface->view(), format, bits, start, lines, false);
 }
 
 UINT GetDIBColorTable(HDC dc, UINT start, UINT count, RGBQUAD* colors) {

@@ -1,6 +1,7 @@
 // Block transfers: pattern fills, copies between contexts, stretched DIB
-// output and alpha blending. Each maps destination pixels to source pixels
-// (nearest, by pixel centres) and writes through the destination Painter.
+// output and alpha blending. Destination pixels are mapped onto source pixels
+// axis by axis (stretch_map.h), combined by the ternary raster operation and
+// written through the destination Painter.
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -10,120 +11,33 @@
 #include "platform/gdi.h"
 #include "platform/objects.h"
 #include "platform/painter.h"
+#include "platform/raster_op.h"
+#include "platform/stretch_map.h"
 
 namespace gdi {
 namespace detail {
 namespace {
 
-__extension__ typedef __int128 Wide;
-
-// A rectangle given by origin and signed extent, as the blit functions take
-// it: a negative extent runs left of (or above) the origin and mirrors.
-struct Extent {
-  std::int64_t origin;
-  std::int64_t size;  // positive after normalising
-  bool mirrored;
-};
-
-Extent normalise(std::int64_t origin, std::int64_t size) {
-  if (size < 0) return Extent{origin + size, -size, true};
-  return Extent{origin, size, false};
-}
-
-// Source coordinate of destination offset j in [0, dest.size): the source
-// pixel under the destination pixel's centre.
-std::int64_t sourceOffset(std::int64_t j, const Extent& dest, const Extent& source, bool mirror) {
-  const std::int64_t k =
-      static_cast<std::int64_t>((Wide{2 * j + 1} * source.size) / (Wide{2} * dest.size));
-  return source.origin + (mirror ? source.size - 1 - k : k);
-}
-
-// Copies the source rectangle onto the destination rectangle through the
-// painter. Source pixels outside the source view are left unpainted.
-void stretchCopy(Painter& painter, const PixelView& source, Extent dx, Extent dy, Extent sx, Extent sy) {
-  if (!painter.active() || !source.valid() || dx.size == 0 || dy.size == 0 || sx.size == 0 || sy.size == 0)
-    return;
-  const bool mirrorX = dx.mirrored != sx.mirrored, mirrorY = dy.mirrored != sy.mirrored;
-  const RECT& box = painter.box();
-  const std::int64_t left = std::max<std::int64_t>(box.left, dx.origin);
-  const std::int64_t right = std::min<std::int64_t>(box.right, dx.origin + dx.size);
-  const std::int64_t top = std::max<std::int64_t>(box.top, dy.origin);
-  const std::int64_t bottom = std::min<std::int64_t>(box.bottom, dy.origin + dy.size);
-  if (left >= right || top >= bottom) return;
-  // Source column of each destination column in [left, right), -1 outside.
-  std::vector<int> columns(static_cast<std::size_t>(right - left));
-  for (std::int64_t x = left; x < right; ++x) {
-    const std::int64_t s = sourceOffset(x - dx.origin, dx, sx, mirrorX);
-    columns[static_cast<std::size_t>(x - left)] = s >= 0 && s < source.width ? static_cast<int>(s) : -1;
-  }
-  std::vector<COLORREF> colors(columns.size());
-  const PixelView& dest = painter.view();
-  for (std::int64_t y = top; y < bottom; ++y) {
-    const std::int64_t s = sourceOffset(y - dy.origin, dy, sy, mirrorY);
-    if (s < 0 || s >= source.height) continue;
-    const BYTE* sourceRow = source.row(static_cast<int>(s));
-    const int row = static_cast<int>(y);
-    painter.forEachPiece(row, left, right, [&](int a, int b) {
-      // Write runs of pixels that have a source.
-      int x = a;
-      while (x < b) {
-        while (x < b && columns[static_cast<std::size_t>(x - left)] < 0) ++x;
-        const int runStart = x;
-        while (x < b && columns[static_cast<std::size_t>(x - left)] >= 0) {
-          colors[static_cast<std::size_t>(x - runStart)] =
-              source.decode(source.raw(sourceRow, columns[static_cast<std::size_t>(x - left)]));
-          ++x;
-        }
-        if (x > runStart) dest.writeRow(row, runStart, x - runStart, colors.data());
-      }
-    });
-  }
-}
-
-// The raster operations that need no source.
-bool patternFill(DCObject& dc, std::int64_t x, std::int64_t y, std::int64_t w, std::int64_t h, DWORD rop) {
-  COLORREF color = 0;
-  bool invert = false;
-  switch (rop) {
-    case PATCOPY: {
-      const BrushObject* brush = lookup<BrushObject>(dc.brush);
-      if (brush == nullptr) return false;
-      if (brush->style == BS_NULL) return true;
-      color = resolveColor(dc, brush->color);
-      break;
-    }
-    case BLACKNESS: color = RGB(0, 0, 0); break;
-    case WHITENESS: color = RGB(255, 255, 255); break;
-    case DSTINVERT: invert = true; break;
-    default: return false;
-  }
-  Painter painter(dc);
-  if (!painter.active()) return true;
-  const Extent ex = normalise(x, w), ey = normalise(y, h);
-  const std::int64_t top = std::max<std::int64_t>(ey.origin, painter.box().top);
-  const std::int64_t bottom = std::min<std::int64_t>(ey.origin + ey.size, painter.box().bottom);
-  for (std::int64_t row = top; row < bottom; ++row) {
-    const int r = static_cast<int>(row);
-    if (invert) {
-      painter.forEachPiece(r, ex.origin, ex.origin + ex.size, [&](int a, int b) { painter.view().invert(r, a, b); });
-    } else {
-      painter.fill(r, ex.origin, ex.origin + ex.size, color);
-    }
-  }
-  return true;
-}
-
-// A source view that stays valid while the destination is written: a copy
-// when both are the same bitmap.
-struct SourcePixels {
+// The source side of a transfer: its pixels (a copy when source and
+// destination are the same bitmap) and how they become destination values.
+struct Source {
   PixelView view;
   std::vector<BYTE> copy;
+  // Monochrome device bitmaps give their two values the destination's text
+  // (0) and background (1) colours.
+  bool monoDevice = false;
+  // Colour sources into a monochrome destination: this colour becomes 1,
+  // every other one 0.
+  COLORREF background = 0;
 };
 
-bool sourceOf(DCObject& source, const DCObject& dest, SourcePixels& out) {
+bool sourceOf(DCObject& source, const DCObject& dest, Source& out) {
   Surface* surface = surfaceOf(source);
   if (surface == nullptr) return false;
   out.view = surface->view();
+  const BitmapObject* bitmap = lookup<BitmapObject>(source.bitmap);
+  out.monoDevice = surface->bpp() == 1 && bitmap != nullptr && !bitmap->dibSection;
+  out.background = resolveColor(source, source.bkColor);
   if (surface == surfaceOf(dest)) {
     out.copy.assign(surface->bits(), surface->bits() + surface->byteSize());
     out.view.bits = out.copy.data();
@@ -131,17 +45,146 @@ bool sourceOf(DCObject& source, const DCObject& dest, SourcePixels& out) {
   return true;
 }
 
+// Turns source pixels (as stored) into destination values.
+class Converter {
+ public:
+  Converter(const Source& source, const PixelView& dest, const DCObject& destContext)
+      : source_(source.view), dest_(dest), background_(source.background) {
+    if (source_.sameFormat(dest_)) {
+      mode_ = Mode::Raw;
+    } else if (source.monoDevice) {
+      mode_ = Mode::FromMono;
+      mono_[0] = dest_.encode(resolveColor(destContext, destContext.textColor));
+      mono_[1] = dest_.encode(resolveColor(destContext, destContext.bkColor));
+    } else if (dest_.bpp == 1 && source_.bpp != 1) {
+      mode_ = Mode::ToMono;
+    }
+  }
+
+  std::uint32_t operator()(std::uint32_t raw) const {
+    switch (mode_) {
+      case Mode::Raw: return raw;
+      case Mode::FromMono: return mono_[raw & 1u];
+      case Mode::ToMono: return source_.decode(raw) == background_ ? 1u : 0u;
+      case Mode::Colour: break;
+    }
+    return dest_.encode(source_.decode(raw));
+  }
+
+ private:
+  enum class Mode { Raw, FromMono, ToMono, Colour };
+  const PixelView& source_;
+  const PixelView& dest_;
+  COLORREF background_;
+  Mode mode_ = Mode::Colour;
+  std::uint32_t mono_[2] = {0, 0};
+};
+
+// How a shrinking stretch folds the source pixels of one destination pixel.
+enum class Fold { Sample, And, Or };
+
+Fold foldOf(const DCObject& dc) {
+  switch (dc.stretchMode) {
+    case BLACKONWHITE: return Fold::And;
+    case WHITEONBLACK: return Fold::Or;
+    default: return Fold::Sample;
+  }
+}
+
+// The stored value folded from the source block [cols] x [rows].
+std::uint32_t folded(const PixelView& view, Fold fold, const AxisPixel& col, const AxisPixel& row) {
+  if (fold == Fold::Sample) return view.raw(view.row(row.pick), col.pick);
+  std::uint32_t value = fold == Fold::And ? ~std::uint32_t{0} : 0;
+  for (int y = row.low; y <= row.high; ++y) {
+    const BYTE* r = view.row(y);
+    for (int x = col.low; x <= col.high; ++x) value = fold == Fold::And ? value & view.raw(r, x) : value | view.raw(r, x);
+  }
+  return value;
+}
+
+// The brush as a destination value, for operations that use it; false when
+// the brush paints nothing.
+bool patternOf(DCObject& dc, const PixelView& view, std::uint32_t& out) {
+  const BrushObject* brush = lookup<BrushObject>(dc.brush);
+  if (brush == nullptr || brush->style == BS_NULL) return false;
+  out = view.encode(resolveColor(dc, brush->color));
+  return true;
+}
+
+// Operations without a source over [x, x + w) x [y, y + h).
+bool patternFill(DCObject& dc, std::int64_t x, std::int64_t y, std::int64_t w, std::int64_t h, RasterOp op) {
+  if (op.usesSource()) return false;
+  Painter painter(dc);
+  if (!painter.active()) return true;
+  const PixelView& view = painter.view();
+  std::uint32_t pattern = 0;
+  if (op.usesPattern() && !patternOf(dc, view, pattern)) return true;
+  const Extent ex = Extent::of(x, w), ey = Extent::of(y, h);
+  const std::int64_t top = std::max<std::int64_t>(ey.origin, painter.box().top);
+  const std::int64_t bottom = std::min<std::int64_t>(ey.origin + ey.size, painter.box().bottom);
+  const std::uint32_t mask = view.valueMask();
+  for (std::int64_t row = top; row < bottom; ++row) {
+    const int r = static_cast<int>(row);
+    if (!op.usesDest()) {
+      painter.fillStored(r, ex.origin, ex.origin + ex.size, op.apply(pattern, 0, 0) & mask);
+      continue;
+    }
+    BYTE* bits = view.row(r);
+    painter.forEachPiece(r, ex.origin, ex.origin + ex.size, [&](int a, int b) {
+      for (int px = a; px < b; ++px) view.store(bits, px, op.apply(pattern, 0, view.raw(bits, px)) & mask);
+    });
+  }
+  return true;
+}
+
+// Copies the source rectangle onto the destination rectangle through the
+// painter, combining source, brush and destination by the operation.
+void stretchCopy(DCObject& dc, const Source& source, const Extent dx, const Extent dy, const Extent sx,
+                 const Extent sy, RasterOp op, Fold fold) {
+  Painter painter(dc);
+  if (!painter.active() || !source.view.valid() || dx.size == 0 || dy.size == 0 || sx.size == 0 || sy.size == 0)
+    return;
+  const PixelView& dest = painter.view();
+  std::uint32_t pattern = 0;
+  if (op.usesPattern() && !patternOf(dc, dest, pattern)) return;
+  const RECT& box = painter.box();
+  const std::int64_t left = std::max<std::int64_t>(box.left, dx.origin);
+  const std::int64_t right = std::min<std::int64_t>(box.right, dx.origin + dx.size);
+  const std::int64_t top = std::max<std::int64_t>(box.top, dy.origin);
+  const std::int64_t bottom = std::min<std::int64_t>(box.bottom, dy.origin + dy.size);
+  if (left >= right || top >= bottom) return;
+  const std::vector<AxisPixel> columns = mapAxis(dx, sx, source.view.width, left, right, AxisKind::Columns);
+  const std::vector<AxisPixel> rows = mapAxis(dy, sy, source.view.height, top, bottom, AxisKind::Rows);
+  const Converter convert(source, dest, dc);
+  const std::uint32_t mask = dest.valueMask();
+  for (std::int64_t y = top; y < bottom; ++y) {
+    const AxisPixel& row = rows[static_cast<std::size_t>(y - top)];
+    if (row.pick < 0) continue;
+    const int r = static_cast<int>(y);
+    BYTE* destRow = dest.row(r);
+    painter.forEachPiece(r, left, right, [&](int a, int b) {
+      for (int px = a; px < b; ++px) {
+        const AxisPixel& col = columns[static_cast<std::size_t>(px - left)];
+        if (col.pick < 0) continue;
+        const std::uint32_t s = convert(folded(source.view, fold, col, row));
+        const std::uint32_t d = op.usesDest() ? dest.raw(destRow, px) : 0;
+        dest.store(destRow, px, op.apply(pattern, s, d) & mask);
+      }
+    });
+  }
+}
+
 BOOL transfer(HDC dest, int x, int y, int width, int height, HDC source, int sourceX, int sourceY,
-              int sourceWidth, int sourceHeight, DWORD rop) {
+              int sourceWidth, int sourceHeight, DWORD rop, bool stretched) {
   DCObject* to = lookup<DCObject>(dest);
   if (to == nullptr) return FALSE;
-  if (rop != SRCCOPY) return patternFill(*to, x, y, width, height, rop) ? TRUE : FALSE;
+  const RasterOp op(rop);
+  if (!op.usesSource()) return patternFill(*to, x, y, width, height, op) ? TRUE : FALSE;
   DCObject* from = lookup<DCObject>(source);
-  SourcePixels pixels;
+  Source pixels;
   if (from == nullptr || !sourceOf(*from, *to, pixels)) return FALSE;
-  Painter painter(*to);
-  stretchCopy(painter, pixels.view, normalise(x, width), normalise(y, height), normalise(sourceX, sourceWidth),
-              normalise(sourceY, sourceHeight));
+  stretchCopy(*to, pixels, Extent::of(x, width), Extent::of(y, height), Extent::of(sourceX, sourceWidth),
+              Extent::of(sourceY, sourceHeight), op, stretched ? foldOf(*to) : Fold::Sample);
   return TRUE;
 }
 
@@ -160,18 +203,18 @@ using namespace detail;
 BOOL PatBlt(HDC dc, int x, int y, int width, int height, DWORD rop) {
   Guard guard(gdiLock());
   DCObject* context = lookup<DCObject>(dc);
-  return context != nullptr && patternFill(*context, x, y, width, height, rop) ? TRUE : FALSE;
+  return context != nullptr && patternFill(*context, x, y, width, height, RasterOp(rop)) ? TRUE : FALSE;
 }
 
 BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int sourceX, int sourceY, DWORD rop) {
   Guard guard(gdiLock());
-  return transfer(dest, x, y, width, height, source, sourceX, sourceY, width, height, rop);
+  return transfer(dest, x, y, width, height, source, sourceX, sourceY, width, height, rop, false);
 }
 
 BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC source, int sourceX, int sourceY,
                 int sourceWidth, int sourceHeight, DWORD rop) {
   Guard guard(gdiLock());
-  return transfer(dest, x, y, width, height, source, sourceX, sourceY, sourceWidth, sourceHeight, rop);
+  return transfer(dest, x, y, width, height, source, sourceX, sourceY, sourceWidth, sourceHeight, rop, true);
 }
 
 int StretchDIBits(HDC dc, int x, int y, int width, int height, int sourceX, int sourceY, int sourceWidth,
@@ -179,18 +222,30 @@ int StretchDIBits(HDC dc, int x, int y, int width, int height, int sourceX, int 
   Guard guard(gdiLock());
   DCObject* context = lookup<DCObject>(dc);
   if (context == nullptr) return 0;
-  const int lines = static_cast<int>(std::min<std::int64_t>(std::llabs(sourceHeight), INT32_MAX));
-  if (rop != SRCCOPY) return patternFill(*context, x, y, width, height, rop) ? lines : 0;
+  const RasterOp op(rop);
   DibFormat format;
+  if (!op.usesSource()) {
+    // The image is not read; the result still counts its rows.
+    if (!patternFill(*context, x, y, width, height, op)) return 0;
+    return info != nullptr && parseDib(info, usage, context, format) ? format.height : 0;
+  }
   if (bits == nullptr || !parseDib(info, usage, context, format)) return 0;
-  // The source rectangle of a bottom-up DIB is measured from its lower-left
-  // corner; turn it into picture rows counted from the top.
-  Extent sy = normalise(sourceY, sourceHeight);
-  if (format.bottomUp) sy.origin = std::int64_t{format.height} - sy.origin - sy.size;
-  Painter painter(*context);
-  stretchCopy(painter, format.view(bits), normalise(x, width), normalise(y, height),
-              normalise(sourceX, sourceWidth), sy);
-  return lines;
+  // The source rectangle is measured from the image's lower-left corner,
+  // except for a top-down image copied without stretching, whose origin is
+  // its upper-left corner; turn it into picture rows counted from the top.
+  Extent sy = Extent::of(sourceY, sourceHeight);
+  if (format.bottomUp || width != sourceWidth || height != sourceHeight)
+    sy.origin = std::int64_t{format.height} - sy.origin - sy.size;
+  const Extent sx = Extent::of(sourceX, sourceWidth);
+  // Nothing of the source rectangle within the image: nothing is drawn.
+  if (sx.origin >= format.width || sx.origin + sx.size <= 0 || sy.origin >= format.height ||
+      sy.origin + sy.size <= 0)
+    return 0;
+  Source source;
+  source.view = format.view(bits);
+  source.background = resolveColor(*context, context->bkColor);
+  stretchCopy(*context, source, Extent::of(x, width), Extent::of(y, height), sx, sy, op, foldOf(*context));
+  return format.height;
 }
 
 BOOL AlphaBlend(HDC dest, int x, int y, int width, int height, HDC source, int sourceX, int sourceY,
@@ -198,7 +253,8 @@ BOOL AlphaBlend(HDC dest, int x, int y, int width, int height, HDC source, int s
   Guard guard(gdiLock());
   DCObject* to = lookup<DCObject>(dest);
   DCObject* from = lookup<DCObject>(source);
-  if (to == nullptr || from == nullptr || blend.BlendOp != AC_SRC_OVER) return FALSE;
+  // The operation is always source-over: BlendOp and BlendFlags are not read.
+  if (to == nullptr || from == nullptr) return FALSE;
   Surface* sourceSurface = surfaceOf(*from);
   if (sourceSurface == nullptr || width < 0 || height < 0 || sourceWidth < 0 || sourceHeight < 0) return FALSE;
   // The source rectangle must lie within the source bitmap.
@@ -221,15 +277,20 @@ BOOL AlphaBlend(HDC dest, int x, int y, int width, int height, HDC source, int s
   const Extent dx{x, width, false}, dy{y, height, false};
   const Extent sx{sourceX, sourceWidth, false}, sy{sourceY, sourceHeight, false};
   const RECT& box = painter.box();
+  const std::int64_t left = std::max<std::int64_t>(box.left, x);
+  const std::int64_t right = std::min<std::int64_t>(box.right, std::int64_t{x} + width);
   const std::int64_t top = std::max<std::int64_t>(box.top, y);
   const std::int64_t bottom = std::min<std::int64_t>(box.bottom, std::int64_t{y} + height);
+  if (left >= right || top >= bottom) return TRUE;
+  const std::vector<AxisPixel> columns = mapAxis(dx, sx, in.width, left, right, AxisKind::Columns);
+  const std::vector<AxisPixel> rows = mapAxis(dy, sy, in.height, top, bottom, AxisKind::Rows);
   for (std::int64_t row = top; row < bottom; ++row) {
     const int r = static_cast<int>(row);
-    const BYTE* sourceRow = in.row(static_cast<int>(sourceOffset(row - y, dy, sy, false)));
+    const BYTE* sourceRow = in.row(rows[static_cast<std::size_t>(row - top)].pick);
     BYTE* destRow = out.row(r);
-    painter.forEachPiece(r, x, std::int64_t{x} + width, [&](int a, int b) {
+    painter.forEachPiece(r, left, right, [&](int a, int b) {
       for (int px = a; px < b; ++px) {
-        const int sc = static_cast<int>(sourceOffset(std::int64_t{px} - x, dx, sx, false));
+        const int sc = columns[static_cast<std::size_t>(px - left)].pick;
         const std::uint32_t sv = in.raw(sourceRow, sc);
         const COLORREF s = in.decode(sv);
         const int sourceAlpha = in.bpp == 32 ? static_cast<int>(sv >> 24) : 0;

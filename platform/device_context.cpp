@@ -47,7 +47,10 @@ void select(HGDIOBJ handle) {
 }
 
 void release(HGDIOBJ handle) {
-  if (GdiObject* object = objects().find(handle)) object->selections = std::max(0, object->selections - 1);
+  GdiObject* object = objects().find(handle);
+  if (object == nullptr) return;
+  object->selections = std::max(0, object->selections - 1);
+  if (object->selections == 0 && object->deletePending) objects().remove(handle);
 }
 
 HDC makeContext(bool memory) {
@@ -76,6 +79,11 @@ void releaseSelections(DCObject& dc) {
     release(h);
 }
 
+void deleteContext(HGDIOBJ dc) {
+  if (DCObject* context = lookup<DCObject>(dc)) releaseSelections(*context);
+  objects().remove(dc);
+}
+
 void swapSelection(HGDIOBJ previous, HGDIOBJ next) {
   select(next);
   release(previous);
@@ -95,8 +103,7 @@ int ReleaseDC(HWND, HDC dc) {
   Guard guard(gdiLock());
   DCObject* context = lookup<DCObject>(dc);
   if (context == nullptr || context->memory) return 0;
-  releaseSelections(*context);
-  objects().remove(dc);
+  deleteContext(dc);
   return 1;
 }
 
@@ -110,8 +117,7 @@ BOOL DeleteDC(HDC dc) {
   Guard guard(gdiLock());
   DCObject* context = lookup<DCObject>(dc);
   if (context == nullptr) return FALSE;
-  releaseSelections(*context);
-  objects().remove(dc);
+  deleteContext(dc);
   return TRUE;
 }
 

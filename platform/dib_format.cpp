@@ -68,25 +68,33 @@ bool parseDib(const BITMAPINFO* info, UINT usage, const DCObject* dc, DibFormat&
   return true;
 }
 
+const BYTE kStaticColors[20][3] = {
+    {0, 0, 0},       {128, 0, 0},     {0, 128, 0},     {128, 128, 0},   {0, 0, 128},
+    {128, 0, 128},   {0, 128, 128},   {192, 192, 192}, {192, 220, 192}, {166, 202, 240},
+    {255, 251, 240}, {160, 160, 164}, {128, 128, 128}, {255, 0, 0},     {0, 255, 0},
+    {255, 255, 0},   {0, 0, 255},     {255, 0, 255},   {0, 255, 255},   {255, 255, 255}};
+
 std::vector<RGBQUAD> defaultTable(int bpp) {
   std::vector<RGBQUAD> table;
   if (bpp == 1) {
     table = {RGBQUAD{0, 0, 0, 0}, RGBQUAD{255, 255, 255, 0}};
   } else if (bpp == 4) {
-    static const BYTE vga[16][3] = {{0, 0, 0},       {128, 0, 0},   {0, 128, 0},   {128, 128, 0},
-                                    {0, 0, 128},     {128, 0, 128}, {0, 128, 128}, {192, 192, 192},
-                                    {128, 128, 128}, {255, 0, 0},   {0, 255, 0},   {255, 255, 0},
-                                    {0, 0, 255},     {255, 0, 255}, {0, 255, 255}, {255, 255, 255}};
-    for (const auto& c : vga) table.push_back(RGBQUAD{c[2], c[1], c[0], 0});
+    static const BYTE colors[16][3] = {{0, 0, 0},       {128, 0, 0},   {0, 128, 0},   {128, 128, 0},
+                                       {0, 0, 128},     {128, 0, 128}, {0, 128, 128}, {128, 128, 128},
+                                       {192, 192, 192}, {255, 0, 0},   {0, 255, 0},   {255, 255, 0},
+                                       {0, 0, 255},     {255, 0, 255}, {0, 255, 255}, {255, 255, 255}};
+    for (const auto& c : colors) table.push_back(RGBQUAD{c[2], c[1], c[0], 0});
   } else if (bpp == 8) {
-    // 6 x 6 x 6 colour cube, then 40 greys between its grey steps.
-    for (int r = 0; r < 6; ++r)
-      for (int g = 0; g < 6; ++g)
-        for (int b = 0; b < 6; ++b)
-          table.push_back(RGBQUAD{static_cast<BYTE>(b * 51), static_cast<BYTE>(g * 51), static_cast<BYTE>(r * 51), 0});
-    for (int i = 1; table.size() < 256; ++i) {
-      const auto v = static_cast<BYTE>(i * 255 / 41);
-      table.push_back(RGBQUAD{v, v, v, 0});
+    // Red in eight steps fastest, then green in eight, blue in four; the
+    // first and last ten entries are the static colours of the default
+    // palette.
+    for (int i = 0; i < 256; ++i) {
+      table.push_back(RGBQUAD{static_cast<BYTE>((i >> 6) * 0x40), static_cast<BYTE>(((i >> 3) & 7) * 0x20),
+                              static_cast<BYTE>((i & 7) * 0x20), 0});
+    }
+    for (int i = 0; i < 20; ++i) {
+      const auto& c = kStaticColors[i];
+      table[static_cast<std::size_t>(i < 10 ? i : 236 + i)] = RGBQUAD{c[2], c[1], c[0], 0};
     }
   }
   return table;

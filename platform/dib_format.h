@@ -30,9 +30,12 @@ struct DibFormat {
 // size beyond the DIB limits, or DIB_PAL_COLORS without a context.
 bool parseDib(const BITMAPINFO* info, UINT usage, const DCObject* dc, DibFormat& out);
 
+// The twenty static colours of the default palette (red, green, blue).
+extern const BYTE kStaticColors[20][3];
+
 // The colour table given to a palette format that has none of its own: the
 // two monochrome colours, the sixteen standard colours, or a colour cube
-// with a grey ramp.
+// framed by the static colours.
 std::vector<RGBQUAD> defaultTable(int bpp);
 
 }  // namespace detail

@@ -296,8 +296,19 @@ constexpr int NULLREGION = 1;
 constexpr int SIMPLEREGION = 2;
 constexpr int COMPLEXREGION = 3;
 
-// Raster operations.
+// Raster operations: bits 16 to 23 are the truth table of the result over
+// pattern (brush), source and destination bits (the other bits are not read).
 constexpr DWORD SRCCOPY = 0x00CC0020u;
+constexpr DWORD SRCPAINT = 0x00EE0086u;
+constexpr DWORD SRCAND = 0x008800C6u;
+constexpr DWORD SRCINVERT = 0x00660046u;
+constexpr DWORD SRCERASE = 0x00440328u;
+constexpr DWORD NOTSRCCOPY = 0x00330008u;
+constexpr DWORD NOTSRCERASE = 0x001100A6u;
+constexpr DWORD MERGECOPY = 0x00C000CAu;
+constexpr DWORD MERGEPAINT = 0x00BB0226u;
+constexpr DWORD PATPAINT = 0x00FB0A09u;
+constexpr DWORD PATINVERT = 0x005A0049u;
 constexpr DWORD PATCOPY = 0x00F00021u;
 constexpr DWORD DSTINVERT = 0x00550009u;
 constexpr DWORD BLACKNESS = 0x00000042u;
@@ -434,8 +445,9 @@ BOOL GdiFlush();
 HGDIOBJ GetStockObject(int which);
 // Returns the displaced object (for a region: the region complexity, cast).
 HGDIOBJ SelectObject(HDC dc, HGDIOBJ object);
-// Refused (FALSE) for an object that is selected into a context, for stock
-// objects (which stay, TRUE) and for stale handles.
+// A selected object is deleted once no context has it selected any more; it
+// stays usable until then. Stock objects stay (TRUE); a context is deleted
+// as by DeleteDC; stale handles fail.
 BOOL DeleteObject(HGDIOBJ object);
 DWORD GetObjectType(HGDIOBJ object);
 // Fonts: LOGFONTA; bitmaps: BITMAP, or DIBSECTION for a DIB section;
@@ -461,8 +473,11 @@ UINT SetTextAlign(HDC dc, UINT align);  // previous; GDI_ERROR on failure
 UINT GetTextAlign(HDC dc);
 int SetPolyFillMode(HDC dc, int mode);
 int GetPolyFillMode(HDC dc);
-// Every mode stretches by taking the source pixel under the centre of each
-// destination pixel (COLORONCOLOR); HALFTONE does not average.
+// Enlarging takes the source pixel under the centre of each destination
+// pixel. Shrinking COLORONCOLOR keeps one of the source pixels that fall in a
+// destination pixel (the last column, the first row); BLACKONWHITE ANDs and
+// WHITEONBLACK ORs them all; HALFTONE keeps one, as COLORONCOLOR, and does
+// not average.
 int SetStretchBltMode(HDC dc, int mode);
 int GetStretchBltMode(HDC dc);
 
@@ -506,9 +521,12 @@ HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel,
                      const void* bits);
 HBITMAP CreateDIBSection(HDC dc, const BITMAPINFO* info, UINT usage,
                          void** bits, HANDLE section, DWORD offset);
-// Reads rows [start, start + lines) of the bitmap, counted from the bottom
-// for a positive biHeight, in the format the header asks for. With a null
-// bits pointer and biBitCount 0 it fills in the bitmap's own header only.
+// Reads scan lines [start, start + lines) in the format the header asks for:
+// scan lines count from the bottom of the DIB, whose top row lies on the
+// bitmap's top row, and the buffer holds just the lines read. Palette formats
+// get the whole colour table of their depth. Returns the lines read, 1 when
+// there are none. With a null bits pointer and biBitCount 0 it fills in the
+// bitmap's own header only. SetDIBits writes lines by the same rule.
 int GetDIBits(HDC dc, HBITMAP bitmap, UINT start, UINT lines, LPVOID bits,
               LPBITMAPINFO info, UINT usage);
 int SetDIBits(HDC dc, HBITMAP bitmap, UINT start, UINT lines, const void* bits,
@@ -526,8 +544,9 @@ int StretchDIBits(HDC dc, int x, int y, int width, int height, int sourceX,
                   int sourceY, int sourceWidth, int sourceHeight,
                   const void* bits, const BITMAPINFO* info, UINT usage,
                   DWORD rop);
-// Source-over blending; with AC_SRC_ALPHA the source is premultiplied
-// 32-bit. A 32-bit destination's fourth byte receives the blended alpha.
+// Source-over blending, whatever BlendOp and BlendFlags say; with
+// AC_SRC_ALPHA the source is premultiplied 32-bit. A 32-bit destination's
+// fourth byte receives the blended alpha. Stretches sample as COLORONCOLOR.
 BOOL AlphaBlend(HDC dest, int x, int y, int width, int height, HDC source,
                 int sourceX, int sourceY, int sourceWidth, int sourceHeight,
                 BLENDFUNCTION blend);

@@ -133,10 +133,15 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) {
 BOOL DeleteObject(HGDIOBJ object) {
   Guard guard(gdiLock());
   GdiObject* target = objects().find(object);
-  if (target == nullptr || target->kind() == Kind::DC) return FALSE;
+  if (target == nullptr) return FALSE;
   if (target->stock) return TRUE;
-  if (target->selections > 0) return FALSE;
-  objects().remove(object);
+  if (target->kind() == Kind::DC) {
+    deleteContext(object);
+  } else if (target->selections > 0) {
+    target->deletePending = true;
+  } else {
+    objects().remove(object);
+  }
   return TRUE;
 }
 

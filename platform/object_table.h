@@ -21,9 +21,10 @@ class GdiObject {
   GdiObject& operator=(const GdiObject&) = delete;
 
   Kind kind() const { return kind_; }
-  // Number of contexts that have this object selected; a selected object
-  // cannot be deleted.
+  // Number of contexts that have this object selected. Deleting a selected
+  // object only marks it: it stays usable until its last context lets it go.
   int selections = 0;
+  bool deletePending = false;
   bool stock = false;
 
  private:

@@ -97,6 +97,8 @@ const PaletteObject* paletteOf(const DCObject& dc);
 // has selected.
 void swapSelection(HGDIOBJ previous, HGDIOBJ next);
 void releaseSelections(DCObject& dc);
+// Lets go of everything the context has selected and removes it.
+void deleteContext(HGDIOBJ dc);
 // Makes a copy of region (null: none) the clip region; returns the
 // complexity of what drawing may now touch.
 int selectClip(DCObject& dc, const Region* region);

@@ -248,9 +248,13 @@ void PixelView::writeRow(int y, int x0, int n, const COLORREF* colors) const {
 }
 
 bool PixelView::sameFormat(const PixelView& other) const {
-  if (bpp != other.bpp || masks[0] != other.masks[0] || masks[1] != other.masks[1] ||
-      masks[2] != other.masks[2] || tableSize != other.tableSize)
-    return false;
+  if (bpp != other.bpp || tableSize != other.tableSize) return false;
+  if (bpp == 16 || bpp == 32) {
+    DWORD a[3], b[3];
+    masksOf(*this, a);
+    masksOf(other, b);
+    if (a[0] != b[0] || a[1] != b[1] || a[2] != b[2]) return false;
+  }
   for (int i = 0; i < tableSize; ++i) {
     if (table[i].rgbRed != other.table[i].rgbRed || table[i].rgbGreen != other.table[i].rgbGreen ||
         table[i].rgbBlue != other.table[i].rgbBlue)

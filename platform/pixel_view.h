@@ -71,6 +71,8 @@ struct PixelView {
   bool sameFormat(const PixelView& other) const;
 
   bool isStandard32() const { return bpp == 32 && masks[0] == 0; }
+  // The bits a stored value occupies.
+  std::uint32_t valueMask() const { return bpp >= 32 ? ~std::uint32_t{0} : (std::uint32_t{1} << bpp) - 1u; }
 };
 
 // Bytes per stored row: width * bpp bits rounded up to 4 bytes; 0 when the

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstring>
 
+#include "platform/dib_format.h"
 #include "platform/objects.h"
 
 namespace gdi {
@@ -37,15 +38,10 @@ std::unique_ptr<GdiObject> font(LONG height, LONG width, LONG weight, BYTE charS
   return f;
 }
 
-// The twenty static colours of the default palette.
+// The default palette holds the twenty static colours.
 std::unique_ptr<GdiObject> defaultPalette() {
-  static const BYTE colors[20][3] = {
-      {0, 0, 0},       {128, 0, 0},     {0, 128, 0},     {128, 128, 0},   {0, 0, 128},
-      {128, 0, 128},   {0, 128, 128},   {192, 192, 192}, {192, 220, 192}, {166, 202, 240},
-      {255, 251, 240}, {160, 160, 164}, {128, 128, 128}, {255, 0, 0},     {0, 255, 0},
-      {255, 255, 0},   {0, 0, 255},     {255, 0, 255},   {0, 255, 255},   {255, 255, 255}};
   auto p = std::make_unique<PaletteObject>();
-  for (const auto& c : colors) p->entries.push_back(PALETTEENTRY{c[0], c[1], c[2], 0});
+  for (const auto& c : kStaticColors) p->entries.push_back(PALETTEENTRY{c[0], c[1], c[2], 0});
   return p;
 }
 

@@ -21,8 +21,13 @@ FontInstance* instanceOf(const DCObject& dc) {
   return font->instance.get();
 }
 
-// Text lengths come from the caller: negative ones fail.
-bool validText(LPCSTR text, int length) { return length == 0 || (text != nullptr && length > 0); }
+// Text lengths come from the caller: negative ones fail, and a null text
+// counts as empty whatever its length.
+bool validText(LPCSTR text, int& length) {
+  if (length < 0) return false;
+  if (text == nullptr) length = 0;
+  return true;
+}
 
 // Positions along the text: u along the baseline from its start, v down
 // from it; turned by the font's escapement onto the screen.

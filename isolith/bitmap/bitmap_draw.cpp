@@ -12,10 +12,10 @@ namespace {
 
 // A blit of the upright image turned into the blit of its mirror image along
 // one axis: the same destination pixels, given as a negative extent that runs
-// back from the far edge (the stretched blit mirrors an axis whose destination
-// and source extents differ in sign).
+// back from the last of them, that pixel included (the stretched blit mirrors
+// an axis whose destination and source extents differ in sign).
 void MirrorDestination(int& start, int& size) {
-    start = SaturatingInt(std::int64_t{start} + size);
+    start = SaturatingInt(std::int64_t{start} + size - 1);
     size = -size;
 }
 

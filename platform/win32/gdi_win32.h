@@ -260,6 +260,16 @@ constexpr DWORD PATCOPY_ = PATCOPY;
 constexpr DWORD DSTINVERT_ = DSTINVERT;
 constexpr DWORD BLACKNESS_ = BLACKNESS;
 constexpr DWORD WHITENESS_ = WHITENESS;
+constexpr DWORD SRCPAINT_ = SRCPAINT;
+constexpr DWORD SRCAND_ = SRCAND;
+constexpr DWORD SRCINVERT_ = SRCINVERT;
+constexpr DWORD SRCERASE_ = SRCERASE;
+constexpr DWORD NOTSRCCOPY_ = NOTSRCCOPY;
+constexpr DWORD NOTSRCERASE_ = NOTSRCERASE;
+constexpr DWORD MERGECOPY_ = MERGECOPY;
+constexpr DWORD MERGEPAINT_ = MERGEPAINT;
+constexpr DWORD PATPAINT_ = PATPAINT;
+constexpr DWORD PATINVERT_ = PATINVERT;
 constexpr int BLACKONWHITE_ = BLACKONWHITE;
 constexpr int WHITEONBLACK_ = WHITEONBLACK;
 constexpr int COLORONCOLOR_ = COLORONCOLOR;
@@ -472,6 +482,26 @@ constexpr DWORD DSTINVERT = system_value::DSTINVERT_;
 constexpr DWORD BLACKNESS = system_value::BLACKNESS_;
 #undef WHITENESS
 constexpr DWORD WHITENESS = system_value::WHITENESS_;
+#undef SRCPAINT
+constexpr DWORD SRCPAINT = system_value::SRCPAINT_;
+#undef SRCAND
+constexpr DWORD SRCAND = system_value::SRCAND_;
+#undef SRCINVERT
+constexpr DWORD SRCINVERT = system_value::SRCINVERT_;
+#undef SRCERASE
+constexpr DWORD SRCERASE = system_value::SRCERASE_;
+#undef NOTSRCCOPY
+constexpr DWORD NOTSRCCOPY = system_value::NOTSRCCOPY_;
+#undef NOTSRCERASE
+constexpr DWORD NOTSRCERASE = system_value::NOTSRCERASE_;
+#undef MERGECOPY
+constexpr DWORD MERGECOPY = system_value::MERGECOPY_;
+#undef MERGEPAINT
+constexpr DWORD MERGEPAINT = system_value::MERGEPAINT_;
+#undef PATPAINT
+constexpr DWORD PATPAINT = system_value::PATPAINT_;
+#undef PATINVERT
+constexpr DWORD PATINVERT = system_value::PATINVERT_;
 #undef BLACKONWHITE
 constexpr int BLACKONWHITE = system_value::BLACKONWHITE_;
 #undef WHITEONBLACK

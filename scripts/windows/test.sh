@@ -25,6 +25,11 @@ fi
 # system's font engine from the system's fonts, not by ours: glyph pixels and
 # font metrics legitimately differ.
 SKIPPED="Fonts.PositiveHeightIsTheCellNegativeTheCharacter Text.MeasuredExtentMatchesTheDrawnGlyphs"
+# The stock GUI font's face is matched among the system's installed fonts.
+SKIPPED="$SKIPPED Text.DefaultGuiFontNamesItsFace"
+# Our message box has no window to show: it writes one line to standard
+# error; the system's opens a window (and fails where there is no display).
+SKIPPED="$SKIPPED MessageBox.WritesCaptionAndTextAsOneLineToStandardError"
 # 1500 random calls with extreme coordinates and pen widths take Wine's own
 # drawing code longer than the test's time limit; the test is about our layer.
 SKIPPED="$SKIPPED Robustness.RandomOperationsWithExtremeArguments"

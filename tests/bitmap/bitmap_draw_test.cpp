@@ -122,7 +122,9 @@ TEST(BitmapDraw, TallImageAtOneToOne) {
     EXPECT_EQ(scene.Pixel(0, 0), kWhite);
     EXPECT_EQ(scene.Pixel(1, 1), PixelColour(1, 1));
     EXPECT_EQ(scene.Pixel(49, 99), PixelColour(48, 98));
-    EXPECT_EQ(scene.Pixel(25, 50), PixelColour(25, 50));
+    // The centre of canvas pixel (25, 50) lies on the corner of image pixels
+    // 24 to 25 and 49 to 50: a centre on a border takes the lower pixel.
+    EXPECT_EQ(scene.Pixel(25, 50), PixelColour(24, 49));
 }
 
 // Limits over the middle of the image: only that part is stretched into them.

@@ -156,7 +156,11 @@ TEST_F(TransparentLayer, LayerTakesThePicturesMapping) {
 
 TEST_F(TransparentLayer, PictureResizedDuringTheLayerGetsItStretched) {
     ASSERT_NE(canvas.CreateTransparentLayer(), nullptr);
-    gdi::SetPixel(canvas.GetDC(), kWidth - 1, kHeight - 1, kRed);
+    // A red 2 x 2 corner shrinks to the picture's new corner pixel.
+    const gdi::RECT corner{kWidth - 2, kHeight - 2, kWidth, kHeight};
+    const gdi::HBRUSH red = gdi::CreateSolidBrush(kRed);
+    gdi::FillRect(canvas.GetDC(), &corner, red);
+    gdi::DeleteObject(red);
     canvas.SetSize(kWidth / 2, kHeight / 2);
     canvas.DrawTransparentLayer(255);
     EXPECT_EQ(gdi::GetPixel(picture, kWidth / 2 - 1, kHeight / 2 - 1), kRed);

@@ -101,7 +101,7 @@ TEST(DibSection, AbsurdSizesAndBadHeadersFailCleanly) {
   }
   EXPECT_EQ(CreateDIBSection(dc, nullptr, DIB_RGB_COLORS, nullptr, nullptr, 0), nullptr);
   EXPECT_EQ(CreateCompatibleBitmap(dc, 1 << 20, 1 << 20), nullptr);
-  EXPECT_EQ(CreateCompatibleBitmap(dc, -1, 10), nullptr);
+  EXPECT_EQ(CreateCompatibleBitmap(dc, INT_MIN, 10), nullptr);  // a size without a magnitude
   HDC screen = GetDC(nullptr);
   EXPECT_EQ(CreateCompatibleBitmap(screen, 100000, 100000), nullptr);
   ReleaseDC(nullptr, screen);
@@ -143,6 +143,25 @@ TEST(CompatibleBitmap, FollowsTheContextsBitmap) {
   DeleteObject(mono);
   DeleteDC(memory);
   ReleaseDC(nullptr, screen);
+}
+
+TEST(CompatibleBitmap, NegativeSizesCountByTheirMagnitude) {
+  HDC memory = CreateCompatibleDC(nullptr);
+  struct Case {
+    int width, height, made_width, made_height;
+  };
+  for (const Case c : {Case{-1, 10, 1, 10}, Case{10, -1, 10, 1}, Case{-5, -5, 5, 5}, Case{-3, 0, 1, 1}}) {
+    for (HBITMAP made : {CreateCompatibleBitmap(memory, c.width, c.height),
+                         CreateBitmap(c.width, c.height, 1, 32, nullptr)}) {
+      ASSERT_NE(made, nullptr) << c.width << " x " << c.height;
+      BITMAP bm{};
+      ASSERT_NE(GetObjectA(made, sizeof bm, &bm), 0);
+      EXPECT_EQ(bm.bmWidth, c.made_width) << c.width << " x " << c.height;
+      EXPECT_EQ(bm.bmHeight, c.made_height) << c.width << " x " << c.height;
+      DeleteObject(made);
+    }
+  }
+  DeleteDC(memory);
 }
 
 // A 16 x 12 picture: a red left half, a blue bottom-right quarter, white
@@ -204,16 +223,59 @@ TEST(GetDIBits, ConvertsToEachRequestedDepthBottomUp) {
   EXPECT_EQ(info.header.biSizeImage, 5u * 4 * 12);
 }
 
-TEST(GetDIBits, WritesNoMoreColoursThanTheHeaderHasRoomFor) {
-  Surface32 s(4, 2);
-  paintPicture(s);
-  Info info = infoFor(4, 2, 8);
-  info.header.biClrUsed = 2;
-  for (RGBQUAD& q : info.colors) q = RGBQUAD{1, 2, 3, 4};
-  BYTE bits[8];
-  ASSERT_EQ(GetDIBits(s.dc(), s.bitmap(), 0, 2, bits, asInfo(info), DIB_RGB_COLORS), 2);
-  EXPECT_EQ(info.colors[2].rgbBlue, 1);  // untouched
-  for (BYTE index : bits) EXPECT_LT(index, 2);
+// Palette formats read from a colour bitmap get the whole default table of
+// their depth, whatever biClrUsed says, and every pixel its nearest entry.
+TEST(GetDIBits, PaletteFormatsGetTheWholeDefaultTable) {
+  struct Entry {
+    int index;
+    COLORREF color;
+  };
+  const struct {
+    int bpp;
+    BYTE redIndex;  // of the nearest entry to pure red
+    std::vector<Entry> entries;
+  } cases[] = {
+      {1, 0, {{0, 0}, {1, kWhite}}},
+      {4, 9, {{1, RGB(128, 0, 0)}, {7, RGB(128, 128, 128)}, {8, RGB(192, 192, 192)}, {15, kWhite}}},
+      // A cube of eight reds, eight greens and four blues, red fastest,
+      // inside the first and last ten static colours.
+      {8,
+       249,
+       {{0, 0},
+        {7, RGB(192, 192, 192)},
+        {9, RGB(166, 202, 240)},
+        {10, RGB(0x40, 0x20, 0)},
+        {100, RGB(0x80, 0x80, 0x40)},
+        {245, RGB(0xA0, 0xC0, 0xC0)},
+        {246, RGB(255, 251, 240)},
+        {249, kRed},
+        {255, kWhite}}},
+  };
+  Surface32 s(4, 2, 0x00FF0000u);  // red
+  for (const auto& c : cases) {
+    Info info = infoFor(4, 2, c.bpp);
+    info.header.biClrUsed = 2;
+    for (RGBQUAD& q : info.colors) q = RGBQUAD{1, 2, 3, 4};
+    BYTE bits[8];
+    std::memset(bits, 0xEE, sizeof bits);
+    ASSERT_EQ(GetDIBits(s.dc(), s.bitmap(), 0, 2, bits, asInfo(info), DIB_RGB_COLORS), 2) << c.bpp;
+    EXPECT_EQ(info.header.biClrUsed, 0u) << c.bpp;
+    const int size = 1 << c.bpp;
+    EXPECT_NE(info.colors[size - 1].rgbBlue, 1) << c.bpp;  // the last entry is written
+    if (size < 256) {
+      EXPECT_EQ(info.colors[size].rgbBlue, 1) << c.bpp;  // and nothing beyond
+    }
+    for (const Entry& e : c.entries) {
+      const RGBQUAD& q = info.colors[e.index];
+      EXPECT_EQ(RGB(q.rgbRed, q.rgbGreen, q.rgbBlue), e.color) << c.bpp << " entry " << e.index;
+    }
+    // The first pixel's index, then the rest of the row cleared to its padding.
+    const int shift = 8 - c.bpp;
+    EXPECT_EQ(bits[0] >> shift, c.redIndex) << c.bpp;
+    if (c.bpp == 1) {
+      EXPECT_EQ(bits[0], 0) << "padding";
+    }
+  }
 }
 
 TEST(GetDIBits, PartOfTheRowsAndBadArguments) {
@@ -225,7 +287,24 @@ TEST(GetDIBits, PartOfTheRowsAndBadArguments) {
   ASSERT_EQ(GetDIBits(s.dc(), s.bitmap(), 0, 6, bits.data(), asInfo(info), DIB_RGB_COLORS), 6);
   EXPECT_EQ(bits[15], 0x000000FFu);  // bottom-right: blue
   EXPECT_EQ(bits[6 * 16], 0xDEADBEEFu);  // beyond the lines asked for
-  EXPECT_EQ(GetDIBits(s.dc(), s.bitmap(), 12, 5, bits.data(), asInfo(info), DIB_RGB_COLORS), 0);
+  // The buffer holds just the lines asked for, from its start: scan lines 10
+  // and 11 are picture rows 1 and 0, the green pixel in the second.
+  std::fill(bits.begin(), bits.end(), 0xDEADBEEFu);
+  ASSERT_EQ(GetDIBits(s.dc(), s.bitmap(), 10, 5, bits.data(), asInfo(info), DIB_RGB_COLORS), 2);
+  EXPECT_EQ(bits[16 + 1], 0x0000FF00u);
+  EXPECT_EQ(bits[1], 0x00FF0000u);
+  EXPECT_EQ(bits[2 * 16], 0xDEADBEEFu);
+  // A top-down DIB counts its scan lines from the bottom too, and stores the
+  // top one first.
+  info.header.biHeight = -12;
+  std::fill(bits.begin(), bits.end(), 0xDEADBEEFu);
+  ASSERT_EQ(GetDIBits(s.dc(), s.bitmap(), 10, 2, bits.data(), asInfo(info), DIB_RGB_COLORS), 2);
+  EXPECT_EQ(bits[1], 0x0000FF00u);
+  EXPECT_EQ(bits[16 + 1], 0x00FF0000u);
+  info.header.biHeight = 12;
+  // A request that copies no line answers 1.
+  EXPECT_EQ(GetDIBits(s.dc(), s.bitmap(), 12, 5, bits.data(), asInfo(info), DIB_RGB_COLORS), 1);
+  EXPECT_EQ(GetDIBits(s.dc(), s.bitmap(), 0, 0, bits.data(), asInfo(info), DIB_RGB_COLORS), 1);
   EXPECT_EQ(GetDIBits(s.dc(), nullptr, 0, 12, bits.data(), asInfo(info), DIB_RGB_COLORS), 0);
   EXPECT_EQ(GetDIBits(s.dc(), s.bitmap(), 0, 12, bits.data(), nullptr, DIB_RGB_COLORS), 0);
   info.header.biBitCount = 12;
@@ -282,9 +361,11 @@ TEST(StretchDIBits, PaletteIndicesThroughTheSelectedPalette) {
   StretchDIBits(s.dc(), 0, 0, 4, 3, 0, 0, 4, 3, image.bits, asInfo(image.info), DIB_PAL_COLORS, SRCCOPY);
   for (int y = 0; y < 3; ++y)
     for (int x = 0; x < 4; ++x) EXPECT_EQ(s.color(x, y), kImage[y][x]) << x << "," << y;
-  EXPECT_EQ(DeleteObject(palette), FALSE);  // still selected
-  SelectPalette(s.dc(), old, TRUE);
+  // Deleting the selected palette succeeds; it is gone once let go.
   EXPECT_EQ(DeleteObject(palette), TRUE);
+  SelectPalette(s.dc(), old, TRUE);
+  EXPECT_EQ(GetObjectType(palette), 0u);
+  EXPECT_EQ(DeleteObject(palette), FALSE);
 }
 
 TEST(StretchDIBits, ThirtyTwoBitImageAndBottomUpSourceOrigin) {
@@ -310,11 +391,16 @@ TEST(StretchDIBits, ThirtyTwoBitImageAndBottomUpSourceOrigin) {
   s.clear(0);
   StretchDIBits(s.dc(), 0, 0, 1, 1, 0, 1, 1, 1, pixels, asInfo(info), DIB_RGB_COLORS, SRCCOPY);
   EXPECT_EQ(s.color(0, 0), kBlue);
-  // Negative destination width mirrors.
+  // A negative destination width mirrors and runs back from x = 2, that
+  // column included.
   s.clear(0);
-  StretchDIBits(s.dc(), 2, 0, -2, 2, 0, 0, 2, 2, pixels, asInfo(info), DIB_RGB_COLORS, SRCCOPY);
-  EXPECT_EQ(s.color(0, 0), kWhite);
-  EXPECT_EQ(s.color(1, 1), kRed);
+  EXPECT_EQ(StretchDIBits(s.dc(), 2, 0, -2, 2, 0, 0, 2, 2, pixels, asInfo(info), DIB_RGB_COLORS, SRCCOPY), 2);
+  EXPECT_EQ(s.color(0, 0), 0u);
+  EXPECT_EQ(s.color(1, 0), kWhite);
+  EXPECT_EQ(s.color(2, 0), kBlue);
+  EXPECT_EQ(s.color(1, 1), kGreen);
+  EXPECT_EQ(s.color(2, 1), kRed);
+  EXPECT_EQ(s.count(0), 60);
   // Far-away destinations clip without overflow.
   EXPECT_NE(StretchDIBits(s.dc(), INT_MIN, INT_MIN, INT_MAX, INT_MAX, 0, 0, 2, 2, pixels, asInfo(info),
                           DIB_RGB_COLORS, SRCCOPY),
@@ -336,7 +422,59 @@ TEST(BitBlt, CopiesBetweenContextsAndWithinOne) {
   EXPECT_EQ(source.color(2, 0), kGreen);
   EXPECT_EQ(source.color(1, 0), kRed);
   EXPECT_FALSE(BitBlt(dest.dc(), 0, 0, 4, 4, nullptr, 0, 0, SRCCOPY));
-  EXPECT_FALSE(BitBlt(dest.dc(), 0, 0, 4, 4, source.dc(), 0, 0, 0x00EE0086u));  // unsupported operation
+  EXPECT_TRUE(BitBlt(dest.dc(), 0, 0, 4, 4, nullptr, 0, 0, BLACKNESS));  // needs no source
+  EXPECT_EQ(dest.color(3, 3), RGB(0, 0, 0));
+  // Negative extents run back from the origin, that pixel included, on both
+  // sides alike: no mirroring.
+  dest.clear(0xFFFFFFFFu);
+  ASSERT_TRUE(BitBlt(dest.dc(), 4, 4, -2, -2, source.dc(), 3, 1, SRCCOPY));
+  EXPECT_EQ(dest.map(kWhite), rows({"................", "................", "................",
+                                     "...##...........", "...##...........", "................",
+                                     "................", "................", "................",
+                                     "................", "................", "................"}));
+  EXPECT_EQ(dest.color(3, 3), kGreen);  // from source (2, 0), where the green pixel moved
+}
+
+// Every ternary operation combines pattern (brush), source and destination
+// bit by bit over the whole stored pixel, the fourth byte included.
+TEST(BitBlt, RasterOperationsCombineAllFourBytes) {
+  constexpr std::uint32_t kDest = 0xFF123456u, kSource = 0xAB00FF00u;  // brush 0x00112233
+  const struct {
+    const char* name;
+    DWORD rop;
+    std::uint32_t expected;
+    bool readsSource;
+  } cases[] = {
+      {"SRCCOPY", SRCCOPY, 0xAB00FF00u, true},
+      {"SRCPAINT", SRCPAINT, 0xFF12FF56u, true},
+      {"SRCAND", SRCAND, 0xAB003400u, true},
+      {"SRCINVERT", SRCINVERT, 0x5412CB56u, true},
+      {"SRCERASE", SRCERASE, 0x0000CB00u, true},
+      {"NOTSRCCOPY", NOTSRCCOPY, 0x54FF00FFu, true},
+      {"NOTSRCERASE", NOTSRCERASE, 0x00ED00A9u, true},
+      {"MERGECOPY", MERGECOPY, 0x00002200u, true},
+      {"MERGEPAINT", MERGEPAINT, 0xFFFF34FFu, true},
+      {"PATCOPY", PATCOPY, 0x00112233u, false},
+      {"PATPAINT", PATPAINT, 0xFFFF36FFu, true},
+      {"PATINVERT", PATINVERT, 0xFF031665u, false},
+      {"DSTINVERT", DSTINVERT, 0x00EDCBA9u, false},
+      {"BLACKNESS", BLACKNESS, 0x00000000u, false},
+      {"WHITENESS", WHITENESS, 0xFFFFFFFFu, false},
+      {"P ? S : D", 0x00B8074Au, 0xAB113433u, true},
+      {"low word unread", 0x00CC0000u, 0xAB00FF00u, true},
+  };
+  Surface32 source(2, 1, kSource);
+  for (const auto& c : cases) {
+    Surface32 dest(3, 1, kDest);
+    Selected brush(dest.dc(), CreateSolidBrush(RGB(0x11, 0x22, 0x33)));
+    ASSERT_TRUE(BitBlt(dest.dc(), 0, 0, 1, 1, source.dc(), 0, 0, c.rop)) << c.name;
+    ASSERT_TRUE(StretchBlt(dest.dc(), 1, 0, 1, 1, source.dc(), 0, 0, 2, 1, c.rop)) << c.name;
+    EXPECT_EQ(dest.raw(0, 0), c.expected) << c.name << std::hex << " " << dest.raw(0, 0);
+    EXPECT_EQ(dest.raw(1, 0), c.expected) << c.name << " stretched";
+    EXPECT_EQ(dest.raw(2, 0), kDest) << c.name;
+    // PatBlt takes the operations that read no source.
+    EXPECT_EQ(PatBlt(dest.dc(), 2, 0, 1, 1, c.rop), c.readsSource ? FALSE : TRUE) << c.name;
+  }
 }
 
 TEST(SetDIBits, WritesRowsAndColourTablesChange) {
@@ -364,33 +502,52 @@ TEST(SetDIBits, WritesRowsAndColourTablesChange) {
   DeleteDC(dc);
 }
 
-TEST(CompatibleBitmap, MonochromeTakesTheNearestOfBlackAndWhite) {
+// Single pixels take the nearest of black and white; a colour picture
+// copied in turns its source context's background colour white and every
+// other colour black; copied out, white takes the destination's background
+// colour and black its text colour.
+TEST(CompatibleBitmap, MonochromeConversions) {
   HDC dc = CreateCompatibleDC(nullptr);
   HBITMAP mono = CreateCompatibleBitmap(dc, 9, 3);
   HGDIOBJ old = SelectObject(dc, mono);
-  HBRUSH light = CreateSolidBrush(RGB(200, 200, 200));
-  SelectObject(dc, light);
-  PatBlt(dc, 0, 0, 9, 3, PATCOPY);
-  EXPECT_EQ(GetPixel(dc, 8, 2), kWhite);
-  SelectObject(dc, GetStockObject(DKGRAY_BRUSH));
-  PatBlt(dc, 0, 0, 4, 3, PATCOPY);
-  EXPECT_EQ(GetPixel(dc, 3, 0), RGB(0, 0, 0));
-  EXPECT_EQ(GetPixel(dc, 4, 0), kWhite);
+  const struct {
+    COLORREF color;
+    COLORREF nearest;
+  } pixels[] = {{RGB(200, 200, 200), kWhite}, {RGB(128, 128, 128), kWhite}, {RGB(127, 127, 127), 0},
+                {kRed, 0},                    {RGB(254, 255, 255), kWhite}};
+  for (const auto& p : pixels) {
+    SetPixel(dc, 0, 0, p.color);
+    EXPECT_EQ(GetPixel(dc, 0, 0), p.nearest) << std::hex << p.color;
+  }
+  Surface32 picture(9, 3);  // white
+  SetPixel(picture.dc(), 1, 0, RGB(254, 255, 255));
+  SetPixel(picture.dc(), 2, 0, kRed);
+  SetPixel(picture.dc(), 3, 0, RGB(200, 200, 200));
+  SetBkColor(picture.dc(), RGB(200, 200, 200));
+  ASSERT_TRUE(BitBlt(dc, 0, 0, 9, 3, picture.dc(), 0, 0, SRCCOPY));
+  EXPECT_EQ(GetPixel(dc, 3, 0), kWhite);
+  for (int x : {0, 1, 2, 4}) EXPECT_EQ(GetPixel(dc, x, 0), RGB(0, 0, 0)) << x;
+  SetTextColor(picture.dc(), RGB(1, 2, 3));
+  SetBkColor(picture.dc(), RGB(4, 5, 6));
+  ASSERT_TRUE(BitBlt(picture.dc(), 0, 0, 9, 3, dc, 0, 0, SRCCOPY));
+  EXPECT_EQ(picture.raw(3, 0), 0x00040506u);
+  EXPECT_EQ(picture.raw(0, 0), 0x00010203u);
   SelectObject(dc, old);
-  DeleteObject(light);
   DeleteObject(mono);
   DeleteDC(dc);
 }
 
 TEST(PatBlt, RasterOperationsAndNegativeExtents) {
-  Surface32 s(8, 4);
+  Surface32 s(8, 6);
   Selected brush(s.dc(), CreateSolidBrush(kBlue));
-  ASSERT_TRUE(PatBlt(s.dc(), 4, 4, -2, -2, PATCOPY));  // covers x 2..3, y 2..3
-  EXPECT_EQ(s.map(kWhite), rows({"........", "........", "..##....", "..##...."}));
-  PatBlt(s.dc(), 0, 0, 8, 4, DSTINVERT);
+  ASSERT_TRUE(PatBlt(s.dc(), 4, 4, -2, -2, PATCOPY));  // runs back from (4, 4): x 3..4, y 3..4
+  EXPECT_EQ(s.map(kWhite), rows({"........", "........", "........", "...##...", "...##...", "........"}));
+  PatBlt(s.dc(), 0, 0, 8, 6, DSTINVERT);
   EXPECT_EQ(s.color(0, 0), RGB(0, 0, 0));
-  EXPECT_EQ(s.color(2, 2), RGB(255, 255, 0));
-  EXPECT_FALSE(PatBlt(s.dc(), 0, 0, 8, 4, 0x00EE0086u));
+  EXPECT_EQ(s.color(3, 3), RGB(255, 255, 0));
+  EXPECT_FALSE(PatBlt(s.dc(), 0, 0, 8, 4, SRCPAINT));  // needs a source
+  ASSERT_TRUE(PatBlt(s.dc(), 1, 1, 0, 2, WHITENESS));  // no width: nothing
+  EXPECT_EQ(s.color(1, 1), RGB(0, 0, 0));
 }
 
 }  // namespace

@@ -58,14 +58,36 @@ TEST(AlphaBlend, RefusesWhatTheSystemRefuses) {
   EXPECT_FALSE(AlphaBlend(picture.dc(), 0, 0, -8, 8, source.dc(), 0, 0, 4, 4, blend));
   EXPECT_FALSE(AlphaBlend(picture.dc(), 0, 0, 8, 8, nullptr, 0, 0, 4, 4, blend));
   EXPECT_FALSE(AlphaBlend(picture.dc(), 0, 0, 4, 4, picture.dc(), 2, 2, 4, 4, blend));  // overlapping
-  EXPECT_FALSE(AlphaBlend(picture.dc(), 0, 0, 8, 8, source.dc(), 0, 0, 4, 4, BLENDFUNCTION{1, 0, 255, 0}));
+  EXPECT_FALSE(AlphaBlend(picture.dc(), 0, 0, 8, 8, source.dc(), 4, 0, -4, 4, blend));
+  EXPECT_FALSE(AlphaBlend(picture.dc(), 0, 0, 8, 8, source.dc(), -1, 0, 4, 4, blend));
+  EXPECT_TRUE(AlphaBlend(picture.dc(), 0, 0, 2, 2, picture.dc(), 4, 4, 2, 2, blend));  // apart
   EXPECT_TRUE(AlphaBlend(picture.dc(), INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX, source.dc(), 0, 0, 4, 4, blend));
 }
 
-// Every drawing operation, each painting part of a 24 x 16 surface.
+// Whatever BlendOp and BlendFlags hold, the blend is source-over; only the
+// AC_SRC_ALPHA bit of AlphaFormat is read.
+TEST(AlphaBlend, OnlySourceOverAndThePerPixelBitCount) {
+  Surface32 source(1, 1, 0x80400000u);  // red 0x40 at alpha 0x80, premultiplied
+  std::uint32_t expected[2] = {0, 0};
+  for (const BLENDFUNCTION f : {BLENDFUNCTION{AC_SRC_OVER, 0, 200, 0}, BLENDFUNCTION{1, 0, 200, 0},
+                                BLENDFUNCTION{0xFF, 1, 200, 2}, BLENDFUNCTION{AC_SRC_OVER, 0, 200, AC_SRC_ALPHA},
+                                BLENDFUNCTION{2, 0, 200, 3}}) {
+    Surface32 picture(1, 1, 0x40808080u);
+    ASSERT_TRUE(AlphaBlend(picture.dc(), 0, 0, 1, 1, source.dc(), 0, 0, 1, 1, f)) << int{f.BlendOp};
+    std::uint32_t& first = expected[f.AlphaFormat & AC_SRC_ALPHA];
+    if (first == 0) first = picture.raw(0, 0);
+    EXPECT_EQ(picture.raw(0, 0), first) << int{f.BlendOp} << " " << int{f.AlphaFormat};
+  }
+  EXPECT_NE(expected[0], expected[1]);
+}
+
+// Every drawing operation, each painting part of a 24 x 16 surface, and the
+// fourth byte it leaves in the pixels it paints: drawing writes 0, copies
+// from a 32-bit source carry the source's.
 struct Operation {
   const char* name;
   void (*paint)(HDC dc);
+  std::uint32_t fourth = 0;
 };
 
 const Operation kOperations[] = {
@@ -103,16 +125,18 @@ const Operation kOperations[] = {
     {"BitBlt", [](HDC dc) {
        Surface32 source(8, 8, 0xFF00FF00u);
        BitBlt(dc, 2, 2, 8, 8, source.dc(), 0, 0, SRCCOPY);
-     }},
+     },
+     0xFF},
     {"StretchDIBits", [](HDC dc) {
        const std::uint32_t pixels[2] = {0xFFFF0000u, 0xFF0000FFu};
        BITMAPINFO info{};
        info.bmiHeader = BITMAPINFOHEADER{40, 2, 1, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
        StretchDIBits(dc, 3, 3, 10, 5, 0, 0, 2, 1, pixels, &info, DIB_RGB_COLORS, SRCCOPY);
-     }},
+     },
+     0xFF},
 };
 
-TEST(FourthByte, PaintedPixelsGetZeroUntouchedKeepTheirs) {
+TEST(FourthByte, DrawingWritesZeroCopiesCarryTheSourcesUntouchedKeepTheirs) {
   constexpr std::uint32_t kUntouched = 0xFF123456u;
   for (const Operation& op : kOperations) {
     Surface32 s(24, 16, kUntouched);
@@ -121,12 +145,9 @@ TEST(FourthByte, PaintedPixelsGetZeroUntouchedKeepTheirs) {
     for (int y = 0; y < 16; ++y) {
       for (int x = 0; x < 24; ++x) {
         const std::uint32_t v = s.raw(x, y);
-        if ((v >> 24) == 0) {
-          ++painted;
-        } else {
-          EXPECT_EQ(v, kUntouched) << op.name << " changed a pixel without clearing its fourth byte at " << x
-                                   << "," << y;
-        }
+        if (v == kUntouched) continue;
+        ++painted;
+        EXPECT_EQ(v >> 24, op.fourth) << op.name << " left a wrong fourth byte at " << x << "," << y;
       }
     }
     EXPECT_GT(painted, 0) << op.name;

@@ -24,7 +24,6 @@ TEST(Handles, NullStaleAndWrongKindHandlesFail) {
   EXPECT_FALSE(LineTo(reinterpret_cast<HDC>(reused), 1, 1));
   EXPECT_EQ(SelectPalette(dc, reinterpret_cast<HPALETTE>(reused), FALSE), nullptr);
   EXPECT_EQ(CombineRgn(reinterpret_cast<HRGN>(reused), nullptr, nullptr, RGN_COPY), ERROR);
-  EXPECT_FALSE(DeleteObject(dc));  // contexts go through DeleteDC
   // Made-up handle values.
   for (std::uintptr_t v : {std::uintptr_t{1}, std::uintptr_t{0xFFFFFFFF}, ~std::uintptr_t{0},
                            std::uintptr_t{0x12345678}}) {
@@ -41,25 +40,54 @@ TEST(Handles, NullStaleAndWrongKindHandlesFail) {
   EXPECT_EQ(SetTextColor(dc, 0), CLR_INVALID);
 }
 
-TEST(Handles, SelectingReturnsTheDisplacedObjectAndSelectedObjectsStay) {
+TEST(Handles, SelectingReturnsTheDisplacedObjectAndDeletingWaitsForRelease) {
   HDC dc = CreateCompatibleDC(nullptr);
   HPEN stockPen = static_cast<HPEN>(GetCurrentObject(dc, OBJ_PEN));
   EXPECT_EQ(stockPen, GetStockObject(BLACK_PEN));
   HPEN red = CreatePen(PS_SOLID, 2, RGB(255, 0, 0));
   EXPECT_EQ(SelectObject(dc, red), stockPen);
-  EXPECT_FALSE(DeleteObject(red));  // refused while selected
-  EXPECT_EQ(GetObjectType(red), OBJ_PEN);
-  EXPECT_EQ(SelectObject(dc, stockPen), red);
+  // Deleting a selected object succeeds; it lives on until it is let go.
   EXPECT_TRUE(DeleteObject(red));
+  EXPECT_EQ(GetObjectType(red), OBJ_PEN);
+  EXPECT_EQ(GetCurrentObject(dc, OBJ_PEN), red);
+  EXPECT_EQ(SelectObject(dc, stockPen), red);
+  EXPECT_EQ(GetObjectType(red), 0u);
+  EXPECT_FALSE(DeleteObject(red));
+  // Selected into two contexts, it goes with the last one that lets it go.
+  HDC other = CreateCompatibleDC(nullptr);
+  HBRUSH shared = CreateSolidBrush(RGB(1, 2, 3));
+  SelectObject(dc, shared);
+  SelectObject(other, shared);
+  EXPECT_TRUE(DeleteObject(shared));
+  SelectObject(dc, GetStockObject(WHITE_BRUSH));
+  EXPECT_EQ(GetObjectType(shared), OBJ_BRUSH);
+  SelectObject(other, GetStockObject(WHITE_BRUSH));
+  EXPECT_EQ(GetObjectType(shared), 0u);
+  // A selected bitmap stays drawable after its deletion.
+  HBITMAP bitmap = CreateCompatibleBitmap(dc, 4, 4);
+  HGDIOBJ original = SelectObject(dc, bitmap);
+  EXPECT_TRUE(DeleteObject(bitmap));
+  EXPECT_TRUE(PatBlt(dc, 0, 0, 4, 4, WHITENESS));
+  EXPECT_EQ(GetPixel(dc, 3, 3), RGB(255, 255, 255));
+  SelectObject(dc, original);
+  EXPECT_EQ(GetObjectType(bitmap), 0u);
   // Stock objects survive deletion.
   EXPECT_TRUE(DeleteObject(GetStockObject(NULL_BRUSH)));
   EXPECT_EQ(GetObjectType(GetStockObject(NULL_BRUSH)), OBJ_BRUSH);
-  // Deleting a context releases what it had selected.
+  // Deleting a context lets go of what it had selected: a brush deleted
+  // meanwhile goes with it, one not deleted can be deleted after.
   HBRUSH brush = CreateSolidBrush(0);
+  HPEN pen = CreatePen(PS_SOLID, 1, 0);
   SelectObject(dc, brush);
-  DeleteDC(dc);
+  SelectObject(dc, pen);
   EXPECT_TRUE(DeleteObject(brush));
+  DeleteDC(dc);
+  EXPECT_EQ(GetObjectType(brush), 0u);
+  EXPECT_TRUE(DeleteObject(pen));
   EXPECT_EQ(GetObjectType(dc), 0u);
+  // DeleteObject deletes a context as DeleteDC does.
+  EXPECT_TRUE(DeleteObject(other));
+  EXPECT_FALSE(DeleteDC(other));
 }
 
 TEST(Fonts, FreshContextAndStockFontDescribeThemselvesAsTheSystemDoes) {

@@ -211,15 +211,23 @@ TEST(Text, HugeAndTinyHeightsDrawWithinBounds) {
   }
 }
 
-TEST(Text, DefaultFontsDrawAndBadArgumentsFail) {
+TEST(Text, DefaultFontsDrawAndBadArgumentsAreHandled) {
   Surface32 s(100, 30);
   SetBkMode(s.dc(), TRANSPARENT);
   EXPECT_TRUE(TextOutA(s.dc(), 2, 2, "System", 6));
-  EXPECT_GT(paintedBox(s).painted, 0);
-  EXPECT_FALSE(TextOutA(s.dc(), 2, 2, nullptr, 3));
+  const int painted = paintedBox(s).painted;
+  EXPECT_GT(painted, 0);
+  // A null text draws nothing, whatever its length; a negative length fails.
+  EXPECT_TRUE(TextOutA(s.dc(), 40, 2, nullptr, 3));
+  EXPECT_EQ(paintedBox(s).painted, painted);
+  EXPECT_FALSE(TextOutA(s.dc(), 2, 2, "x", -1));
   EXPECT_FALSE(TextOutA(nullptr, 2, 2, "x", 1));
   EXPECT_TRUE(TextOutA(s.dc(), INT32_MIN, INT32_MAX, "far", 3));
   EXPECT_EQ(CreateFontIndirectA(nullptr), nullptr);
+}
+
+TEST(Text, DefaultGuiFontNamesItsFace) {
+  Surface32 s(10, 10);
   char face[40];
   SelectObject(s.dc(), GetStockObject(DEFAULT_GUI_FONT));
   EXPECT_EQ(GetTextFaceA(s.dc(), sizeof face, face), 13);
