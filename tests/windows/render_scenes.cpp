@@ -158,6 +158,35 @@ void Blended(HDC dc) {
     AlphaBlend(dc, 8, 50, 50, 12, layer.dc, 0, 0, 64, 64, BLENDFUNCTION{AC_SRC_OVER, 0, 200, AC_SRC_ALPHA});
 }
 
+// Raster operations over a striped picture, mirrored and shrunk copies in
+// every stretching mode but HALFTONE.
+void RasterOps(HDC dc) {
+    Picture source;
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) source.bits[y * kSize + x] = (x * 4u) << 16 | (y * 4u) << 8 | ((x ^ y) & 8u) * 24u;
+    }
+    HBRUSH checks = CreateSolidBrush(RGB(0x33, 0x66, 0x99));
+    for (int y = 0; y < kSize; y += 6) {
+        for (int x = (y / 6 % 2) * 6; x < kSize; x += 12) {
+            const RECT cell{x, y, x + 6, y + 6};
+            FillRect(dc, &cell, checks);
+        }
+    }
+    DeleteObject(checks);
+    HBRUSH brush = CreateSolidBrush(RGB(200, 40, 90));
+    HGDIOBJ oldBrush = SelectObject(dc, brush);
+    const DWORD ops[] = {SRCPAINT, SRCAND, SRCINVERT, NOTSRCCOPY, MERGECOPY, PATINVERT, 0x00B8074Au, DSTINVERT};
+    for (int i = 0; i < 8; ++i) BitBlt(dc, (i % 4) * 16, (i / 4) * 12, 15, 11, source.dc, i * 3, i * 5, ops[i]);
+    const int modes[] = {BLACKONWHITE, WHITEONBLACK, COLORONCOLOR};
+    for (int i = 0; i < 3; ++i) {
+        SetStretchBltMode(dc, modes[i]);
+        StretchBlt(dc, i * 21 + 20, 26, -19, 17, source.dc, 3, 1, 47, 29, SRCCOPY);
+        StretchBlt(dc, i * 21, 63, 20, -19, source.dc, 0, 0, 7, 64, SRCCOPY);
+    }
+    SelectObject(dc, oldBrush);
+    DeleteObject(brush);
+}
+
 struct Scene {
     const char* name;
     void (*draw)(HDC);
@@ -167,7 +196,7 @@ const Scene kScenes[] = {
     {"lines", Lines},          {"thin_lines", ThinLines},         {"star_alternate", StarAlternate},
     {"star_winding", StarWinding},
     {"outlined_polygon", OutlinedPolygon}, {"clip_region", ClipRegion}, {"blits", Blit},
-    {"stretched_image", Stretched}, {"alpha_blend", Blended},
+    {"stretched_image", Stretched}, {"alpha_blend", Blended}, {"raster_ops", RasterOps},
 };
 
 bool Write(const std::string& path, const std::uint32_t* bits) {
