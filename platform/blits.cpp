@@ -61,6 +61,9 @@ class Converter {
     }
   }
 
+  // Source values need no conversion.
+  bool raw() const { return mode_ == Mode::Raw; }
+
   std::uint32_t operator()(std::uint32_t raw) const {
     switch (mode_) {
       case Mode::Raw: return raw;
@@ -157,11 +160,36 @@ void stretchCopy(DCObject& dc, const Source& source, const Extent dx, const Exte
   const std::vector<AxisPixel> rows = mapAxis(dy, sy, source.view.height, top, bottom, AxisKind::Rows);
   const Converter convert(source, dest, dc);
   const std::uint32_t mask = dest.valueMask();
+  // Plain copies of 32-bit pixels, and among them those that neither stretch
+  // nor mirror (whole runs of pixels), skip the general path.
+  const bool plain = op.copiesSource() && fold == Fold::Sample && convert.raw() && dest.bpp == 32;
+  const bool straight = plain && dx.size == sx.size && dx.mirrored == sx.mirrored;
   for (std::int64_t y = top; y < bottom; ++y) {
     const AxisPixel& row = rows[static_cast<std::size_t>(y - top)];
     if (row.pick < 0) continue;
     const int r = static_cast<int>(y);
     BYTE* destRow = dest.row(r);
+    const BYTE* sourceRow = source.view.row(row.pick);
+    if (straight) {
+      painter.forEachPiece(r, left, right, [&](int a, int b) {
+        // Source column of destination column x: x + shift.
+        const std::int64_t shift = sx.origin - dx.origin;
+        const std::int64_t from = std::max<std::int64_t>(a, -shift);
+        const std::int64_t to = std::min<std::int64_t>(b, source.view.width - shift);
+        if (from < to)
+          std::memcpy(destRow + 4 * from, sourceRow + 4 * (from + shift), static_cast<std::size_t>(4 * (to - from)));
+      });
+      continue;
+    }
+    if (plain) {
+      painter.forEachPiece(r, left, right, [&](int a, int b) {
+        for (int px = a; px < b; ++px) {
+          const int c = columns[static_cast<std::size_t>(px - left)].pick;
+          if (c >= 0) std::memcpy(destRow + 4 * static_cast<std::ptrdiff_t>(px), sourceRow + 4 * static_cast<std::ptrdiff_t>(c), 4);
+        }
+      });
+      continue;
+    }
     painter.forEachPiece(r, left, right, [&](int a, int b) {
       for (int px = a; px < b; ++px) {
         const AxisPixel& col = columns[static_cast<std::size_t>(px - left)];

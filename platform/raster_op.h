@@ -17,6 +17,7 @@ class RasterOp {
   bool usesPattern() const { return (((code_ >> 4) ^ code_) & 0x0Fu) != 0; }
   bool usesSource() const { return (((code_ >> 2) ^ code_) & 0x33u) != 0; }
   bool usesDest() const { return (((code_ >> 1) ^ code_) & 0x55u) != 0; }
+  bool copiesSource() const { return code_ == 0xCC; }
 
   std::uint32_t apply(std::uint32_t p, std::uint32_t s, std::uint32_t d) const {
     switch (code_) {

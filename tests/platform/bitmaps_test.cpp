@@ -433,6 +433,12 @@ TEST(BitBlt, CopiesBetweenContextsAndWithinOne) {
                                      "................", "................", "................",
                                      "................", "................", "................"}));
   EXPECT_EQ(dest.color(3, 3), kGreen);  // from source (2, 0), where the green pixel moved
+  // Destination pixels whose source pixel lies beyond the source bitmap are
+  // left alone.
+  dest.clear(0);
+  ASSERT_TRUE(BitBlt(dest.dc(), 0, 0, 8, 1, source.dc(), 12, 0, SRCCOPY));
+  ASSERT_TRUE(BitBlt(dest.dc(), 8, 0, 4, 1, source.dc(), -2, 0, SRCCOPY));
+  EXPECT_EQ(dest.map(RGB(0, 0, 0)).substr(0, 17), "####......##....\n");
 }
 
 // Every ternary operation combines pattern (brush), source and destination
