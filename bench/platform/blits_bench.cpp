@@ -6,38 +6,22 @@
 #include <cstdint>
 #include <vector>
 
+#include "bench/platform/bench_picture.h"
 #include "platform/gdi.h"
 
 namespace {
 
 using namespace gdi;
 
-constexpr int kSize = 800;
+using bench::Picture;
 
-class Picture {
- public:
-  Picture() {
-    dc_ = CreateCompatibleDC(nullptr);
-    BITMAPINFO info{};
-    info.bmiHeader = BITMAPINFOHEADER{40, kSize, kSize, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-    void* bits = nullptr;
-    bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    previous_ = SelectObject(dc_, bitmap_);
-    auto* pixels = static_cast<std::uint32_t*>(bits);
-    for (int i = 0; i < kSize * kSize; ++i) pixels[i] = 0x80000000u | static_cast<std::uint32_t>(i * 2654435761u >> 8);
-  }
-  ~Picture() {
-    SelectObject(dc_, previous_);
-    DeleteObject(bitmap_);
-    DeleteDC(dc_);
-  }
-  HDC dc() const { return dc_; }
+constexpr int kSize = Picture::kSize;
 
- private:
-  HDC dc_;
-  HBITMAP bitmap_;
-  HGDIOBJ previous_;
-};
+// A picture of varied pixels, their fourth bytes set.
+void fillNoise(const Picture& picture) {
+  for (int i = 0; i < kSize * kSize; ++i)
+    picture.bits()[i] = 0x80000000u | static_cast<std::uint32_t>(i * 2654435761u >> 8);
+}
 
 // A bottom-up 32-bit image of the given size.
 struct Image {
@@ -65,6 +49,7 @@ BENCHMARK(BM_StretchImage)->Arg(300)->Arg(800)->Arg(2000)->Unit(benchmark::kMill
 
 void BM_CopyPicture(benchmark::State& state) {
   Picture picture, layer;
+  fillNoise(picture);
   for (auto _ : state) BitBlt(layer.dc(), 0, 0, kSize, kSize, picture.dc(), 0, 0, SRCCOPY);
   state.SetItemsProcessed(state.iterations() * kSize * kSize);
 }
@@ -72,6 +57,7 @@ BENCHMARK(BM_CopyPicture)->Unit(benchmark::kMillisecond);
 
 void BM_BlendLayer(benchmark::State& state) {
   Picture picture, layer;
+  fillNoise(layer);
   for (auto _ : state) {
     AlphaBlend(picture.dc(), 0, 0, kSize, kSize, layer.dc(), 0, 0, kSize, kSize,
                BLENDFUNCTION{AC_SRC_OVER, 0, 128, AC_SRC_ALPHA});

@@ -8,35 +8,14 @@
 #include <random>
 #include <vector>
 
+#include "bench/platform/bench_picture.h"
 #include "platform/gdi.h"
 
 namespace {
 
 using namespace gdi;
 
-class Picture {
- public:
-  Picture() {
-    dc_ = CreateCompatibleDC(nullptr);
-    BITMAPINFO info{};
-    info.bmiHeader = BITMAPINFOHEADER{40, 800, 800, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-    void* bits = nullptr;
-    bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    previous_ = SelectObject(dc_, bitmap_);
-    PatBlt(dc_, 0, 0, 800, 800, WHITENESS);
-  }
-  ~Picture() {
-    SelectObject(dc_, previous_);
-    DeleteObject(bitmap_);
-    DeleteDC(dc_);
-  }
-  HDC dc() const { return dc_; }
-
- private:
-  HDC dc_;
-  HBITMAP bitmap_;
-  HGDIOBJ previous_;
-};
+using bench::Picture;
 
 // Star-shaped polygons of 50 vertices, 10 to 40 pixels across.
 std::vector<std::vector<POINT>> makePolygons(int count) {
