@@ -252,12 +252,11 @@ int StretchDIBits(HDC dc, int x, int y, int width, int height, int sourceX, int 
   if (context == nullptr) return 0;
   const RasterOp op(rop);
   DibFormat format;
+  if (bits == nullptr || !parseDib(info, usage, context, format)) return 0;
   if (!op.usesSource()) {
     // The image is not read; the result still counts its rows.
-    if (!patternFill(*context, x, y, width, height, op)) return 0;
-    return info != nullptr && parseDib(info, usage, context, format) ? format.height : 0;
+    return patternFill(*context, x, y, width, height, op) ? format.height : 0;
   }
-  if (bits == nullptr || !parseDib(info, usage, context, format)) return 0;
   // The source rectangle is measured from the image's lower-left corner,
   // except for a top-down image copied without stretching, whose origin is
   // its upper-left corner; turn it into picture rows counted from the top.

@@ -405,7 +405,13 @@ TEST(StretchDIBits, ThirtyTwoBitImageAndBottomUpSourceOrigin) {
   EXPECT_NE(StretchDIBits(s.dc(), INT_MIN, INT_MIN, INT_MAX, INT_MAX, 0, 0, 2, 2, pixels, asInfo(info),
                           DIB_RGB_COLORS, SRCCOPY),
             0);
+  // Without pixels nothing is drawn, not even what reads no source.
+  s.clear(0x00FFFFFFu);
   EXPECT_EQ(StretchDIBits(s.dc(), 0, 0, 2, 2, 0, 0, 2, 2, nullptr, asInfo(info), DIB_RGB_COLORS, SRCCOPY), 0);
+  EXPECT_EQ(StretchDIBits(s.dc(), 0, 0, 2, 2, 0, 0, 2, 2, nullptr, asInfo(info), DIB_RGB_COLORS, BLACKNESS), 0);
+  EXPECT_EQ(s.color(0, 0), kWhite);
+  EXPECT_EQ(StretchDIBits(s.dc(), 0, 0, 2, 2, 0, 0, 2, 2, pixels, asInfo(info), DIB_RGB_COLORS, BLACKNESS), 2);
+  EXPECT_EQ(s.color(0, 0), RGB(0, 0, 0));
 }
 
 TEST(BitBlt, CopiesBetweenContextsAndWithinOne) {
