@@ -6,6 +6,7 @@
 #include <zlib.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,9 @@ TEST(BitmapLoad, MissingEmptyDirectoryAndTruncatedFilesGiveNoImage) {
         WriteAs({jpeg.begin(), jpeg.begin() + 100}, ".jpg"),             // cut in the tables
     };
     const std::string directory = TempPath(".png");
+    // Process numbers come round again between runs (they do under Wine):
+    // a directory left by an earlier run would make the mkdir below fail.
+    std::filesystem::remove_all(directory);
 #ifdef _WIN32
     ASSERT_EQ(::mkdir(directory.c_str()), 0);
 #else
