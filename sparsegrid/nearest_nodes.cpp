@@ -12,6 +12,10 @@ namespace sparsegrid {
 
 namespace {
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
+// The band of a row holds the k nearest of this share of the row before's
+// nodes, with this margin on their squared distances.
+constexpr double kBandShare = 0.95;
+constexpr double kBandMargin = 1.2;
 
 // The entry that ranks last: the largest distance, and of those the one
 // stored last. Two plain passes rather than one ranked comparison chained
@@ -38,7 +42,7 @@ std::size_t LastRanked(const NearestSelection::Entry* entries, std::size_t count
 }
 }  // namespace
 
-NearestNodes::NearestNodes(const std::vector<Sample>& samples, const NodeRule& rule, int k)
+NearestNodes::NearestNodes(const std::vector<Sample>& samples, const NodeRule& rule, int k, std::size_t columns)
     : samples_(samples), rule_(rule), k_(static_cast<std::size_t>(k)), index_(samples), selection_(k) {
     pairedSums_ = rule.SquaresOnly();
     for (const Sample& s : samples) {
@@ -48,24 +52,50 @@ NearestNodes::NearestNodes(const std::vector<Sample>& samples, const NodeRule& r
     high_ = std::min(rule.SquaredRadius(), kPlainHighest);
     within_.resize(samples.size());
     previousXs_.resize(k_);
-    previousYs_.resize(k_);
+    previousDy2s_.resize(k_);
+    farthest_.reserve(columns);
+    bool finite = true;
+    for (const Sample& s : samples) finite = finite && std::isfinite(s.x) && std::isfinite(s.y);
+    if (finite) {
+        band_ = std::make_unique<RowBand>(samples);
+        windows_.assign(2, WindowCandidates(samples.size()));
+    }
 }
 
 void NearestNodes::EvaluateRow(double y, const std::vector<double>& xs, const int* flags,
                                std::vector<NodeResult>& row) {
     previousFull_ = false;
-    for (std::size_t i = 0; i < xs.size(); ++i) {
-        if (!flags || flags[i] != 0) row[i] = Evaluate(xs[i], y);
+    banded_ = band_ && bandBound_ >= 0.0 && std::isfinite(y);
+    if (banded_) {
+        band_->Gather(y, bandBound_);
+        windowFirst_ = windowEnd_ = 0;
     }
+    farthest_.clear();
+    for (std::size_t i = 0; i < xs.size(); ++i) {
+        if (flags && flags[i] == 0) continue;
+        row[i] = Evaluate(xs[i], y);
+        if (previousFull_) farthest_.push_back(previousFarthest_);
+    }
+    if (band_ && !farthest_.empty()) bandBound_ = NextBandBound();
+}
+
+double NearestNodes::NextBandBound() {
+    // A band just wide enough for nearly every node of the row before: the
+    // few beyond it take the buckets; a wider band costs every node.
+    auto at = farthest_.begin() + static_cast<std::ptrdiff_t>(kBandShare * static_cast<double>(farthest_.size() - 1));
+    std::nth_element(farthest_.begin(), at, farthest_.end());
+    return std::min(*at * kBandMargin, rule_.SearchBound());
 }
 
 NodeResult NearestNodes::Evaluate(double x, double y) {
     // Without k candidates before, the rings find the k nearest at the cost
     // of about k samples, where a bound of the search radius could take many.
     if (!previousFull_) return EvaluateSearched(x, y);
-    double bound = std::min(PreviousCandidatesBound(x, y), rule_.SearchBound());
+    double bound = std::min(PreviousCandidatesBound(x), rule_.SearchBound());
     NodeResult result;
     bool placed = std::isfinite(x) && std::isfinite(y) && std::isfinite(bound);
+    // A node whose k nearest the band may miss takes the buckets within the same bound.
+    if (placed && banded_ && EvaluateInBand(x, bound, result)) return result;
     if (placed && EvaluateWithin(x, y, bound, result)) return result;
     return EvaluateSearched(x, y);
 }
@@ -76,14 +106,69 @@ bool NearestNodes::EvaluateWithin(double x, double y, double bound, NodeResult& 
     // Fewer than k within the search bound is a true answer; fewer within a
     // bound of the k-th distance is not.
     if (count < k_ && bound < rule_.SearchBound()) return false;
+    count = Trim(within, count);
+    Remember(count == k_, y, within, count);
+    result = Sums(within, count);
+    return true;
+}
+
+bool NearestNodes::EvaluateInBand(double x, double bound, NodeResult& result) {
+    const double* xs = band_->Xs();
+    const std::size_t n = band_->Size();
+    // The window: the samples whose x distance alone is within the bound.
+    // Those left of it form a prefix of the band and those right of it a
+    // suffix, as the computed square grows with the plain distance.
+    auto beyond = [&](std::size_t p) {
+        double dx = x - xs[p];
+        return dx * dx > bound;
+    };
+    auto left = [&](std::size_t p) { return xs[p] < x && beyond(p); };
+    auto right = [&](std::size_t p) { return xs[p] > x && beyond(p); };
+    // The window slides from the last node's.
+    std::size_t first = windowFirst_, end = windowEnd_;
+    while (first > 0 && !left(first - 1)) --first;
+    while (first < n && left(first)) ++first;
+    end = std::max(end, first);
+    while (end < n && !right(end)) ++end;
+    while (end > first && right(end - 1)) --end;
+    windowFirst_ = first;
+    windowEnd_ = end;
+
+    WindowCandidates& window = windows_[currentWindow_];
+    std::size_t count = window.Measure(*band_, first, end, x, rule_.Plateau(), bound);
+    // A sample outside the band lies farther than its bound from the node:
+    // the k kept are the k nearest when the k-th lies within it, and fewer
+    // than k are all there are when the band holds the search bound.
+    if (count < k_ && !(bound >= rule_.SearchBound() && bandBound_ >= rule_.SearchBound())) return false;
+    for (; count > k_; --count) window.DropLastRanked(*band_);
+    double farthest = window.Farthest();
+    if (count == k_ && farthest > bandBound_) return false;
+    previousFull_ = count == k_;
+    previousFarthest_ = farthest;
+    previousInWindow_ = true;
+    currentWindow_ ^= 1;
+
+    NodeSums sums;
+    double weight = 0.0, value = 0.0;
+    if (pairedSums_ && window.InverseSquareSums(*band_, low_, high_, weight, value)) {
+        sums.AddInRange(weight, value, static_cast<int>(count));
+    } else {
+        window.ForEachKept(*band_, [&](double d2, int index) {
+            const Sample& s = samples_[static_cast<std::size_t>(index)];
+            sums.Add(rule_, d2, s.value, s.weight);
+        });
+    }
+    result = {sums.Value(), sums.Count()};
+    return true;
+}
+
+std::size_t NearestNodes::Trim(Entry* within, std::size_t count) const {
     // The bound leaves few beyond the k nearest: drop the last-ranked one by one.
     while (count > k_) {
         std::size_t last = LastRanked(within, count);
         within[last] = within[--count];
     }
-    Remember(count == k_, within, count);
-    result = Sums(within, count);
-    return true;
+    return count;
 }
 
 NodeResult NearestNodes::EvaluateSearched(double x, double y) {
@@ -91,7 +176,7 @@ NodeResult NearestNodes::EvaluateSearched(double x, double y) {
     index_.Collect(x, y, rule_, rule_.SearchBound(), selection_);
     bool full = selection_.Full() && std::isfinite(x) && std::isfinite(y);
     const std::vector<Entry>& ranked = selection_.Ranked();
-    Remember(full, ranked.data(), ranked.size());
+    Remember(full, y, ranked.data(), ranked.size());
     return Sums(ranked.data(), ranked.size());
 }
 
@@ -132,30 +217,35 @@ void NearestNodes::PairedSums(const Entry* ranked, std::size_t count, NodeSums& 
     sums.AddInRange(weight, value, static_cast<int>(count));
 }
 
-double NearestNodes::PreviousCandidatesBound(double x, double y) const {
+double NearestNodes::PreviousCandidatesBound(double x) const {
     if (!previousFull_) return kInfinity;
+    if (previousInWindow_) return rule_.Raise(windows_[currentWindow_ ^ 1].FarthestFrom(*band_, x));
     // The k samples of the node before are k samples within the largest of
     // their distances from this node, so its k nearest lie within it too.
-    // The distances are computed exactly as in the pass over the buckets,
-    // so those k pass the bound there.
+    // The distances are computed exactly as in the passes over the buckets
+    // and the band, so those k pass the bound there.
     // Raising to the plateau keeps the order, so it can wait for the largest.
     double farthest = 0.0;
     for (std::size_t i = 0; i < previousCount_; ++i) {
         double dx = x - previousXs_[i];
-        double dy = y - previousYs_[i];
-        farthest = std::max(farthest, dx * dx + dy * dy);
+        farthest = std::max(farthest, dx * dx + previousDy2s_[i]);
     }
     return rule_.Raise(farthest);
 }
 
-void NearestNodes::Remember(bool full, const Entry* kept, std::size_t count) {
+void NearestNodes::Remember(bool full, double y, const Entry* kept, std::size_t count) {
     previousFull_ = full;
+    previousInWindow_ = false;
     previousCount_ = count;
+    double farthest = 0.0;
     for (std::size_t i = 0; i < count; ++i) {
+        farthest = std::max(farthest, kept[i].d2);
         const Sample& s = samples_[static_cast<std::size_t>(kept[i].index)];
+        double dy = y - s.y;
         previousXs_[i] = s.x;
-        previousYs_[i] = s.y;
+        previousDy2s_[i] = dy * dy;
     }
+    previousFarthest_ = farthest;
 }
 
 }  // namespace sparsegrid

@@ -9,7 +9,7 @@ NodeEvaluator::NodeEvaluator(const std::vector<Sample>& samples, const Settings&
     if (static_cast<std::size_t>(k) >= samples.size()) {
         all_ = std::make_unique<AllSamplesNodes>(samples, rule_, columnXs.size());
     } else {
-        nearest_ = std::make_unique<NearestNodes>(samples, rule_, k);
+        nearest_ = std::make_unique<NearestNodes>(samples, rule_, k, columnXs.size());
     }
 }
 

@@ -148,6 +148,45 @@ TEST(ReferenceComparison, ManySamplesFewNearestAgreeWithThePlainPass) {
     }
 }
 
+// Samples and nodes on one lattice, so that distances tie and fall exactly on
+// the edges of a row's window; columns out of order and rows that go up, down
+// and jump, so that the window and the band slide both ways.
+TEST(ReferenceComparison, LatticeNodesInAnyOrderAgreeWithThePlainPass) {
+    std::mt19937 random(41);
+    std::uniform_int_distribution<int> lattice(0, 40);
+    std::uniform_real_distribution<double> value(1.0, 10.0), weight(0.5, 2.0);
+    std::vector<Sample> samples(400);
+    for (Sample& s : samples) s = {lattice(random) * 0.5, lattice(random) * 0.5, value(random), weight(random)};
+    const std::vector<double> xs = {10, 10.5, 3, 3.5, 4, 20, -1, 9.5, 0, 15.25, 11, 10.75};
+    const std::vector<double> ys = {0, 0.5, 1, 1.5, 1, 0.5, 12, 12.5, 25, 7.25, 7.5, 2};
+    for (int k : {1, 4, 12}) {
+        for (double power : {2.0, 1.5}) {
+            for (double plateau : {0.0, 0.25}) {
+                for (double radius : {1.0, 1e9}) {
+                    Settings settings;
+                    settings.nearestPoints = k;
+                    settings.power = power;
+                    settings.plateau = plateau;
+                    settings.searchRadius = radius;
+                    settings.tolerance = 0.25;
+                    NodeEvaluator evaluator(samples, settings, xs);
+                    for (double y : ys) {
+                        const std::vector<NodeResult>& row = evaluator.EvaluateRow(y, nullptr);
+                        for (std::size_t i = 0; i < xs.size(); ++i) {
+                            NodeResult want = testing::ReferenceNode(samples, settings, xs[i], y);
+                            SCOPED_TRACE(::testing::Message() << "k " << k << " power " << power << " plateau "
+                                                              << plateau << " R " << radius << " node " << xs[i]
+                                                              << ", " << y);
+                            ExpectClose(row[i].value, want.value, "value");
+                            EXPECT_EQ(row[i].count, want.count);
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
 struct AllCandidatesCase {
     double radius, tolerance, plateau;
     bool unitWeights;
