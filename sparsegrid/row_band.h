@@ -17,7 +17,7 @@ class RowBand {
 public:
     // Columns hold kPadding entries past the band, at x = +infinity (weight
     // 0, stored position -1), so that lanes of vector code may run over the end.
-    static constexpr std::size_t kPadding = 3;
+    static constexpr std::size_t kPadding = 7;
 
     // May throw std::bad_alloc.
     explicit RowBand(const std::vector<Sample>& samples);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "sparsegrid/row_band.h"
+#include "sparsegrid/window_kernels.h"
 
 namespace sparsegrid {
 
@@ -40,6 +41,7 @@ public:
     }
 
 private:
+    const WindowKernels* kernels_;
     std::size_t first_ = 0, lanes_ = 0;
     double farthest_ = 0.0;
     std::vector<double> d2_;
