@@ -11,7 +11,7 @@ void RowBand::Columns::Resize(std::size_t n) {
     ranks.resize(n);
 }
 
-void RowBand::Columns::Copy(std::size_t to, const Columns& from, std::size_t at) {
+inline void RowBand::Columns::Copy(std::size_t to, const Columns& from, std::size_t at) {
     xs[to] = from.xs[at];
     ys[to] = from.ys[at];
     dy2s[to] = from.dy2s[at];
@@ -58,29 +58,30 @@ void RowBand::Gather(double y, double bound) {
         std::partition_point(ys.begin() + static_cast<std::ptrdiff_t>(first), ys.end(),
                              [&](double v) { return !(v > y && beyond(v)); }) - ys.begin());
 
-    // Those of the old band that stay, in place.
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < size_; ++i) {
-        if (band_.ranks[i] < first || band_.ranks[i] >= end) continue;
-        band_.Copy(kept++, band_, i);
-    }
     // The new range less the old one: up to two pieces.
     entering_.clear();
     for (std::size_t r = first; r < std::min(end, first_); ++r) entering_.push_back(r);
     for (std::size_t r = std::max(first, end_); r < end; ++r) entering_.push_back(r);
     first_ = first;
     end_ = end;
-    std::sort(entering_.begin(), entering_.end(), [&](std::size_t a, std::size_t b) { return sorted_.xs[a] < sorted_.xs[b]; });
+    std::sort(entering_.begin(), entering_.end(),
+              [&](std::size_t a, std::size_t b) { return sorted_.xs[a] < sorted_.xs[b]; });
 
-    std::size_t total = kept + entering_.size(), a = 0, b = 0;
-    for (std::size_t out = 0; out < total; ++out) {
-        if (b == entering_.size() || (a < kept && band_.xs[a] <= sorted_.xs[entering_[b]])) {
-            next_.Copy(out, band_, a++);
+    // Those of the old band that stay, merged with those that enter.
+    auto stays = [&](std::size_t i) { return band_.ranks[i] >= first && band_.ranks[i] < end; };
+    std::size_t a = 0, b = 0, total = 0;
+    for (;; ++total) {
+        while (a < size_ && !stays(a)) ++a;
+        bool old = a < size_ && (b == entering_.size() || band_.xs[a] <= sorted_.xs[entering_[b]]);
+        if (old) {
+            next_.Copy(total, band_, a++);
+        } else if (b < entering_.size()) {
+            next_.Copy(total, sorted_, entering_[b++]);
         } else {
-            next_.Copy(out, sorted_, entering_[b++]);
+            break;
         }
-        double dy = y - next_.ys[out];
-        next_.dy2s[out] = dy * dy;
+        double dy = y - next_.ys[total];
+        next_.dy2s[total] = dy * dy;
     }
     for (std::size_t i = total; i < total + kPadding; ++i) {
         next_.xs[i] = std::numeric_limits<double>::infinity();
