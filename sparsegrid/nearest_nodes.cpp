@@ -114,7 +114,6 @@ bool NearestNodes::EvaluateWithin(double x, double y, double bound, NodeResult& 
 
 bool NearestNodes::EvaluateInBand(double x, double bound, NodeResult& result) {
     const double* xs = band_->Xs();
-    const std::size_t n = band_->Size();
     // The window: the samples whose x distance alone is within the bound.
     // Those left of it form a prefix of the band and those right of it a
     // suffix, as the computed square grows with the plain distance.
@@ -122,15 +121,25 @@ bool NearestNodes::EvaluateInBand(double x, double bound, NodeResult& result) {
         double dx = x - xs[p];
         return dx * dx > bound;
     };
-    auto left = [&](std::size_t p) { return xs[p] < x && beyond(p); };
-    auto right = [&](std::size_t p) { return xs[p] > x && beyond(p); };
+    auto left = [&](std::size_t p) { return (xs[p] < x) & beyond(p); };
+    auto notRight = [&](std::size_t p) { return !((xs[p] > x) & beyond(p)); };
+    // Past the places where a test that holds on a prefix still holds, four
+    // at a time without a branch: the window moves little from node to node.
+    // The band's padding lies right of every node.
+    auto forward = [&](std::size_t p, auto holds) {
+        for (;;) {
+            std::size_t c = static_cast<std::size_t>(holds(p)) + holds(p + 1) + holds(p + 2) + holds(p + 3);
+            p += c;
+            if (c < 4) return p;
+        }
+    };
     // The window slides from the last node's.
-    std::size_t first = windowFirst_, end = windowEnd_;
+    std::size_t first = windowFirst_;
     while (first > 0 && !left(first - 1)) --first;
-    while (first < n && left(first)) ++first;
-    end = std::max(end, first);
-    while (end < n && !right(end)) ++end;
-    while (end > first && right(end - 1)) --end;
+    first = forward(first, left);
+    std::size_t end = std::max(windowEnd_, first);
+    while (end > first && !notRight(end - 1)) --end;
+    end = forward(end, notRight);
     windowFirst_ = first;
     windowEnd_ = end;
 
@@ -140,7 +149,10 @@ bool NearestNodes::EvaluateInBand(double x, double bound, NodeResult& result) {
     // the k kept are the k nearest when the k-th lies within it, and fewer
     // than k are all there are when the band holds the search bound.
     if (count < k_ && !(bound >= rule_.SearchBound() && bandBound_ >= rule_.SearchBound())) return false;
-    for (; count > k_; --count) window.DropLastRanked(*band_);
+    if (count > k_) {
+        window.DropLastRanked(*band_, count - k_);
+        count = k_;
+    }
     double farthest = window.Farthest();
     if (count == k_ && farthest > bandBound_) return false;
     previousFull_ = count == k_;

@@ -15,8 +15,8 @@ std::size_t WindowCandidates::Measure(const RowBand& band, std::size_t first, st
                             farthest_);
 }
 
-void WindowCandidates::DropLastRanked(const RowBand& band) {
-    farthest_ = kernels_->dropLastRanked(band.Orders() + first_, lanes_, farthest_, d2_.data());
+void WindowCandidates::DropLastRanked(const RowBand& band, std::size_t drops) {
+    farthest_ = kernels_->dropLastRanked(band.Orders() + first_, lanes_, drops, farthest_, d2_.data());
 }
 
 double WindowCandidates::FarthestFrom(const RowBand& band, double x) const {

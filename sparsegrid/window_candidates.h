@@ -21,9 +21,9 @@ public:
     // from (x, row) is at most `bound`; their number.
     std::size_t Measure(const RowBand& band, std::size_t first, std::size_t end, double x, double plateau,
                         double bound);
-    // Drops the kept sample that ranks last: the farthest, and of those the
-    // one stored last.
-    void DropLastRanked(const RowBand& band);
+    // Drops the `drops` kept samples that rank last: the farthest, and of
+    // those the ones stored last.
+    void DropLastRanked(const RowBand& band, std::size_t drops);
     // The largest kept distance, 0 when none is kept.
     double Farthest() const { return farthest_; }
     // The largest squared distance, not raised, of a kept sample from (x, row).

@@ -15,8 +15,10 @@ struct WindowKernels {
     // `farthest`) the largest kept distance, 0 when none.
     std::size_t (*measure)(const double* xs, const double* dy2s, std::size_t lanes, double x, double plateau,
                            double bound, double* d2s, double& farthest);
-    // Drops the kept place at distance `farthest` stored last; the new largest.
-    double (*dropLastRanked)(const double* orders, std::size_t lanes, double farthest, double* d2s);
+    // Drops `drops` times the kept place at the largest distance (`farthest`
+    // at first) stored last; the largest kept distance left.
+    double (*dropLastRanked)(const double* orders, std::size_t lanes, std::size_t drops, double farthest,
+                             double* d2s);
     // The largest squared distance, not raised, of a kept place from x.
     double (*farthestFrom)(const double* xs, const double* dy2s, const double* d2s, std::size_t lanes, double x);
     // The inverse-square sums of the kept places; false when a kept distance

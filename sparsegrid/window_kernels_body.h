@@ -70,21 +70,25 @@ std::size_t Measure(const double* xs, const double* dy2s, std::size_t lanes, dou
     return static_cast<std::size_t>(count);
 }
 
-double DropLastRanked(const double* orders, std::size_t lanes, double farthest, double* d2s) {
-    const Lanes f = Splat(farthest), none = Splat(-1.0);
-    Lanes lastA = none, lastB = none;
-    Steps(lanes, lastA, lastB, [&](std::size_t at, Lanes& last) __attribute__((always_inline)) {
-        last = Max(last, Load(d2s + at) == f ? Load(orders + at) : none);
-    });
-    // Stored positions are unique: the lane that holds the last one goes.
-    const Lanes l = Splat(Largest(lastA, lastB));
-    Lanes farthestA = none, farthestB = none;
-    Steps(lanes, farthestA, farthestB, [&](std::size_t at, Lanes& m) __attribute__((always_inline)) {
-        Lanes d2 = Load(orders + at) == l ? none : Load(d2s + at);
-        m = Max(m, d2);
-        Store(d2s + at, d2);
-    });
-    return std::max(Largest(farthestA, farthestB), 0.0);
+double DropLastRanked(const double* orders, std::size_t lanes, std::size_t drops, double farthest, double* d2s) {
+    const Lanes none = Splat(-1.0);
+    for (; drops > 0; --drops) {
+        const Lanes f = Splat(farthest);
+        Lanes lastA = none, lastB = none;
+        Steps(lanes, lastA, lastB, [&](std::size_t at, Lanes& last) __attribute__((always_inline)) {
+            last = Max(last, Load(d2s + at) == f ? Load(orders + at) : none);
+        });
+        // Stored positions are unique: the lane that holds the last one goes.
+        const Lanes l = Splat(Largest(lastA, lastB));
+        Lanes farthestA = none, farthestB = none;
+        Steps(lanes, farthestA, farthestB, [&](std::size_t at, Lanes& m) __attribute__((always_inline)) {
+            Lanes d2 = Load(orders + at) == l ? none : Load(d2s + at);
+            m = Max(m, d2);
+            Store(d2s + at, d2);
+        });
+        farthest = std::max(Largest(farthestA, farthestB), 0.0);
+    }
+    return farthest;
 }
 
 double FarthestFrom(const double* xs, const double* dy2s, const double* d2s, std::size_t lanes, double x) {
@@ -121,11 +125,13 @@ bool InverseSquareSums(const double* weights, const double* weightedValues, cons
     double lowest = nearest[0];
     for (std::size_t i = 1; i < kLanes; ++i) lowest = std::min(lowest, nearest[i]);
     if (!(lowest >= low && farthest <= high)) return false;
-    weight = value = 0.0;
+    double weightSum = 0.0, valueSum = 0.0;
     for (std::size_t i = 0; i < kLanes; ++i) {
-        weight += w[i];
-        value += v[i];
+        weightSum += w[i];
+        valueSum += v[i];
     }
+    weight = weightSum;
+    value = valueSum;
     return true;
 }
 

@@ -60,7 +60,7 @@ TEST(WindowKernels, BothBuildsMatchAPlainLoop) {
             want[last] = -1.0;
             double wantNext = 0.0;
             for (double d2 : want) wantNext = std::max(wantNext, d2);
-            farthest = kernels->dropLastRanked(orders.data(), lanes, farthest, d2s.data());
+            farthest = kernels->dropLastRanked(orders.data(), lanes, 1, farthest, d2s.data());
             EXPECT_EQ(d2s, want);
             EXPECT_EQ(farthest, wantNext);
 
