@@ -16,6 +16,11 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 // nodes, with this margin on their squared distances.
 constexpr double kBandShare = 0.95;
 constexpr double kBandMargin = 1.2;
+// Steps a band window's edge takes from the last node's before a search.
+constexpr int kWindowSteps = 8;
+// A bound from the node before at most this many times its own k-th squared
+// distance leaves few samples to drop.
+constexpr double kLooseBound = 4.0;
 
 // The entry that ranks last: the largest distance, and of those the one
 // stored last. Two plain passes rather than one ranked comparison chained
@@ -93,7 +98,10 @@ NodeResult NearestNodes::Evaluate(double x, double y) {
     if (!previousFull_) return EvaluateSearched(x, y);
     double bound = std::min(PreviousCandidatesBound(x), rule_.SearchBound());
     NodeResult result;
-    bool placed = std::isfinite(x) && std::isfinite(y) && std::isfinite(bound);
+    // After a node far from this one (columns out of order) the bound holds
+    // many samples beyond the k nearest: the rings cost less.
+    bool placed = std::isfinite(x) && std::isfinite(y) && std::isfinite(bound) &&
+                  bound <= kLooseBound * previousFarthest_;
     // A node whose k nearest the band may miss takes the buckets within the same bound.
     if (placed && banded_ && EvaluateInBand(x, bound, result)) return result;
     if (placed && EvaluateWithin(x, y, bound, result)) return result;
@@ -113,6 +121,8 @@ bool NearestNodes::EvaluateWithin(double x, double y, double bound, NodeResult& 
 }
 
 bool NearestNodes::EvaluateInBand(double x, double bound, NodeResult& result) {
+    // Samples beyond the band's bound cannot be among the k nearest found here.
+    bound = std::min(bound, bandBound_);
     const double* xs = band_->Xs();
     // The window: the samples whose x distance alone is within the bound.
     // Those left of it form a prefix of the band and those right of it a
@@ -123,23 +133,37 @@ bool NearestNodes::EvaluateInBand(double x, double bound, NodeResult& result) {
     };
     auto left = [&](std::size_t p) { return (xs[p] < x) & beyond(p); };
     auto notRight = [&](std::size_t p) { return !((xs[p] > x) & beyond(p)); };
-    // Past the places where a test that holds on a prefix still holds, four
-    // at a time without a branch: the window moves little from node to node.
-    // The band's padding lies right of every node.
-    auto forward = [&](std::size_t p, auto holds) {
-        for (;;) {
+    // Where a test that holds on a prefix of the band stops holding, from
+    // the last node's edge: the window moves little from node to node, so a
+    // few steps back or forward (four places at a time, without a branch)
+    // nearly always find it; a search over the band after a jump. The
+    // band's padding lies right of every node.
+    const std::size_t n = band_->Size();
+    auto edge = [&](std::size_t p, auto holds) {
+        auto search = [&] {
+            std::size_t lo = 0, hi = n;
+            while (lo < hi) {
+                std::size_t mid = lo + (hi - lo) / 2;
+                if (holds(mid)) {
+                    lo = mid + 1;
+                } else {
+                    hi = mid;
+                }
+            }
+            return lo;
+        };
+        for (int steps = 0; p > 0 && !holds(p - 1); --p) {
+            if (++steps == kWindowSteps) return search();
+        }
+        for (int steps = 0;; ++steps) {
             std::size_t c = static_cast<std::size_t>(holds(p)) + holds(p + 1) + holds(p + 2) + holds(p + 3);
             p += c;
             if (c < 4) return p;
+            if (steps == kWindowSteps) return search();
         }
     };
-    // The window slides from the last node's.
-    std::size_t first = windowFirst_;
-    while (first > 0 && !left(first - 1)) --first;
-    first = forward(first, left);
-    std::size_t end = std::max(windowEnd_, first);
-    while (end > first && !notRight(end - 1)) --end;
-    end = forward(end, notRight);
+    std::size_t first = edge(windowFirst_, left);
+    std::size_t end = edge(std::max(windowEnd_, first), notRight);
     windowFirst_ = first;
     windowEnd_ = end;
 

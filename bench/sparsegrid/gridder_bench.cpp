@@ -1,8 +1,9 @@
 // A whole run through the exports: 10,000 random samples on [0, 100]^2 onto a
-// 500 x 500 grid, with the defaults left by the setters, with k = 12 and R = 10,
-// and with every sample a candidate but R = 10.
+// 500 x 500 grid, with the defaults left by the setters, with k = 12 and R = 10
+// (columns in order and shuffled), and with every sample a candidate but R = 10.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <random>
 #include <thread>
@@ -15,7 +16,7 @@ namespace {
 constexpr int kSamples = 10000;
 constexpr int kNodes = 500;
 
-void SetUp() {
+void SetUp(bool shuffledColumns = false) {
     std::mt19937_64 random(7);
     std::uniform_real_distribution<double> coordinate(0.0, 100.0), value(-50.0, 50.0);
     std::vector<double> x(kSamples), y(kSamples), z(kSamples), grid(kNodes);
@@ -25,9 +26,11 @@ void SetUp() {
         z[i] = value(random);
     }
     for (int i = 0; i < kNodes; ++i) grid[i] = 100.0 * i / (kNodes - 1);
+    std::vector<double> columns = grid;
+    if (shuffledColumns) std::shuffle(columns.begin(), columns.end(), random);
     InvDstCreate();
     InvDstSetData(kSamples, x.data(), y.data(), z.data());
-    InvDstSetGrid(kNodes, grid.data(), kNodes, grid.data());
+    InvDstSetGrid(kNodes, columns.data(), kNodes, grid.data());
 }
 
 void Run(benchmark::State& state) {
@@ -52,6 +55,14 @@ void BM_TwelveNearestWithinTen(benchmark::State& state) {
     Run(state);
 }
 
+// Neighbouring nodes of a row far apart.
+void BM_TwelveNearestShuffledColumns(benchmark::State& state) {
+    SetUp(true);
+    InvDstSetNearestPoints(12);
+    InvDstSetSearchRadius(10.0);
+    Run(state);
+}
+
 // Every sample a candidate, but only those within 10 in range.
 void BM_AllSamplesWithinTen(benchmark::State& state) {
     SetUp();
@@ -61,6 +72,7 @@ void BM_AllSamplesWithinTen(benchmark::State& state) {
 
 BENCHMARK(BM_AllSamplesDefaults)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(BM_TwelveNearestWithinTen)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TwelveNearestShuffledColumns)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_AllSamplesWithinTen)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
