@@ -8,8 +8,6 @@ namespace sparsegrid {
 namespace {
 // Room for the rounding of sqrt(d2) <= R against d2 <= R * R.
 constexpr double kBoundSlack = 1.0 + 1e-12;
-// A node value is a quotient only when the weight sum is clearly positive.
-constexpr double kSmallestWeightSum = 1e-30;
 }  // namespace
 
 NodeRule::NodeRule(const Settings& s)
@@ -49,18 +47,6 @@ void NodeSums::Add(const NodeRule& rule, double d2, double value, double weight)
         value_ += value * f * weight;
         ++count_;
     }
-}
-
-void NodeSums::AddInRange(double weightSum, double valueSum, int count) {
-    weight_ += weightSum;
-    value_ += valueSum;
-    count_ += count;
-}
-
-double NodeSums::Value() const {
-    double w = onCount_ > 0 ? onWeight_ : weight_;
-    double s = onCount_ > 0 ? onValue_ : value_;
-    return w > kSmallestWeightSum ? s / w : 0.0;
 }
 
 }  // namespace sparsegrid

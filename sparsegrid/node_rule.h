@@ -44,12 +44,22 @@ class NodeSums {
 public:
     void Add(const NodeRule& rule, double d2, double value, double weight);
     // Adds in-range sums that are known to hold no candidate on the node.
-    void AddInRange(double weightSum, double valueSum, int count);
+    void AddInRange(double weightSum, double valueSum, int count) {
+        weight_ += weightSum;
+        value_ += valueSum;
+        count_ += count;
+    }
 
-    double Value() const;
+    // A quotient only when the weight sum is clearly positive.
+    double Value() const {
+        double w = onCount_ > 0 ? onWeight_ : weight_;
+        double s = onCount_ > 0 ? onValue_ : value_;
+        return w > kSmallestWeightSum ? s / w : 0.0;
+    }
     int Count() const { return onCount_ > 0 ? onCount_ : count_; }
 
 private:
+    static constexpr double kSmallestWeightSum = 1e-30;
     double onWeight_ = 0.0, onValue_ = 0.0;
     int onCount_ = 0;
     double weight_ = 0.0, value_ = 0.0;
