@@ -1,12 +1,9 @@
 #include "sparsegrid/plain_sums.h"
 
+#include "sparsegrid/avx2_build.h"
 #include "sparsegrid/plain_sums_kernel.h"
 
-// The loop is the whole cost of a default run; on x86-64 it is built twice,
-// and the AVX2 build runs where the processor has AVX2 and fused multiply-adds.
-#if defined(__GNUC__) && defined(__x86_64__)
-#define SPARSEGRID_AVX2_BUILD 1
-#endif
+// The loop is the whole cost of a default run, hence its AVX2 build.
 
 namespace sparsegrid {
 
@@ -23,7 +20,7 @@ void SumsBaseline(const PlainColumns& c, const double* x, std::size_t nodes, dou
 
 PlainSumsFunction ChoosePlainSums() {
 #ifdef SPARSEGRID_AVX2_BUILD
-    if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma")) return PlainSumsAvx2;
+    if (ProcessorRunsAvx2Builds()) return PlainSumsAvx2;
 #endif
     return SumsBaseline;
 }

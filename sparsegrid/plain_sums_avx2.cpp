@@ -1,15 +1,14 @@
 // The AVX2 build of the fast sums; chosen at run time, so nothing else in
 // the library may depend on these instructions.
-#if defined(__GNUC__) && defined(__x86_64__)
+#include "sparsegrid/avx2_build.h"
+
+#ifdef SPARSEGRID_AVX2_BUILD
 #include <cstring>
 #include <immintrin.h>
 
-// Only after every system header: inline code of those must stay baseline.
-#ifdef __clang__
-#pragma clang attribute push(__attribute__((target("avx2,fma"))), apply_to = function)
-#else
-#pragma GCC target("avx2,fma")
-#endif
+#include "sparsegrid/plain_sums.h"
+
+#include "sparsegrid/avx2_target_begin.h"
 
 #include "sparsegrid/plain_sums_kernel.h"
 
@@ -31,7 +30,5 @@ void PlainSumsAvx2(const PlainColumns& c, const double* x, std::size_t nodes, do
 
 }  // namespace sparsegrid
 
-#ifdef __clang__
-#pragma clang attribute pop
-#endif
+#include "sparsegrid/avx2_target_end.h"
 #endif

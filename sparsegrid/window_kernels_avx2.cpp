@@ -1,16 +1,16 @@
 // The AVX2 build of the lane loops; chosen at run time, so nothing else in
 // the library may depend on these instructions.
-#if defined(__GNUC__) && defined(__x86_64__)
+#include "sparsegrid/avx2_build.h"
+
+#ifdef SPARSEGRID_AVX2_BUILD
 #include <algorithm>
 #include <cstring>
 #include <limits>
 
-// Only after every system header: inline code of those must stay baseline.
-#ifdef __clang__
-#pragma clang attribute push(__attribute__((target("avx2"))), apply_to = function)
-#else
-#pragma GCC target("avx2")
-#endif
+#include "sparsegrid/row_band.h"
+#include "sparsegrid/window_kernels.h"
+
+#include "sparsegrid/avx2_target_begin.h"
 
 typedef double Lanes __attribute__((vector_size(32)));
 typedef long long Mask __attribute__((vector_size(32)));
@@ -23,7 +23,5 @@ const WindowKernels& Avx2WindowKernels() { return kKernels; }
 
 }  // namespace sparsegrid
 
-#ifdef __clang__
-#pragma clang attribute pop
-#endif
+#include "sparsegrid/avx2_target_end.h"
 #endif
