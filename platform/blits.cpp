@@ -140,6 +140,30 @@ bool patternFill(DCObject& dc, std::int64_t x, std::int64_t y, std::int64_t w, s
   return true;
 }
 
+// The destination pixels of a transfer that lie within the painter's box,
+// [left, right) x [top, bottom), and the source pixels of each of their
+// columns and rows.
+struct TransferMap {
+  std::int64_t left, right, top, bottom;
+  std::vector<AxisPixel> columns, rows;
+
+  const AxisPixel& column(std::int64_t x) const { return columns[static_cast<std::size_t>(x - left)]; }
+  const AxisPixel& row(std::int64_t y) const { return rows[static_cast<std::size_t>(y - top)]; }
+};
+
+// False when no destination pixel lies within the box.
+bool mapTransfer(const RECT& box, const Extent& dx, const Extent& dy, const Extent& sx, const Extent& sy,
+                 const PixelView& source, TransferMap& map) {
+  map.left = std::max<std::int64_t>(box.left, dx.origin);
+  map.right = std::min<std::int64_t>(box.right, dx.origin + dx.size);
+  map.top = std::max<std::int64_t>(box.top, dy.origin);
+  map.bottom = std::min<std::int64_t>(box.bottom, dy.origin + dy.size);
+  if (map.left >= map.right || map.top >= map.bottom) return false;
+  map.columns = mapAxis(dx, sx, source.width, map.left, map.right, AxisKind::Columns);
+  map.rows = mapAxis(dy, sy, source.height, map.top, map.bottom, AxisKind::Rows);
+  return true;
+}
+
 // Copies the source rectangle onto the destination rectangle through the
 // painter, combining source, brush and destination by the operation.
 void stretchCopy(DCObject& dc, const Source& source, const Extent dx, const Extent dy, const Extent sx,
@@ -150,28 +174,22 @@ void stretchCopy(DCObject& dc, const Source& source, const Extent dx, const Exte
   const PixelView& dest = painter.view();
   std::uint32_t pattern = 0;
   if (op.usesPattern() && !patternOf(dc, dest, pattern)) return;
-  const RECT& box = painter.box();
-  const std::int64_t left = std::max<std::int64_t>(box.left, dx.origin);
-  const std::int64_t right = std::min<std::int64_t>(box.right, dx.origin + dx.size);
-  const std::int64_t top = std::max<std::int64_t>(box.top, dy.origin);
-  const std::int64_t bottom = std::min<std::int64_t>(box.bottom, dy.origin + dy.size);
-  if (left >= right || top >= bottom) return;
-  const std::vector<AxisPixel> columns = mapAxis(dx, sx, source.view.width, left, right, AxisKind::Columns);
-  const std::vector<AxisPixel> rows = mapAxis(dy, sy, source.view.height, top, bottom, AxisKind::Rows);
+  TransferMap map;
+  if (!mapTransfer(painter.box(), dx, dy, sx, sy, source.view, map)) return;
   const Converter convert(source, dest, dc);
   const std::uint32_t mask = dest.valueMask();
   // Plain copies of 32-bit pixels, and among them those that neither stretch
   // nor mirror (whole runs of pixels), skip the general path.
   const bool plain = op.copiesSource() && fold == Fold::Sample && convert.raw() && dest.bpp == 32;
   const bool straight = plain && dx.size == sx.size && dx.mirrored == sx.mirrored;
-  for (std::int64_t y = top; y < bottom; ++y) {
-    const AxisPixel& row = rows[static_cast<std::size_t>(y - top)];
+  for (std::int64_t y = map.top; y < map.bottom; ++y) {
+    const AxisPixel& row = map.row(y);
     if (row.pick < 0) continue;
     const int r = static_cast<int>(y);
     BYTE* destRow = dest.row(r);
     const BYTE* sourceRow = source.view.row(row.pick);
     if (straight) {
-      painter.forEachPiece(r, left, right, [&](int a, int b) {
+      painter.forEachPiece(r, map.left, map.right, [&](int a, int b) {
         // Source column of destination column x: x + shift.
         const std::int64_t shift = sx.origin - dx.origin;
         const std::int64_t from = std::max<std::int64_t>(a, -shift);
@@ -182,17 +200,17 @@ void stretchCopy(DCObject& dc, const Source& source, const Extent dx, const Exte
       continue;
     }
     if (plain) {
-      painter.forEachPiece(r, left, right, [&](int a, int b) {
+      painter.forEachPiece(r, map.left, map.right, [&](int a, int b) {
         for (int px = a; px < b; ++px) {
-          const int c = columns[static_cast<std::size_t>(px - left)].pick;
+          const int c = map.column(px).pick;
           if (c >= 0) std::memcpy(destRow + 4 * static_cast<std::ptrdiff_t>(px), sourceRow + 4 * static_cast<std::ptrdiff_t>(c), 4);
         }
       });
       continue;
     }
-    painter.forEachPiece(r, left, right, [&](int a, int b) {
+    painter.forEachPiece(r, map.left, map.right, [&](int a, int b) {
       for (int px = a; px < b; ++px) {
-        const AxisPixel& col = columns[static_cast<std::size_t>(px - left)];
+        const AxisPixel& col = map.column(px);
         if (col.pick < 0) continue;
         const std::uint32_t s = convert(folded(source.view, fold, col, row));
         const std::uint32_t d = op.usesDest() ? dest.raw(destRow, px) : 0;
@@ -303,21 +321,15 @@ BOOL AlphaBlend(HDC dest, int x, int y, int width, int height, HDC source, int s
   const int constant = blend.SourceConstantAlpha;
   const Extent dx{x, width, false}, dy{y, height, false};
   const Extent sx{sourceX, sourceWidth, false}, sy{sourceY, sourceHeight, false};
-  const RECT& box = painter.box();
-  const std::int64_t left = std::max<std::int64_t>(box.left, x);
-  const std::int64_t right = std::min<std::int64_t>(box.right, std::int64_t{x} + width);
-  const std::int64_t top = std::max<std::int64_t>(box.top, y);
-  const std::int64_t bottom = std::min<std::int64_t>(box.bottom, std::int64_t{y} + height);
-  if (left >= right || top >= bottom) return TRUE;
-  const std::vector<AxisPixel> columns = mapAxis(dx, sx, in.width, left, right, AxisKind::Columns);
-  const std::vector<AxisPixel> rows = mapAxis(dy, sy, in.height, top, bottom, AxisKind::Rows);
-  for (std::int64_t row = top; row < bottom; ++row) {
+  TransferMap map;
+  if (!mapTransfer(painter.box(), dx, dy, sx, sy, in, map)) return TRUE;
+  for (std::int64_t row = map.top; row < map.bottom; ++row) {
     const int r = static_cast<int>(row);
-    const BYTE* sourceRow = in.row(rows[static_cast<std::size_t>(row - top)].pick);
+    const BYTE* sourceRow = in.row(map.row(row).pick);
     BYTE* destRow = out.row(r);
-    painter.forEachPiece(r, left, right, [&](int a, int b) {
+    painter.forEachPiece(r, map.left, map.right, [&](int a, int b) {
       for (int px = a; px < b; ++px) {
-        const int sc = columns[static_cast<std::size_t>(px - left)].pick;
+        const int sc = map.column(px).pick;
         const std::uint32_t sv = in.raw(sourceRow, sc);
         const COLORREF s = in.decode(sv);
         const int sourceAlpha = in.bpp == 32 ? static_cast<int>(sv >> 24) : 0;
