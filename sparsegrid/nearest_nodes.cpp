@@ -45,6 +45,36 @@ std::size_t LastRanked(const NearestSelection::Entry* entries, std::size_t count
     }
     return static_cast<std::size_t>(last & 0xffffffffu);
 }
+
+// Where a test that holds on a prefix of [0, n) stops holding, searched from
+// p: the window moves little from node to node, so a few steps back or
+// forward (four places at a time, without a branch) nearly always find it;
+// a binary search after a jump. `holds` must be defined up to p + 3 beyond n
+// (the band's padding).
+template <class Holds>
+std::size_t PrefixEnd(std::size_t p, std::size_t n, Holds holds) {
+    auto search = [&] {
+        std::size_t lo = 0, hi = n;
+        while (lo < hi) {
+            std::size_t mid = lo + (hi - lo) / 2;
+            if (holds(mid)) {
+                lo = mid + 1;
+            } else {
+                hi = mid;
+            }
+        }
+        return lo;
+    };
+    for (int steps = 0; p > 0 && !holds(p - 1); --p) {
+        if (++steps == kWindowSteps) return search();
+    }
+    for (int steps = 0;; ++steps) {
+        std::size_t c = static_cast<std::size_t>(holds(p)) + holds(p + 1) + holds(p + 2) + holds(p + 3);
+        p += c;
+        if (c < 4) return p;
+        if (steps == kWindowSteps) return search();
+    }
+}
 }  // namespace
 
 NearestNodes::NearestNodes(const std::vector<Sample>& samples, const NodeRule& rule, int k, std::size_t columns)
@@ -133,37 +163,10 @@ bool NearestNodes::EvaluateInBand(double x, double bound, NodeResult& result) {
     };
     auto left = [&](std::size_t p) { return (xs[p] < x) & beyond(p); };
     auto notRight = [&](std::size_t p) { return !((xs[p] > x) & beyond(p)); };
-    // Where a test that holds on a prefix of the band stops holding, from
-    // the last node's edge: the window moves little from node to node, so a
-    // few steps back or forward (four places at a time, without a branch)
-    // nearly always find it; a search over the band after a jump. The
-    // band's padding lies right of every node.
+    // Both edges move from the last node's; the band's padding lies right of every node.
     const std::size_t n = band_->Size();
-    auto edge = [&](std::size_t p, auto holds) {
-        auto search = [&] {
-            std::size_t lo = 0, hi = n;
-            while (lo < hi) {
-                std::size_t mid = lo + (hi - lo) / 2;
-                if (holds(mid)) {
-                    lo = mid + 1;
-                } else {
-                    hi = mid;
-                }
-            }
-            return lo;
-        };
-        for (int steps = 0; p > 0 && !holds(p - 1); --p) {
-            if (++steps == kWindowSteps) return search();
-        }
-        for (int steps = 0;; ++steps) {
-            std::size_t c = static_cast<std::size_t>(holds(p)) + holds(p + 1) + holds(p + 2) + holds(p + 3);
-            p += c;
-            if (c < 4) return p;
-            if (steps == kWindowSteps) return search();
-        }
-    };
-    std::size_t first = edge(windowFirst_, left);
-    std::size_t end = edge(std::max(windowEnd_, first), notRight);
+    std::size_t first = PrefixEnd(windowFirst_, n, left);
+    std::size_t end = PrefixEnd(std::max(windowEnd_, first), n, notRight);
     windowFirst_ = first;
     windowEnd_ = end;
 
