@@ -14,16 +14,16 @@ namespace gdi {
 namespace detail {
 
 struct DibFormat {
-  int width = 0;
-  int height = 0;  // rows, positive
-  bool bottomUp = true;
-  int bpp = 0;
-  DWORD masks[3] = {0, 0, 0};
-  std::vector<RGBQUAD> table;
-  std::int64_t stride = 0;
-  std::int64_t imageBytes = 0;
+    int width = 0;
+    int height = 0;  // rows, positive
+    bool bottomUp = true;
+    int bpp = 0;
+    DWORD masks[3] = {0, 0, 0};
+    std::vector<RGBQUAD> table;
+    std::int64_t stride = 0;
+    std::int64_t imageBytes = 0;
 
-  PixelView view(const void* bits) const;
+    PixelView view(const void* bits) const;
 };
 
 // Fails for headers we cannot describe: unknown depth or compression, a

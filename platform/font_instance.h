@@ -16,57 +16,57 @@ namespace gdi {
 namespace detail {
 
 class FontInstance {
- public:
-  struct Glyph {
-    std::vector<BYTE> coverage;  // rows x width, 0 .. 255
-    int width = 0;
-    int rows = 0;
-    int left = 0;     // from the pen position to the first column
-    int top = 0;      // from the baseline up to the first row
-    int advance = 0;  // along the baseline, whole pixels
-  };
+public:
+    struct Glyph {
+        std::vector<BYTE> coverage;  // rows x width, 0 .. 255
+        int width = 0;
+        int rows = 0;
+        int left = 0;     // from the pen position to the first column
+        int top = 0;      // from the baseline up to the first row
+        int advance = 0;  // along the baseline, whole pixels
+    };
 
-  // Null when no face could be found or loaded.
-  static std::shared_ptr<FontInstance> realise(const LOGFONTA& description);
-  ~FontInstance();
-  FontInstance(const FontInstance&) = delete;
-  FontInstance& operator=(const FontInstance&) = delete;
+    // Null when no face could be found or loaded.
+    static std::shared_ptr<FontInstance> realise(const LOGFONTA& description);
+    ~FontInstance();
+    FontInstance(const FontInstance&) = delete;
+    FontInstance& operator=(const FontInstance&) = delete;
 
-  // The glyph of a single-byte character (Windows-1252); valid until the
-  // next call for a font too large to cache its glyphs.
-  const Glyph& glyph(unsigned char c);
-  const TEXTMETRICA& metrics() const { return metrics_; }
-  // Baseline direction: (cos, -sin) on the screen for the escapement.
-  double cosine() const { return cosine_; }
-  double sine() const { return sine_; }
-  int underlinePosition() const { return underlinePosition_; }  // below the baseline
-  int strikeoutPosition() const { return strikeoutPosition_; }  // above the baseline
-  int lineThickness() const { return lineThickness_; }
-  // Sum of advances of the text.
-  std::int64_t width(const char* text, std::size_t length);
+    // The glyph of a single-byte character (Windows-1252); valid until the
+    // next call for a font too large to cache its glyphs.
+    const Glyph& glyph(unsigned char c);
+    const TEXTMETRICA& metrics() const { return metrics_; }
+    // Baseline direction: (cos, -sin) on the screen for the escapement.
+    double cosine() const { return cosine_; }
+    double sine() const { return sine_; }
+    int underlinePosition() const { return underlinePosition_; }  // below the baseline
+    int strikeoutPosition() const { return strikeoutPosition_; }  // above the baseline
+    int lineThickness() const { return lineThickness_; }
+    // Sum of advances of the text.
+    std::int64_t width(const char* text, std::size_t length);
 
-  struct Face;
+    struct Face;
 
- private:
-  FontInstance() = default;
-  bool open(const LOGFONTA& description);
-  void render(unsigned char c, Glyph& glyph);
+private:
+    FontInstance() = default;
+    bool open(const LOGFONTA& description);
+    void render(unsigned char c, Glyph& glyph);
 
-  std::shared_ptr<Face> face_;  // shared by every angle and weight synthesis of a size
-  TEXTMETRICA metrics_{};
-  std::array<Glyph, 256> glyphs_;
-  std::array<bool, 256> rendered_{};
-  bool cached_ = true;  // false for sizes whose glyphs are too large to keep
-  Glyph scratch_;
-  double cosine_ = 1.0;
-  double sine_ = 0.0;
-  bool emboldens_ = false;
-  bool slants_ = false;
-  bool monochrome_ = false;
-  bool symbol_ = false;
-  int underlinePosition_ = 0;
-  int strikeoutPosition_ = 0;
-  int lineThickness_ = 1;
+    std::shared_ptr<Face> face_;  // shared by every angle and weight synthesis of a size
+    TEXTMETRICA metrics_{};
+    std::array<Glyph, 256> glyphs_;
+    std::array<bool, 256> rendered_{};
+    bool cached_ = true;  // false for sizes whose glyphs are too large to keep
+    Glyph scratch_;
+    double cosine_ = 1.0;
+    double sine_ = 0.0;
+    bool emboldens_ = false;
+    bool slants_ = false;
+    bool monochrome_ = false;
+    bool symbol_ = false;
+    int underlinePosition_ = 0;
+    int strikeoutPosition_ = 0;
+    int lineThickness_ = 1;
 };
 
 }  // namespace detail

@@ -8,10 +8,10 @@ namespace gdi {
 namespace detail {
 
 struct FaceFile {
-  std::string path;
-  int index = 0;
-  int weight = 400;  // of the face found, on the 100 .. 900 scale
-  bool italic = false;
+    std::string path;
+    int index = 0;
+    int weight = 400;  // of the face found, on the 100 .. 900 scale
+    bool italic = false;
 };
 
 // weight on the 100 .. 900 scale (0: normal). Results are cached.

@@ -75,161 +75,168 @@ using HLOCAL = HANDLE;
 
 // ---- Colour references (0x00BBGGRR) -------------------------------------
 constexpr COLORREF RGB(BYTE r, BYTE g, BYTE b) {
-  return static_cast<COLORREF>(r) | (static_cast<COLORREF>(g) << 8) |
-         (static_cast<COLORREF>(b) << 16);
+    return static_cast<COLORREF>(r) | (static_cast<COLORREF>(g) << 8) | (static_cast<COLORREF>(b) << 16);
 }
-constexpr BYTE GetRValue(COLORREF c) { return static_cast<BYTE>(c & 0xFFu); }
-constexpr BYTE GetGValue(COLORREF c) { return static_cast<BYTE>((c >> 8) & 0xFFu); }
-constexpr BYTE GetBValue(COLORREF c) { return static_cast<BYTE>((c >> 16) & 0xFFu); }
+constexpr BYTE GetRValue(COLORREF c) {
+    return static_cast<BYTE>(c & 0xFFu);
+}
+constexpr BYTE GetGValue(COLORREF c) {
+    return static_cast<BYTE>((c >> 8) & 0xFFu);
+}
+constexpr BYTE GetBValue(COLORREF c) {
+    return static_cast<BYTE>((c >> 16) & 0xFFu);
+}
 // A colour reference with 0x01 in its top byte names a palette index.
-constexpr COLORREF PALETTEINDEX(WORD i) { return 0x01000000u | i; }
+constexpr COLORREF PALETTEINDEX(WORD i) {
+    return 0x01000000u | i;
+}
 constexpr COLORREF CLR_INVALID = 0xFFFFFFFFu;
 
 // ---- Records ------------------------------------------------------------
 struct POINT {
-  LONG x;
-  LONG y;
+    LONG x;
+    LONG y;
 };
 using LPPOINT = POINT*;
 
 struct SIZE {
-  LONG cx;
-  LONG cy;
+    LONG cx;
+    LONG cy;
 };
 using LPSIZE = SIZE*;
 
 struct RECT {
-  LONG left;
-  LONG top;
-  LONG right;
-  LONG bottom;
+    LONG left;
+    LONG top;
+    LONG right;
+    LONG bottom;
 };
 using LPRECT = RECT*;
 
 constexpr int LF_FACESIZE = 32;
 
 struct LOGFONTA {
-  LONG lfHeight;  // > 0: cell height; < 0: character (em) height; 0: default
-  LONG lfWidth;   // average character width; 0 = the face's own proportions
-  LONG lfEscapement;   // tenths of a degree, counter-clockwise (900 = upward)
-  LONG lfOrientation;
-  LONG lfWeight;  // FW_*
-  BYTE lfItalic;
-  BYTE lfUnderline;
-  BYTE lfStrikeOut;
-  BYTE lfCharSet;
-  BYTE lfOutPrecision;
-  BYTE lfClipPrecision;
-  BYTE lfQuality;
-  BYTE lfPitchAndFamily;
-  CHAR lfFaceName[LF_FACESIZE];
+    LONG lfHeight;      // > 0: cell height; < 0: character (em) height; 0: default
+    LONG lfWidth;       // average character width; 0 = the face's own proportions
+    LONG lfEscapement;  // tenths of a degree, counter-clockwise (900 = upward)
+    LONG lfOrientation;
+    LONG lfWeight;  // FW_*
+    BYTE lfItalic;
+    BYTE lfUnderline;
+    BYTE lfStrikeOut;
+    BYTE lfCharSet;
+    BYTE lfOutPrecision;
+    BYTE lfClipPrecision;
+    BYTE lfQuality;
+    BYTE lfPitchAndFamily;
+    CHAR lfFaceName[LF_FACESIZE];
 };
 using LPLOGFONTA = LOGFONTA*;
 
 struct TEXTMETRICA {
-  LONG tmHeight;
-  LONG tmAscent;
-  LONG tmDescent;
-  LONG tmInternalLeading;
-  LONG tmExternalLeading;
-  LONG tmAveCharWidth;
-  LONG tmMaxCharWidth;
-  LONG tmWeight;
-  LONG tmOverhang;
-  LONG tmDigitizedAspectX;
-  LONG tmDigitizedAspectY;
-  BYTE tmFirstChar;
-  BYTE tmLastChar;
-  BYTE tmDefaultChar;
-  BYTE tmBreakChar;
-  BYTE tmItalic;
-  BYTE tmUnderlined;
-  BYTE tmStruckOut;
-  BYTE tmPitchAndFamily;
-  BYTE tmCharSet;
+    LONG tmHeight;
+    LONG tmAscent;
+    LONG tmDescent;
+    LONG tmInternalLeading;
+    LONG tmExternalLeading;
+    LONG tmAveCharWidth;
+    LONG tmMaxCharWidth;
+    LONG tmWeight;
+    LONG tmOverhang;
+    LONG tmDigitizedAspectX;
+    LONG tmDigitizedAspectY;
+    BYTE tmFirstChar;
+    BYTE tmLastChar;
+    BYTE tmDefaultChar;
+    BYTE tmBreakChar;
+    BYTE tmItalic;
+    BYTE tmUnderlined;
+    BYTE tmStruckOut;
+    BYTE tmPitchAndFamily;
+    BYTE tmCharSet;
 };
 using LPTEXTMETRICA = TEXTMETRICA*;
 
 struct LOGPEN {
-  UINT lopnStyle;
-  POINT lopnWidth;  // only x is used
-  COLORREF lopnColor;
+    UINT lopnStyle;
+    POINT lopnWidth;  // only x is used
+    COLORREF lopnColor;
 };
 
 struct LOGBRUSH {
-  UINT lbStyle;
-  COLORREF lbColor;
-  ULONG_PTR lbHatch;
+    UINT lbStyle;
+    COLORREF lbColor;
+    ULONG_PTR lbHatch;
 };
 
 struct BITMAP {
-  LONG bmType;
-  LONG bmWidth;
-  LONG bmHeight;
-  LONG bmWidthBytes;  // bytes per row (even for device bitmaps)
-  WORD bmPlanes;
-  WORD bmBitsPixel;
-  LPVOID bmBits;      // the pixels of a DIB section, null otherwise
+    LONG bmType;
+    LONG bmWidth;
+    LONG bmHeight;
+    LONG bmWidthBytes;  // bytes per row (even for device bitmaps)
+    WORD bmPlanes;
+    WORD bmBitsPixel;
+    LPVOID bmBits;  // the pixels of a DIB section, null otherwise
 };
 using LPBITMAP = BITMAP*;
 
 struct BITMAPINFOHEADER {
-  DWORD biSize;         // 40
-  LONG biWidth;
-  LONG biHeight;        // > 0: rows bottom-up; < 0: rows top-down
-  WORD biPlanes;        // 1
-  WORD biBitCount;      // 1, 4, 8, 16, 24 or 32
-  DWORD biCompression;  // BI_RGB or BI_BITFIELDS
-  DWORD biSizeImage;
-  LONG biXPelsPerMeter;
-  LONG biYPelsPerMeter;
-  DWORD biClrUsed;      // colour-table entries; 0 = all 2^bits
-  DWORD biClrImportant;
+    DWORD biSize;  // 40
+    LONG biWidth;
+    LONG biHeight;        // > 0: rows bottom-up; < 0: rows top-down
+    WORD biPlanes;        // 1
+    WORD biBitCount;      // 1, 4, 8, 16, 24 or 32
+    DWORD biCompression;  // BI_RGB or BI_BITFIELDS
+    DWORD biSizeImage;
+    LONG biXPelsPerMeter;
+    LONG biYPelsPerMeter;
+    DWORD biClrUsed;  // colour-table entries; 0 = all 2^bits
+    DWORD biClrImportant;
 };
 using LPBITMAPINFOHEADER = BITMAPINFOHEADER*;
 
 struct RGBQUAD {
-  BYTE rgbBlue;
-  BYTE rgbGreen;
-  BYTE rgbRed;
-  BYTE rgbReserved;
+    BYTE rgbBlue;
+    BYTE rgbGreen;
+    BYTE rgbRed;
+    BYTE rgbReserved;
 };
 
 // The header is followed by the colour table (RGBQUADs, or WORD palette
 // indices with DIB_PAL_COLORS, or three DWORD masks with BI_BITFIELDS).
 struct BITMAPINFO {
-  BITMAPINFOHEADER bmiHeader;
-  RGBQUAD bmiColors[1];
+    BITMAPINFOHEADER bmiHeader;
+    RGBQUAD bmiColors[1];
 };
 using LPBITMAPINFO = BITMAPINFO*;
 
 struct DIBSECTION {
-  BITMAP dsBm;
-  BITMAPINFOHEADER dsBmih;
-  DWORD dsBitfields[3];
-  HANDLE dshSection;
-  DWORD dsOffset;
+    BITMAP dsBm;
+    BITMAPINFOHEADER dsBmih;
+    DWORD dsBitfields[3];
+    HANDLE dshSection;
+    DWORD dsOffset;
 };
 
 struct PALETTEENTRY {
-  BYTE peRed;
-  BYTE peGreen;
-  BYTE peBlue;
-  BYTE peFlags;
+    BYTE peRed;
+    BYTE peGreen;
+    BYTE peBlue;
+    BYTE peFlags;
 };
 using LPPALETTEENTRY = PALETTEENTRY*;
 
 struct LOGPALETTE {
-  WORD palVersion;  // 0x300
-  WORD palNumEntries;
-  PALETTEENTRY palPalEntry[1];
+    WORD palVersion;  // 0x300
+    WORD palNumEntries;
+    PALETTEENTRY palPalEntry[1];
 };
 
 struct BLENDFUNCTION {
-  BYTE BlendOp;              // AC_SRC_OVER
-  BYTE BlendFlags;           // 0
-  BYTE SourceConstantAlpha;  // 0 .. 255
-  BYTE AlphaFormat;          // 0 or AC_SRC_ALPHA (premultiplied source)
+    BYTE BlendOp;              // AC_SRC_OVER
+    BYTE BlendFlags;           // 0
+    BYTE SourceConstantAlpha;  // 0 .. 255
+    BYTE AlphaFormat;          // 0 or AC_SRC_ALPHA (premultiplied source)
 };
 
 // ---- Constants ----------------------------------------------------------
@@ -517,39 +524,30 @@ int GetClipBox(HDC dc, LPRECT box);
 
 // ---- Bitmaps and transfers ----------------------------------------------
 HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height);
-HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel,
-                     const void* bits);
-HBITMAP CreateDIBSection(HDC dc, const BITMAPINFO* info, UINT usage,
-                         void** bits, HANDLE section, DWORD offset);
+HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, const void* bits);
+HBITMAP CreateDIBSection(HDC dc, const BITMAPINFO* info, UINT usage, void** bits, HANDLE section, DWORD offset);
 // Reads scan lines [start, start + lines) in the format the header asks for:
 // scan lines count from the bottom of the DIB, whose top row lies on the
 // bitmap's top row, and the buffer holds just the lines read. Palette formats
 // get the whole colour table of their depth. Returns the lines read, 1 when
 // there are none. With a null bits pointer and biBitCount 0 it fills in the
 // bitmap's own header only. SetDIBits writes lines by the same rule.
-int GetDIBits(HDC dc, HBITMAP bitmap, UINT start, UINT lines, LPVOID bits,
-              LPBITMAPINFO info, UINT usage);
-int SetDIBits(HDC dc, HBITMAP bitmap, UINT start, UINT lines, const void* bits,
-              const BITMAPINFO* info, UINT usage);
+int GetDIBits(HDC dc, HBITMAP bitmap, UINT start, UINT lines, LPVOID bits, LPBITMAPINFO info, UINT usage);
+int SetDIBits(HDC dc, HBITMAP bitmap, UINT start, UINT lines, const void* bits, const BITMAPINFO* info, UINT usage);
 UINT GetDIBColorTable(HDC dc, UINT start, UINT count, RGBQUAD* colors);
 UINT SetDIBColorTable(HDC dc, UINT start, UINT count, const RGBQUAD* colors);
 BOOL PatBlt(HDC dc, int x, int y, int width, int height, DWORD rop);
-BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC source,
-            int sourceX, int sourceY, DWORD rop);
-BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC source,
-                int sourceX, int sourceY, int sourceWidth, int sourceHeight,
-                DWORD rop);
+BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int sourceX, int sourceY, DWORD rop);
+BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC source, int sourceX, int sourceY, int sourceWidth,
+                int sourceHeight, DWORD rop);
 // Returns the number of scan lines copied, 0 on failure.
-int StretchDIBits(HDC dc, int x, int y, int width, int height, int sourceX,
-                  int sourceY, int sourceWidth, int sourceHeight,
-                  const void* bits, const BITMAPINFO* info, UINT usage,
-                  DWORD rop);
+int StretchDIBits(HDC dc, int x, int y, int width, int height, int sourceX, int sourceY, int sourceWidth,
+                  int sourceHeight, const void* bits, const BITMAPINFO* info, UINT usage, DWORD rop);
 // Source-over blending, whatever BlendOp and BlendFlags say; with
 // AC_SRC_ALPHA the source is premultiplied 32-bit. A 32-bit destination's
 // fourth byte receives the blended alpha. Stretches sample as COLORONCOLOR.
-BOOL AlphaBlend(HDC dest, int x, int y, int width, int height, HDC source,
-                int sourceX, int sourceY, int sourceWidth, int sourceHeight,
-                BLENDFUNCTION blend);
+BOOL AlphaBlend(HDC dest, int x, int y, int width, int height, HDC source, int sourceX, int sourceY, int sourceWidth,
+                int sourceHeight, BLENDFUNCTION blend);
 
 // ---- Fonts and text -----------------------------------------------------
 HFONT CreateFontIndirectA(const LOGFONTA* font);
@@ -562,8 +560,7 @@ int GetTextFaceA(HDC dc, int size, LPSTR face);
 HPALETTE CreatePalette(const LOGPALETTE* palette);
 HPALETTE SelectPalette(HDC dc, HPALETTE palette, BOOL forceBackground);
 UINT RealizePalette(HDC dc);
-UINT GetPaletteEntries(HPALETTE palette, UINT start, UINT count,
-                       LPPALETTEENTRY entries);
+UINT GetPaletteEntries(HPALETTE palette, UINT start, UINT count, LPPALETTEENTRY entries);
 UINT GetNearestPaletteIndex(HPALETTE palette, COLORREF color);
 
 // ---- Memory blocks ------------------------------------------------------

@@ -17,70 +17,70 @@ namespace detail {
 class FontInstance;
 
 struct PenObject : GdiObject {
-  static constexpr Kind kKind = Kind::Pen;
-  PenObject() : GdiObject(kKind) {}
-  int style = PS_SOLID;
-  int width = 0;  // 0 and 1: cosmetic, one pixel
-  COLORREF color = 0;
+    static constexpr Kind kKind = Kind::Pen;
+    PenObject() : GdiObject(kKind) {}
+    int style = PS_SOLID;
+    int width = 0;  // 0 and 1: cosmetic, one pixel
+    COLORREF color = 0;
 };
 
 struct BrushObject : GdiObject {
-  static constexpr Kind kKind = Kind::Brush;
-  BrushObject() : GdiObject(kKind) {}
-  UINT style = BS_SOLID;
-  COLORREF color = 0;
+    static constexpr Kind kKind = Kind::Brush;
+    BrushObject() : GdiObject(kKind) {}
+    UINT style = BS_SOLID;
+    COLORREF color = 0;
 };
 
 struct FontObject : GdiObject {
-  static constexpr Kind kKind = Kind::Font;
-  FontObject() : GdiObject(kKind) {}
-  LOGFONTA description{};
-  std::shared_ptr<FontInstance> instance;  // realised on first use
+    static constexpr Kind kKind = Kind::Font;
+    FontObject() : GdiObject(kKind) {}
+    LOGFONTA description{};
+    std::shared_ptr<FontInstance> instance;  // realised on first use
 };
 
 struct BitmapObject : GdiObject {
-  static constexpr Kind kKind = Kind::Bitmap;
-  BitmapObject() : GdiObject(kKind) {}
-  std::unique_ptr<Surface> surface;
-  bool dibSection = false;
+    static constexpr Kind kKind = Kind::Bitmap;
+    BitmapObject() : GdiObject(kKind) {}
+    std::unique_ptr<Surface> surface;
+    bool dibSection = false;
 };
 
 struct RegionObject : GdiObject {
-  static constexpr Kind kKind = Kind::Region;
-  RegionObject() : GdiObject(kKind) {}
-  Region region;
+    static constexpr Kind kKind = Kind::Region;
+    RegionObject() : GdiObject(kKind) {}
+    Region region;
 };
 
 struct PaletteObject : GdiObject {
-  static constexpr Kind kKind = Kind::Palette;
-  PaletteObject() : GdiObject(kKind) {}
-  std::vector<PALETTEENTRY> entries;
+    static constexpr Kind kKind = Kind::Palette;
+    PaletteObject() : GdiObject(kKind) {}
+    std::vector<PALETTEENTRY> entries;
 };
 
 struct DCObject : GdiObject {
-  static constexpr Kind kKind = Kind::DC;
-  DCObject() : GdiObject(kKind) {}
-  bool memory = false;  // memory context (false: the screen)
-  HPEN pen = nullptr;
-  HBRUSH brush = nullptr;
-  HFONT font = nullptr;
-  HBITMAP bitmap = nullptr;  // memory contexts only
-  HPALETTE palette = nullptr;
-  std::optional<Region> clip;  // the context's own copy
-  Region visible;              // clip within the bitmap: what drawing may touch
-  COLORREF textColor = 0;
-  COLORREF bkColor = RGB(255, 255, 255);
-  int bkMode = OPAQUE;
-  UINT textAlign = TA_LEFT | TA_TOP;
-  int fillMode = ALTERNATE;
-  int stretchMode = BLACKONWHITE;
-  POINT position{0, 0};
+    static constexpr Kind kKind = Kind::DC;
+    DCObject() : GdiObject(kKind) {}
+    bool memory = false;  // memory context (false: the screen)
+    HPEN pen = nullptr;
+    HBRUSH brush = nullptr;
+    HFONT font = nullptr;
+    HBITMAP bitmap = nullptr;  // memory contexts only
+    HPALETTE palette = nullptr;
+    std::optional<Region> clip;  // the context's own copy
+    Region visible;              // clip within the bitmap: what drawing may touch
+    COLORREF textColor = 0;
+    COLORREF bkColor = RGB(255, 255, 255);
+    int bkMode = OPAQUE;
+    UINT textAlign = TA_LEFT | TA_TOP;
+    int fillMode = ALTERNATE;
+    int stretchMode = BLACKONWHITE;
+    POINT position{0, 0};
 };
 
 // Typed lookups; null for a null, stale or wrong-kind handle.
 template <class T>
 T* lookup(const void* handle) {
-  return objects().find<T>(handle);
+    return objects().find<T>(handle);
 }
 
 // The surface drawn into by a context, or null (the screen, or a failed

@@ -19,17 +19,15 @@ namespace detail {
 // A vertex that may lie beyond the int range, as the corners of a wide
 // line far away do.
 struct WidePoint {
-  std::int64_t x;
-  std::int64_t y;
+    std::int64_t x;
+    std::int64_t y;
 };
 
 // Emits the spans of rows [rowTop, rowBottom) in increasing row order,
 // sorted and disjoint within a row. Vertices of the wide form must lie
 // within 2^40 of the origin.
-void scanPolygon(const POINT* points, std::size_t count, int fillMode, int rowTop, int rowBottom,
-                 SpanSink& sink);
-void scanPolygon(const WidePoint* points, std::size_t count, int fillMode, int rowTop, int rowBottom,
-                 SpanSink& sink);
+void scanPolygon(const POINT* points, std::size_t count, int fillMode, int rowTop, int rowBottom, SpanSink& sink);
+void scanPolygon(const WidePoint* points, std::size_t count, int fillMode, int rowTop, int rowBottom, SpanSink& sink);
 
 }  // namespace detail
 }  // namespace gdi

@@ -8,11 +8,11 @@ namespace gdi {
 namespace detail {
 
 class SpanSink {
- public:
-  virtual void span(int y, std::int64_t x0, std::int64_t x1) = 0;
+public:
+    virtual void span(int y, std::int64_t x0, std::int64_t x1) = 0;
 
- protected:
-  ~SpanSink() = default;
+protected:
+    ~SpanSink() = default;
 };
 
 }  // namespace detail

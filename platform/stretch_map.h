@@ -17,23 +17,23 @@ namespace detail {
 // size. A negative size runs back from the origin, the origin pixel included
 // ((origin + size, origin]), and mirrors that side.
 struct Extent {
-  std::int64_t origin;
-  std::int64_t size;  // positive after normalising
-  bool mirrored;
+    std::int64_t origin;
+    std::int64_t size;  // positive after normalising
+    bool mirrored;
 
-  static Extent of(std::int64_t origin, std::int64_t size) {
-    if (size < 0) return Extent{origin + size + 1, -size, true};
-    return Extent{origin, size, false};
-  }
+    static Extent of(std::int64_t origin, std::int64_t size) {
+        if (size < 0) return Extent{origin + size + 1, -size, true};
+        return Extent{origin, size, false};
+    }
 };
 
 // The source pixels of one destination pixel: the one sampled and the span
 // [low, high] of all of them, in source coordinates within the source; pick
 // is -1 when none lies within it.
 struct AxisPixel {
-  int pick;
-  int low;
-  int high;
+    int pick;
+    int low;
+    int high;
 };
 
 enum class AxisKind { Columns, Rows };

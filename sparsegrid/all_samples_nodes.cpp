@@ -54,7 +54,8 @@ AllSamplesNodes::AllSamplesNodes(const std::vector<Sample>& samples, const NodeR
     dy2_.resize(xs_.size());
     // From this squared tolerance on, any sample whose factor would overflow
     // (and so counts as on the node) lies within the tolerance too.
-    onNodeFromBuckets_ = rule.SquaresOnly() && rule.SquaredTolerance() >= 1e-300 && std::isfinite(rule.SquaredTolerance());
+    onNodeFromBuckets_ =
+        rule.SquaresOnly() && rule.SquaredTolerance() >= 1e-300 && std::isfinite(rule.SquaredTolerance());
     if (onNodeFromBuckets_) within_.resize(samples.size());
     low_ = std::max(rule.SquaredTolerance(), kPlainLowest);
     high_ = std::min(rule.SquaredRadius(), kPlainHighest);
@@ -96,14 +97,18 @@ void AllSamplesNodes::EvaluateRow(double y, const std::vector<double>& xs, const
         ++plain;
     }
     for (std::size_t start = rowBegin_; start < rowEnd_; start += kBlock) {
-        PlainColumns block{xs_.data() + start, dy2_.data() + start, weights_.data() + start,
-                           weightedValues_.data() + start, std::min(kBlock, rowEnd_ - start), unitWeights_};
+        PlainColumns block{xs_.data() + start,
+                           dy2_.data() + start,
+                           weights_.data() + start,
+                           weightedValues_.data() + start,
+                           std::min(kBlock, rowEnd_ - start),
+                           unitWeights_};
         for (std::size_t p = 0; p < plain; p += kPlainNodes) {
             std::size_t nodes = std::min(kPlainNodes, plain - p);
             // Masking a node whose samples are all in range changes nothing.
-            bool mask = std::any_of(maskRange_.begin() + static_cast<std::ptrdiff_t>(p),
-                                    maskRange_.begin() + static_cast<std::ptrdiff_t>(p + nodes),
-                                    [](char m) { return m != 0; });
+            bool mask =
+                std::any_of(maskRange_.begin() + static_cast<std::ptrdiff_t>(p),
+                            maskRange_.begin() + static_cast<std::ptrdiff_t>(p + nodes), [](char m) { return m != 0; });
             sumPlain_(block, plainXs_.data() + p, nodes, rule_.Plateau(), rule_.SquaredRadius(), mask,
                       plainSums_.data() + p);
         }

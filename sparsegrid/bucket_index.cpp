@@ -50,8 +50,12 @@ inline int BucketIndex::CellOf(double v, const std::vector<double>& edges, doubl
     return c;
 }
 
-inline int BucketIndex::Column(double x) const { return CellOf(x, xEdges_, xCellsPerUnit_); }
-inline int BucketIndex::Row(double y) const { return CellOf(y, yEdges_, yCellsPerUnit_); }
+inline int BucketIndex::Column(double x) const {
+    return CellOf(x, xEdges_, xCellsPerUnit_);
+}
+inline int BucketIndex::Row(double y) const {
+    return CellOf(y, yEdges_, yCellsPerUnit_);
+}
 
 BucketIndex::BucketIndex(const std::vector<Sample>& samples) : samples_(samples) {
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
@@ -102,8 +106,10 @@ void BucketIndex::CollectCell(int column, int row, double x, double y, const Nod
                               NearestSelection& selection) const {
     // Every sample of the cell lies within its edges, so the distance to the
     // cell's rectangle is a true lower bound of their computed distances.
-    double gx = std::max({xEdges_[static_cast<std::size_t>(column)] - x, x - xEdges_[static_cast<std::size_t>(column) + 1], 0.0});
-    double gy = std::max({yEdges_[static_cast<std::size_t>(row)] - y, y - yEdges_[static_cast<std::size_t>(row) + 1], 0.0});
+    double gx = std::max(
+        {xEdges_[static_cast<std::size_t>(column)] - x, x - xEdges_[static_cast<std::size_t>(column) + 1], 0.0});
+    double gy =
+        std::max({yEdges_[static_cast<std::size_t>(row)] - y, y - yEdges_[static_cast<std::size_t>(row) + 1], 0.0});
     double nearest = rule.Raise(gx * gx + gy * gy);
     if (nearest > ceiling || (selection.Full() && nearest > selection.WorstDistance())) return;
     auto cell = static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(column);
@@ -141,7 +147,7 @@ void BucketIndex::CollectEverything(double x, double y, const NodeRule& rule, do
 }
 
 std::size_t BucketIndex::CollectWithin(double x, double y, const NodeRule& rule, double bound,
-                                      NearestSelection::Entry* out) const {
+                                       NearestSelection::Entry* out) const {
     std::size_t count = 0;
     auto offer = [&](double sx, double sy, int index) {
         double dx = x - sx;
@@ -165,14 +171,14 @@ std::size_t BucketIndex::CollectWithin(double x, double y, const NodeRule& rule,
         int first = cellStart_[static_cast<std::size_t>(row * columns_ + c0)];
         int end = cellStart_[static_cast<std::size_t>(row * columns_ + c1) + 1];
         for (int s = first; s < end; ++s) {
-            offer(xs_[static_cast<std::size_t>(s)], ys_[static_cast<std::size_t>(s)], indexes_[static_cast<std::size_t>(s)]);
+            offer(xs_[static_cast<std::size_t>(s)], ys_[static_cast<std::size_t>(s)],
+                  indexes_[static_cast<std::size_t>(s)]);
         }
     }
     return count;
 }
 
-void BucketIndex::Collect(double x, double y, const NodeRule& rule, double ceiling,
-                          NearestSelection& selection) const {
+void BucketIndex::Collect(double x, double y, const NodeRule& rule, double ceiling, NearestSelection& selection) const {
     // Bucket distances mean nothing for a node that is not at a finite place.
     if (!(std::isfinite(x) && std::isfinite(y))) {
         CollectEverything(x, y, rule, ceiling, selection);

@@ -30,8 +30,7 @@ public:
                               NearestSelection::Entry* out) const;
 
 private:
-    void CollectEverything(double x, double y, const NodeRule& rule, double ceiling,
-                           NearestSelection& selection) const;
+    void CollectEverything(double x, double y, const NodeRule& rule, double ceiling, NearestSelection& selection) const;
     void CollectCell(int column, int row, double x, double y, const NodeRule& rule, double ceiling,
                      NearestSelection& selection) const;
     void CollectSideList(double x, double y, const NodeRule& rule, double ceiling, NearestSelection& selection) const;
@@ -46,7 +45,7 @@ private:
     // exactly, so the edges give true lower bounds of computed distances.
     std::vector<double> xEdges_, yEdges_;
     double xCellsPerUnit_ = 0.0, yCellsPerUnit_ = 0.0;  // for a first guess of a cell
-    std::vector<int> cellStart_;  // columns_ * rows_ + 1 offsets into the lists below
+    std::vector<int> cellStart_;                        // columns_ * rows_ + 1 offsets into the lists below
     std::vector<double> xs_, ys_;
     std::vector<int> indexes_;
     std::vector<int> sideList_;

@@ -2,6 +2,10 @@
 
 using namespace sparsegrid;
 
-SPARSEGRID_API int SPARSEGRID_CALL InvDstCreate(void) { return CreateGridder(); }
+SPARSEGRID_API int SPARSEGRID_CALL InvDstCreate(void) {
+    return CreateGridder();
+}
 
-SPARSEGRID_API int SPARSEGRID_CALL InvDstDelete(void) { return DeleteGridder(); }
+SPARSEGRID_API int SPARSEGRID_CALL InvDstDelete(void) {
+    return DeleteGridder();
+}

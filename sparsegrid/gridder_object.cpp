@@ -11,7 +11,9 @@ namespace {
 std::unique_ptr<GInvDst> theGridder;
 }  // namespace
 
-GInvDst* Gridder() noexcept { return theGridder.get(); }
+GInvDst* Gridder() noexcept {
+    return theGridder.get();
+}
 
 int CreateGridder() noexcept {
     if (theGridder) return -1;

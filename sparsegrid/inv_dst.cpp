@@ -26,7 +26,9 @@ GInvDst::~GInvDst() {
     if (worker_.joinable()) worker_.join();
 }
 
-bool GInvDst::RunUnderWay() const { return worker_.joinable() && Finished() == 0; }
+bool GInvDst::RunUnderWay() const {
+    return worker_.joinable() && Finished() == 0;
+}
 
 int GInvDst::SetData(int n, const double* x, const double* y, const double* values, const double* weights) {
     if (RunUnderWay() || n < 1 || !x || !y || !values) return -1;
@@ -57,8 +59,7 @@ int GInvDst::SetData(int n, const double* x, const double* y, const double* valu
     return n;
 }
 
-int GInvDst::SetDataWithWeights(int n, const double* x, const double* y, const double* values,
-                                const double* weights) {
+int GInvDst::SetDataWithWeights(int n, const double* x, const double* y, const double* values, const double* weights) {
     return weights ? SetData(n, x, y, values, weights) : -1;
 }
 
@@ -112,7 +113,9 @@ double GInvDst::SetTolerance(double tolerance) {
     return RunUnderWay() ? 0.0 : std::exchange(settings_.tolerance, tolerance);
 }
 
-double GInvDst::SetPlateau(double plateau) { return RunUnderWay() ? 0.0 : std::exchange(settings_.plateau, plateau); }
+double GInvDst::SetPlateau(double plateau) {
+    return RunUnderWay() ? 0.0 : std::exchange(settings_.plateau, plateau);
+}
 
 double GInvDst::SetMissingValue(double missing) {
     return RunUnderWay() ? 0.0 : std::exchange(settings_.missingValue, missing);

@@ -130,8 +130,8 @@ NodeResult NearestNodes::Evaluate(double x, double y) {
     NodeResult result;
     // After a node far from this one (columns out of order) the bound holds
     // many samples beyond the k nearest: the rings cost less.
-    bool placed = std::isfinite(x) && std::isfinite(y) && std::isfinite(bound) &&
-                  bound <= kLooseBound * previousFarthest_;
+    bool placed =
+        std::isfinite(x) && std::isfinite(y) && std::isfinite(bound) && bound <= kLooseBound * previousFarthest_;
     // A node whose k nearest the band may miss takes the buckets within the same bound.
     if (placed && banded_ && EvaluateInBand(x, bound, result)) return result;
     if (placed && EvaluateWithin(x, y, bound, result)) return result;

@@ -81,7 +81,7 @@ private:
     // sample lies at a finite place; a negative bound: none yet.
     std::unique_ptr<RowBand> band_;
     double bandBound_ = -1.0;
-    bool banded_ = false;  // this row
+    bool banded_ = false;                          // this row
     std::size_t windowFirst_ = 0, windowEnd_ = 0;  // the last node's range of the band
     std::vector<double> farthest_;                 // of the full nodes of the row
     // The node's candidates and the last node's, when it took them from the band.

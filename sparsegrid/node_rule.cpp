@@ -24,9 +24,13 @@ bool NodeRule::OnNode(double d2) const {
     return squares_ ? d2 < squaredTolerance_ : tolerance_ > std::sqrt(d2);
 }
 
-bool NodeRule::InRange(double d2) const { return squares_ ? d2 <= squaredRadius_ : std::sqrt(d2) <= radius_; }
+bool NodeRule::InRange(double d2) const {
+    return squares_ ? d2 <= squaredRadius_ : std::sqrt(d2) <= radius_;
+}
 
-double NodeRule::Factor(double d2) const { return squares_ ? 1.0 / d2 : 1.0 / std::pow(std::sqrt(d2), power_); }
+double NodeRule::Factor(double d2) const {
+    return squares_ ? 1.0 / d2 : 1.0 / std::pow(std::sqrt(d2), power_);
+}
 
 void NodeSums::Add(const NodeRule& rule, double d2, double value, double weight) {
     bool on = rule.OnNode(d2);

@@ -30,8 +30,12 @@ SPARSEGRID_INLINE Lanes Load(const double* p) {
     std::memcpy(&v, p, sizeof v);
     return v;
 }
-SPARSEGRID_INLINE Lanes Splat(double v) { return Lanes{v, v, v, v}; }
-SPARSEGRID_INLINE Lanes Max(const Lanes& a, const Lanes& b) { return a > b ? a : b; }
+SPARSEGRID_INLINE Lanes Splat(double v) {
+    return Lanes{v, v, v, v};
+}
+SPARSEGRID_INLINE Lanes Max(const Lanes& a, const Lanes& b) {
+    return a > b ? a : b;
+}
 
 // With kMaskRange, samples beyond the squared radius take no part and are not
 // counted; without it the caller knows there are none.
@@ -128,8 +132,8 @@ SPARSEGRID_INLINE void ForWeights(const PlainColumns& c, const double* x, double
 }
 
 template <class Arith, std::size_t kNodes>
-SPARSEGRID_INLINE void ForNodes(const PlainColumns& c, const double* x, double plateau, double radius2,
-                                bool maskRange, PlainSums* out) {
+SPARSEGRID_INLINE void ForNodes(const PlainColumns& c, const double* x, double plateau, double radius2, bool maskRange,
+                                PlainSums* out) {
     // A plateau of 0 or less never raises a squared distance.
     if (plateau > 0.0) {
         if (maskRange) {

@@ -54,9 +54,10 @@ void RowBand::Gather(double y, double bound) {
     const std::vector<double>& ys = sorted_.ys;
     std::size_t first = static_cast<std::size_t>(
         std::partition_point(ys.begin(), ys.end(), [&](double v) { return v < y && beyond(v); }) - ys.begin());
-    std::size_t end = static_cast<std::size_t>(
-        std::partition_point(ys.begin() + static_cast<std::ptrdiff_t>(first), ys.end(),
-                             [&](double v) { return !(v > y && beyond(v)); }) - ys.begin());
+    std::size_t end =
+        static_cast<std::size_t>(std::partition_point(ys.begin() + static_cast<std::ptrdiff_t>(first), ys.end(),
+                                                      [&](double v) { return !(v > y && beyond(v)); }) -
+                                 ys.begin());
 
     // The new range less the old one: up to two pieces.
     entering_.clear();

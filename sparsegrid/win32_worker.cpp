@@ -16,7 +16,7 @@ struct WorkerThread::State {
         if (thread) CloseHandle(thread);
     }
     std::function<void()> body;
-    HANDLE done = nullptr;     // set once the body has returned
+    HANDLE done = nullptr;  // set once the body has returned
     HANDLE thread = nullptr;
     HMODULE module = nullptr;  // the reference the thread holds, if it got one
 };
@@ -59,7 +59,9 @@ WorkerThread& WorkerThread::operator=(WorkerThread&& other) noexcept {
     return *this;
 }
 
-WorkerThread::~WorkerThread() { join(); }
+WorkerThread::~WorkerThread() {
+    join();
+}
 
 void WorkerThread::join() noexcept {
     if (!state_) return;

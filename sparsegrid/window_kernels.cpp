@@ -10,7 +10,9 @@ typedef long long Mask __attribute__((vector_size(16)));
 
 namespace sparsegrid {
 
-const WindowKernels& BaselineWindowKernels() { return kKernels; }
+const WindowKernels& BaselineWindowKernels() {
+    return kKernels;
+}
 
 const WindowKernels& ChooseWindowKernels() {
 #ifdef SPARSEGRID_AVX2_BUILD

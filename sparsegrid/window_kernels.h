@@ -17,15 +17,13 @@ struct WindowKernels {
                            double bound, double* d2s, double& farthest);
     // Drops `drops` times the kept place at the largest distance (`farthest`
     // at first) stored last; the largest kept distance left.
-    double (*dropLastRanked)(const double* orders, std::size_t lanes, std::size_t drops, double farthest,
-                             double* d2s);
+    double (*dropLastRanked)(const double* orders, std::size_t lanes, std::size_t drops, double farthest, double* d2s);
     // The largest squared distance, not raised, of a kept place from x.
     double (*farthestFrom)(const double* xs, const double* dy2s, const double* d2s, std::size_t lanes, double x);
     // The inverse-square sums of the kept places; false when a kept distance
     // lies below `low` or `farthest` above `high`.
-    bool (*inverseSquareSums)(const double* weights, const double* weightedValues, const double* d2s,
-                              std::size_t lanes, double low, double high, double farthest, double& weight,
-                              double& value);
+    bool (*inverseSquareSums)(const double* weights, const double* weightedValues, const double* d2s, std::size_t lanes,
+                              double low, double high, double farthest, double& weight, double& value);
 };
 
 const WindowKernels& BaselineWindowKernels();

@@ -19,7 +19,9 @@ typedef long long Mask __attribute__((vector_size(32)));
 
 namespace sparsegrid {
 
-const WindowKernels& Avx2WindowKernels() { return kKernels; }
+const WindowKernels& Avx2WindowKernels() {
+    return kKernels;
+}
 
 }  // namespace sparsegrid
 

@@ -29,9 +29,15 @@ SPARSEGRID_WINDOW_INLINE Lanes Load(const double* p) {
     std::memcpy(&v, p, sizeof v);
     return v;
 }
-SPARSEGRID_WINDOW_INLINE void Store(double* p, const Lanes& v) { std::memcpy(p, &v, sizeof v); }
-SPARSEGRID_WINDOW_INLINE Lanes Splat(double v) { return Lanes{} + v; }
-SPARSEGRID_WINDOW_INLINE Lanes Max(const Lanes& a, const Lanes& b) { return a > b ? a : b; }
+SPARSEGRID_WINDOW_INLINE void Store(double* p, const Lanes& v) {
+    std::memcpy(p, &v, sizeof v);
+}
+SPARSEGRID_WINDOW_INLINE Lanes Splat(double v) {
+    return Lanes{} + v;
+}
+SPARSEGRID_WINDOW_INLINE Lanes Max(const Lanes& a, const Lanes& b) {
+    return a > b ? a : b;
+}
 SPARSEGRID_WINDOW_INLINE double Largest(const Lanes& a, const Lanes& b) {
     Lanes m = Max(a, b);
     double largest = m[0];
@@ -55,15 +61,16 @@ std::size_t Measure(const double* xs, const double* dy2s, std::size_t lanes, dou
     const Lanes xv = Splat(x), pv = Splat(plateau), bv = Splat(bound), none = Splat(-1.0);
     Mask kept = {};
     Lanes farthestA = none, farthestB = none;
-    Steps(lanes, farthestA, farthestB, [&](std::size_t at, Lanes& f) __attribute__((always_inline)) {
-        Lanes dx = xv - Load(xs + at);
-        Lanes d2 = dx * dx + Load(dy2s + at);
-        d2 = pv > d2 ? pv : d2;
-        kept -= d2 <= bv;  // a true lane is -1
-        d2 = d2 <= bv ? d2 : none;
-        f = Max(f, d2);
-        Store(d2s + at, d2);
-    });
+    Steps(
+        lanes, farthestA, farthestB, [&](std::size_t at, Lanes & f) __attribute__((always_inline)) {
+            Lanes dx = xv - Load(xs + at);
+            Lanes d2 = dx * dx + Load(dy2s + at);
+            d2 = pv > d2 ? pv : d2;
+            kept -= d2 <= bv;  // a true lane is -1
+            d2 = d2 <= bv ? d2 : none;
+            f = Max(f, d2);
+            Store(d2s + at, d2);
+        });
     farthest = std::max(Largest(farthestA, farthestB), 0.0);
     long long count = 0;
     for (std::size_t i = 0; i < kLanes; ++i) count += kept[i];
@@ -75,17 +82,19 @@ double DropLastRanked(const double* orders, std::size_t lanes, std::size_t drops
     for (; drops > 0; --drops) {
         const Lanes f = Splat(farthest);
         Lanes lastA = none, lastB = none;
-        Steps(lanes, lastA, lastB, [&](std::size_t at, Lanes& last) __attribute__((always_inline)) {
-            last = Max(last, Load(d2s + at) == f ? Load(orders + at) : none);
-        });
+        Steps(
+            lanes, lastA, lastB, [&](std::size_t at, Lanes & last) __attribute__((always_inline)) {
+                last = Max(last, Load(d2s + at) == f ? Load(orders + at) : none);
+            });
         // Stored positions are unique: the lane that holds the last one goes.
         const Lanes l = Splat(Largest(lastA, lastB));
         Lanes farthestA = none, farthestB = none;
-        Steps(lanes, farthestA, farthestB, [&](std::size_t at, Lanes& m) __attribute__((always_inline)) {
-            Lanes d2 = Load(orders + at) == l ? none : Load(d2s + at);
-            m = Max(m, d2);
-            Store(d2s + at, d2);
-        });
+        Steps(
+            lanes, farthestA, farthestB, [&](std::size_t at, Lanes & m) __attribute__((always_inline)) {
+                Lanes d2 = Load(orders + at) == l ? none : Load(d2s + at);
+                m = Max(m, d2);
+                Store(d2s + at, d2);
+            });
         farthest = std::max(Largest(farthestA, farthestB), 0.0);
     }
     return farthest;
@@ -94,11 +103,12 @@ double DropLastRanked(const double* orders, std::size_t lanes, std::size_t drops
 double FarthestFrom(const double* xs, const double* dy2s, const double* d2s, std::size_t lanes, double x) {
     const Lanes xv = Splat(x), zero = {};
     Lanes farthestA = zero, farthestB = zero;
-    Steps(lanes, farthestA, farthestB, [&](std::size_t at, Lanes& m) __attribute__((always_inline)) {
-        Lanes dx = xv - Load(xs + at);
-        Lanes d2 = dx * dx + Load(dy2s + at);
-        m = Max(m, Load(d2s + at) >= zero ? d2 : zero);
-    });
+    Steps(
+        lanes, farthestA, farthestB, [&](std::size_t at, Lanes & m) __attribute__((always_inline)) {
+            Lanes dx = xv - Load(xs + at);
+            Lanes d2 = dx * dx + Load(dy2s + at);
+            m = Max(m, Load(d2s + at) >= zero ? d2 : zero);
+        });
     return Largest(farthestA, farthestB);
 }
 

@@ -21,8 +21,7 @@ struct Map {
         std::vector<double> nodes, zs;
         for (int i = 0; i < kNodes; ++i) nodes.push_back(i);
         for (int j = 0; j < kNodes; ++j)
-            for (int i = 0; i < kNodes; ++i)
-                zs.push_back(std::sin(i * 0.07) * std::cos(j * 0.05) * 50 + i * 0.3);
+            for (int i = 0; i < kNodes; ++i) zs.push_back(std::sin(i * 0.07) * std::cos(j * 0.05) * 50 + i * 0.3);
         object.SetGrid(kNodes, kNodes, nodes.data(), nodes.data(), zs.data(), nullptr);
         std::vector<double> levels;
         for (int k = 0; k < kLevels; ++k) levels.push_back(-45 + k * 4.5);

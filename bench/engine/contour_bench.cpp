@@ -79,7 +79,9 @@ const Field& Noisy1000() {
     return f;
 }
 
-void BM_Noisy1000(benchmark::State& state) { Calculate(state, Noisy1000()); }
+void BM_Noisy1000(benchmark::State& state) {
+    Calculate(state, Noisy1000());
+}
 
 // The first calculation on a working object: no earlier results to discard.
 void BM_Noisy1000FirstCall(benchmark::State& state) {

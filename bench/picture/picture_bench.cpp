@@ -26,7 +26,9 @@ void PaintPicture(GCanvas& canvas) {
     for (int x = 0; x < 800; x += 40) canvas.DrawPixelLine(x, 0, x + 200, 600);
 }
 
-std::string OutputPath(const char* name) { return (std::filesystem::temp_directory_path() / name).string(); }
+std::string OutputPath(const char* name) {
+    return (std::filesystem::temp_directory_path() / name).string();
+}
 
 void BM_WritePng800x600(benchmark::State& state) {
     GCanvas canvas;

@@ -16,7 +16,9 @@ constexpr int kMaxSurface = 512;
 constexpr int kMaxVertices = 256;
 constexpr int kMaxOperations = 48;
 
-int SurfaceSide(fuzzing::FuzzReader& in) { return in.U16() % (kMaxSurface + 3) - 2; }
+int SurfaceSide(fuzzing::FuzzReader& in) {
+    return in.U16() % (kMaxSurface + 3) - 2;
+}
 
 // Vertices given one by one, or as a walk from a start point in small steps
 // (the shape of a real isoline, which is what the label placement follows).
@@ -82,7 +84,9 @@ void Operation(fuzzing::FuzzReader& in) {
             ContourCanvasAddMargins(l, t, r, b);
             break;
         }
-        case 2: ContourCanvasSetXYRate(in.Int(-1, 2)); break;
+        case 2:
+            ContourCanvasSetXYRate(in.Int(-1, 2));
+            break;
         case 3:
             ContourCanvasSetLineColor(static_cast<IsolithColor>(in.I32()));
             ContourCanvasSetLineWidth(in.Int(-2, 16));
@@ -103,8 +107,12 @@ void Operation(fuzzing::FuzzReader& in) {
             ContourLabelSetTransparent(in.Int(-1, 2));
             break;
         }
-        case 6: DrawPath(in, ContourCanvasDrawContour); break;
-        case 7: DrawPath(in, ContourCanvasDrawPolygonContour); break;
+        case 6:
+            DrawPath(in, ContourCanvasDrawContour);
+            break;
+        case 7:
+            DrawPath(in, ContourCanvasDrawPolygonContour);
+            break;
         case 8: {
             ContourCanvasPixelX(in.Value());
             ContourCanvasPixelY(in.Value());
@@ -112,7 +120,9 @@ void Operation(fuzzing::FuzzReader& in) {
             ContourCanvasCoordinateY(in.I32());
             break;
         }
-        case 9: ContourCanvasMemoryDraw(); break;
+        case 9:
+            ContourCanvasMemoryDraw();
+            break;
         case 10:
             ContourColorScaleCreate();
             ContourColorScaleSetColorCount(in.Int(-2, 40));
@@ -125,7 +135,9 @@ void Operation(fuzzing::FuzzReader& in) {
                 ContourDrawTransparentLayer(in.Int(-10, 300));
             }
             break;
-        case 12: SmallGridFilled(in); break;
+        case 12:
+            SmallGridFilled(in);
+            break;
         case 13: {
             // A new canvas replaces the old one and everything drawn into it.
             ContourCanvasCreate();

@@ -37,7 +37,9 @@ std::vector<double> Positions(fuzzing::FuzzReader& in, int n, bool perNode) {
     return p;
 }
 
-bool Bounded(int n, int limit) { return n >= 0 && n <= limit; }
+bool Bounded(int n, int limit) {
+    return n >= 0 && n <= limit;
+}
 
 void ReadEverything(int levelCount) {
     const int contours = ContourPolygonsGetContoursCount();

@@ -19,7 +19,9 @@ void Check(bool condition) {
     if (!condition) __builtin_trap();
 }
 
-bool Bounded(int n, int limit) { return n >= 0 && n <= limit; }
+bool Bounded(int n, int limit) {
+    return n >= 0 && n <= limit;
+}
 
 std::vector<double> Values(fuzzing::FuzzReader& in, int n) {
     std::vector<double> v(static_cast<std::size_t>(n) + 1);

@@ -22,7 +22,9 @@ std::string SideName(fuzzing::FuzzReader& in) {
 }
 
 // A side code: mostly a real one (3 to 6), sometimes any int.
-int Side(fuzzing::FuzzReader& in) { return in.Int(2, 7); }
+int Side(fuzzing::FuzzReader& in) {
+    return in.Int(2, 7);
+}
 
 // A text with an optional missing pointer.
 template <class Set>
@@ -33,8 +35,12 @@ void SetText(fuzzing::FuzzReader& in, std::size_t maxLength, Set set) {
 
 void ColorScaleOperation(fuzzing::FuzzReader& in) {
     switch (in.U8() % 12) {
-        case 0: ContourColorScaleCreate(); break;
-        case 1: ContourColorScaleSetColorCount(in.Int(-2, 300)); break;
+        case 0:
+            ContourColorScaleCreate();
+            break;
+        case 1:
+            ContourColorScaleSetColorCount(in.Int(-2, 300));
+            break;
         case 2: {
             const int index = in.Int(-2, 300);
             ContourColorScaleSetColor(index, static_cast<IsolithColor>(in.I32()));
@@ -45,10 +51,18 @@ void ColorScaleOperation(fuzzing::FuzzReader& in) {
             ContourColorScaleSetColorValue(index, in.Value());
             break;
         }
-        case 4: ContourColorScaleSetDecimalPlace(in.Int(-3, 40)); break;
-        case 5: SetText(in, 40, ContourColorScaleSetFontFaceName); break;
-        case 6: ContourColorScaleSetFontHeight(in.IntWithin(-200, 200)); break;
-        case 7: SetText(in, 40, ContourColorScaleSetLabelSuffix); break;
+        case 4:
+            ContourColorScaleSetDecimalPlace(in.Int(-3, 40));
+            break;
+        case 5:
+            SetText(in, 40, ContourColorScaleSetFontFaceName);
+            break;
+        case 6:
+            ContourColorScaleSetFontHeight(in.IntWithin(-200, 200));
+            break;
+        case 7:
+            SetText(in, 40, ContourColorScaleSetLabelSuffix);
+            break;
         case 8: {
             const double lower = in.Value(), upper = in.Value();
             ContourColorScaleSetLimits(lower, upper);
@@ -59,8 +73,12 @@ void ColorScaleOperation(fuzzing::FuzzReader& in) {
             ContourColorScaleSetMinMaxColors(a, b);
             break;
         }
-        case 10: ContourColorScaleSetShowItemBoundaries(in.Int(-1, 2)); break;
-        case 11: ContourColorScaleVisible(in.Int(-1, 2)); break;
+        case 10:
+            ContourColorScaleSetShowItemBoundaries(in.Int(-1, 2));
+            break;
+        case 11:
+            ContourColorScaleVisible(in.Int(-1, 2));
+            break;
     }
 }
 
@@ -127,7 +145,9 @@ void AxisOperation(fuzzing::FuzzReader& in) {
             ContourAxisSetTitleFontHeight(side, in.IntWithin(-200, 200));
             break;
         }
-        case 12: ContourAxisCalculate(); break;
+        case 12:
+            ContourAxisCalculate();
+            break;
     }
 }
 
@@ -135,15 +155,25 @@ void Operation(fuzzing::FuzzReader& in) {
     switch (in.U8() % 8) {
         case 0:
         case 1:
-        case 2: ColorScaleOperation(in); break;
+        case 2:
+            ColorScaleOperation(in);
+            break;
         case 3:
         case 4:
-        case 5: AxisOperation(in); break;
+        case 5:
+            AxisOperation(in);
+            break;
         case 6:
             switch (in.U8() % 3) {
-                case 0: ContourAxisDraw(); break;
-                case 1: ContourAxisSimpleDraw(); break;
-                case 2: ContourColorScaleDraw(); break;
+                case 0:
+                    ContourAxisDraw();
+                    break;
+                case 1:
+                    ContourAxisSimpleDraw();
+                    break;
+                case 2:
+                    ContourColorScaleDraw();
+                    break;
             }
             break;
         case 7: {

@@ -22,11 +22,20 @@ void GAxe::MarginNeed(GCanvas* canvas, WorldRect& needs) {
     double need = 1.0 + tickLength + MeasureLabelDepth(*canvas) + 2.0;
     if (title) need += TitleHeight(*canvas);
     switch (side) {
-        case kSideLeft: needs.xMin += need; break;
-        case kSideRight: needs.xMax += need; break;
-        case kSideTop: needs.yMin += need; break;
-        case kSideBottom: needs.yMax += need; break;
-        default: break;
+        case kSideLeft:
+            needs.xMin += need;
+            break;
+        case kSideRight:
+            needs.xMax += need;
+            break;
+        case kSideTop:
+            needs.yMin += need;
+            break;
+        case kSideBottom:
+            needs.yMax += need;
+            break;
+        default:
+            break;
     }
 }
 

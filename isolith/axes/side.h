@@ -9,6 +9,8 @@ enum AxisSide : int { kSideLeft = 3, kSideRight = 4, kSideTop = 5, kSideBottom =
 // code; anything else, a name of more than 56 characters or none gives -1.
 int ParseSide(const char* name);
 
-inline bool IsVerticalSide(int side) { return side == kSideLeft || side == kSideRight; }
+inline bool IsVerticalSide(int side) {
+    return side == kSideLeft || side == kSideRight;
+}
 
 }  // namespace isolith

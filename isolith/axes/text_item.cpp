@@ -17,7 +17,9 @@ bool IsUpward(TextPlacement placement) {
 
 // Half of a size taken off (or added to) an anchor, rounded as the pixel rule
 // does: in double from the integers, truncated once.
-int Centred(int anchor, int size) { return SaturatingTrunc(anchor - size * 0.5 + 0.5); }
+int Centred(int anchor, int size) {
+    return SaturatingTrunc(anchor - size * 0.5 + 0.5);
+}
 
 }  // namespace
 

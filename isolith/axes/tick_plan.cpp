@@ -35,9 +35,8 @@ int MostTicks(int pixelLength) {
 TickPlan PlanTicks(const TickSettings& settings, double start, double length, int pixelLength,
                    const LabelAlongSize& labelAlongSize) {
     double span = length;
-    const int stepPlaces = settings.autoDecimals
-                               ? PlacesOfSteps(start, SafeDivide(span, kDecimalSteps), kDecimalSteps)
-                               : settings.decimalPlaces;
+    const int stepPlaces = settings.autoDecimals ? PlacesOfSteps(start, SafeDivide(span, kDecimalSteps), kDecimalSteps)
+                                                 : settings.decimalPlaces;
 
     // Intervals that leave room for one label and the gap each.
     const double labelRoom = static_cast<double>(labelAlongSize(stepPlaces)) + settings.labelGap;
@@ -67,8 +66,7 @@ TickPlan PlanTicks(const TickSettings& settings, double start, double length, in
 }
 
 TickRun::TickRun(double first, double step, double start, double end, int pixelLength) {
-    if (!(step > 0.0) || !std::isfinite(step) || !std::isfinite(first) || !std::isfinite(start) ||
-        !std::isfinite(end))
+    if (!(step > 0.0) || !std::isfinite(step) || !std::isfinite(first) || !std::isfinite(start) || !std::isfinite(end))
         return;
     double t = first;
     if (start > t) {
@@ -86,6 +84,8 @@ TickRun::TickRun(double first, double step, double start, double end, int pixelL
     count_ = most;
 }
 
-bool TickRun::IsAtEnd(double t) const { return std::fabs(t - end_) < 1e-12; }
+bool TickRun::IsAtEnd(double t) const {
+    return std::fabs(t - end_) < 1e-12;
+}
 
 }  // namespace isolith

@@ -22,7 +22,9 @@ bool IsRegularFile(const char* path) {
 
 }  // namespace
 
-GBitmap::GBitmap(ImageLimits limits) : limits_(limits) { location_.SetDefault(0, 0); }
+GBitmap::GBitmap(ImageLimits limits) : limits_(limits) {
+    location_.SetDefault(0, 0);
+}
 
 GBitmap::GBitmap(const char* path, ImageLimits limits) : GBitmap(limits) {
     if (!path || !IsRegularFile(path)) return;

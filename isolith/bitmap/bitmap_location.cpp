@@ -8,9 +8,13 @@ namespace {
 
 // Pixel differences are taken in 64 bits: reference pixels may lie anywhere
 // in the int range, and their difference need not fit in an int.
-double PixelDifference(int a, int b) { return static_cast<double>(std::int64_t{a} - std::int64_t{b}); }
+double PixelDifference(int a, int b) {
+    return static_cast<double>(std::int64_t{a} - std::int64_t{b});
+}
 
-double InverseOrZero(double scale) { return scale == 0.0 ? 0.0 : 1.0 / scale; }
+double InverseOrZero(double scale) {
+    return scale == 0.0 ? 0.0 : 1.0 / scale;
+}
 
 // Truncate a real pixel position within 0 ... limit; NaN goes to 0. Clamped
 // first, so the conversion to int is always in range.
@@ -39,8 +43,7 @@ void GBitmapLocation::Set(ImagePixel p1, ImagePixel p2, WorldPoint w1, WorldPoin
 void GBitmapLocation::ComputeScales() {
     if (p2_.x != p1_.x) {
         worldPerPixelX_ = (w2_.x - w1_.x) / PixelDifference(p2_.x, p1_.x);
-        worldPerPixelY_ =
-            p2_.y != p1_.y ? (w2_.y - w1_.y) / PixelDifference(p2_.y, p1_.y) : worldPerPixelX_;
+        worldPerPixelY_ = p2_.y != p1_.y ? (w2_.y - w1_.y) / PixelDifference(p2_.y, p1_.y) : worldPerPixelX_;
     } else if (p2_.y != p1_.y) {
         worldPerPixelY_ = (w2_.y - w1_.y) / PixelDifference(p2_.y, p1_.y);
         worldPerPixelX_ = worldPerPixelY_;
@@ -53,8 +56,7 @@ void GBitmapLocation::ComputeScales() {
 }
 
 WorldPoint GBitmapLocation::PixelToWorld(int px, int py) const {
-    return {PixelDifference(px, p1_.x) * worldPerPixelX_ + w1_.x,
-            PixelDifference(py, p1_.y) * worldPerPixelY_ + w1_.y};
+    return {PixelDifference(px, p1_.x) * worldPerPixelX_ + w1_.x, PixelDifference(py, p1_.y) * worldPerPixelY_ + w1_.y};
 }
 
 ImagePixel GBitmapLocation::WorldToPixel(WorldPoint w, int width, int height) const {

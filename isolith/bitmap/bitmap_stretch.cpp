@@ -56,10 +56,8 @@ StretchArgs StretchImagePart(StretchVariant variant, const CanvasPixelRect& dest
     }
     if (x.Magnified()) x.Trim();
     if (y.Magnified()) y.Trim();
-    return {SaturatingInt(x.dest),       SaturatingInt(y.dest),
-            SaturatingInt(x.destSize),   SaturatingInt(y.destSize),
-            SaturatingInt(x.source),     SaturatingInt(y.source),
-            SaturatingInt(x.sourceSize), SaturatingInt(y.sourceSize)};
+    return {SaturatingInt(x.dest),   SaturatingInt(y.dest),   SaturatingInt(x.destSize),   SaturatingInt(y.destSize),
+            SaturatingInt(x.source), SaturatingInt(y.source), SaturatingInt(x.sourceSize), SaturatingInt(y.sourceSize)};
 }
 
 }  // namespace isolith

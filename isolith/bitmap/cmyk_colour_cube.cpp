@@ -5,13 +5,19 @@ namespace isolith {
 namespace {
 
 // The level whose value (level * 255 / 4, rounded) lies nearest to v.
-int NearestLevel(int v) { return (v * (kCubeLevels - 1) + 127) / 255; }
+int NearestLevel(int v) {
+    return (v * (kCubeLevels - 1) + 127) / 255;
+}
 
-int LevelValue(int level) { return (level * 255 + (kCubeLevels - 1) / 2) / (kCubeLevels - 1); }
+int LevelValue(int level) {
+    return (level * 255 + (kCubeLevels - 1) / 2) / (kCubeLevels - 1);
+}
 
 // A channel under its ink and the black ink, each given as the share of
 // light it lets through (255 = no ink): their product, rounded.
-int Remaining(int c, int k) { return (c * k + 127) / 255; }
+int Remaining(int c, int k) {
+    return (c * k + 127) / 255;
+}
 
 }  // namespace
 

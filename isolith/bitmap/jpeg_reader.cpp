@@ -43,17 +43,23 @@ struct JpegDecompressor {
     }
 };
 
-bool IsFourComponent(J_COLOR_SPACE space) { return space == JCS_CMYK || space == JCS_YCCK; }
+bool IsFourComponent(J_COLOR_SPACE space) {
+    return space == JCS_CMYK || space == JCS_YCCK;
+}
 
 // Greys, quantised RGB or CMYK, each with the colour map the palette reads.
 // Files of other colour spaces (two components, say) would quantise to a map
 // of fewer than three rows, and are not read.
 bool HasKnownLayout(const jpeg_decompress_struct& info) {
     switch (info.out_color_space) {
-        case JCS_GRAYSCALE: return info.output_components == 1;
-        case JCS_CMYK: return info.output_components == 4;
-        case JCS_RGB: return info.output_components == 1 && info.out_color_components == 3 && info.colormap;
-        default: return false;
+        case JCS_GRAYSCALE:
+            return info.output_components == 1;
+        case JCS_CMYK:
+            return info.output_components == 4;
+        case JCS_RGB:
+            return info.output_components == 1 && info.out_color_components == 3 && info.colormap;
+        default:
+            return false;
     }
 }
 
@@ -88,8 +94,7 @@ void Decode(JpegDecompressor& d, std::FILE* file, GBitmap& image) {
     // The header's size is checked before the library allocates anything
     // for the image; its working memory is capped as well.
     PixelBlockLayout layout;
-    if (!layout.Compute(static_cast<int>(info.image_width), static_cast<int>(info.image_height), 8,
-                        image.Limits())) {
+    if (!layout.Compute(static_cast<int>(info.image_width), static_cast<int>(info.image_height), 8, image.Limits())) {
         return;
     }
     info.mem->max_memory_to_use = image.Limits().maxDecoderBytes;

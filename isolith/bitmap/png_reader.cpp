@@ -20,7 +20,9 @@ void ReadFromFile(png_structp png, png_bytep data, std::size_t length) {
 
 // Errors go back to the recovery point in Decode; the message is dropped, as
 // are warnings, which do not stop the read: no export writes a log.
-[[noreturn]] void ReturnToRecoveryPoint(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+[[noreturn]] void ReturnToRecoveryPoint(png_structp png, png_const_charp) {
+    png_longjmp(png, 1);
+}
 void DropWarning(png_structp, png_const_charp) {}
 
 // Owns the library's structures and the row table, so that they are

@@ -37,8 +37,8 @@ BitmapInfoPtr CreateBitmapInfo(int width, int height, int bitsPerPixel, int plan
     // kept all the same, so a read-back that reports masks stays inside.
     const std::size_t tableBytes = bitsPerPixel < 16 ? std::size_t{4} << bitsPerPixel : 3 * sizeof(gdi::DWORD);
 
-    BitmapInfoPtr info(static_cast<gdi::BITMAPINFO*>(
-        gdi::LocalAlloc(gdi::LPTR, sizeof(gdi::BITMAPINFOHEADER) + tableBytes)));
+    BitmapInfoPtr info(
+        static_cast<gdi::BITMAPINFO*>(gdi::LocalAlloc(gdi::LPTR, sizeof(gdi::BITMAPINFOHEADER) + tableBytes)));
     if (!info) return nullptr;
     gdi::BITMAPINFOHEADER& header = info->bmiHeader;
     header.biSize = sizeof(gdi::BITMAPINFOHEADER);

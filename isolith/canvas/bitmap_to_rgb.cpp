@@ -14,7 +14,9 @@ struct GlobalBlockDeleter {
 using GlobalBlockPtr = std::unique_ptr<void, GlobalBlockDeleter>;
 
 // 5 bits per channel to 8: 31 gives 255, 16 gives 131, 1 gives 8.
-unsigned char Widen5(unsigned value) { return static_cast<unsigned char>((value & 31u) * 255u / 31u); }
+unsigned char Widen5(unsigned value) {
+    return static_cast<unsigned char>((value & 31u) * 255u / 31u);
+}
 
 // One stored row of the given depth into width R, G, B pixels.
 void ConvertRow(const unsigned char* in, unsigned char* out, int width, int bitsPerPixel,

@@ -128,8 +128,8 @@ void GCanvas::DrawContour(int n, const double* xs, const double* ys) {
 // from vertex 0). Once the line has moved farther than the threshold, a label
 // is sought on the chord from `start` to the current vertex: straight enough,
 // longer than the label, and with both ends inside the world limits.
-std::vector<GCanvas::LabelSpot> GCanvas::FindLabelSpots(int n, const double* xs, const double* ys,
-                                                        int labelWidth, int labelHeight) const {
+std::vector<GCanvas::LabelSpot> GCanvas::FindLabelSpots(int n, const double* xs, const double* ys, int labelWidth,
+                                                        int labelHeight) const {
     std::vector<LabelSpot> spots;
     if (n < 1) return spots;
     // Pixel distances are squared in double: saturated far vertices can be

@@ -6,7 +6,9 @@ namespace isolith {
 
 namespace {
 
-void DestroyDibSection(GDibSection* store) { delete store; }
+void DestroyDibSection(GDibSection* store) {
+    delete store;
+}
 
 }  // namespace
 

@@ -11,7 +11,9 @@ namespace {
 
 constexpr double kZeroSpan = 1e-30;
 
-double InverseOrZero(double span) { return std::fabs(span) < kZeroSpan ? 0.0 : 1.0 / span; }
+double InverseOrZero(double span) {
+    return std::fabs(span) < kZeroSpan ? 0.0 : 1.0 / span;
+}
 
 }  // namespace
 
@@ -88,9 +90,13 @@ void GCanvas::UpdateMapping() {
     plotBottom = SaturatingTrunc(plotBottom - dy);
 }
 
-int GCanvas::PixelX(double x) const { return SaturatingTrunc((x - xMin) * xScale + plotLeft + 0.5); }
+int GCanvas::PixelX(double x) const {
+    return SaturatingTrunc((x - xMin) * xScale + plotLeft + 0.5);
+}
 
-int GCanvas::PixelY(double y) const { return SaturatingTrunc(plotBottom - (y - yMin) * yScale + 0.5); }
+int GCanvas::PixelY(double y) const {
+    return SaturatingTrunc(plotBottom - (y - yMin) * yScale + 0.5);
+}
 
 double GCanvas::CoordinateX(int px) const {
     const double s = std::fabs(xScale) > kZeroSpan ? 1.0 / xScale : 0.0;

@@ -19,7 +19,9 @@ void WriteData(png_structp png, png_bytep data, png_size_t length) {
     if (std::fwrite(data, 1, length, file) != length) png_error(png, "Write Error");
 }
 
-void FlushData(png_structp png) { std::fflush(static_cast<std::FILE*>(png_get_io_ptr(png))); }
+void FlushData(png_structp png) {
+    std::fflush(static_cast<std::FILE*>(png_get_io_ptr(png)));
+}
 
 // The part between the recovery point and the end of the file. No object
 // with a destructor lives here: a library error jumps out of it.

@@ -28,16 +28,22 @@ void GCanvas::RestoreTextColor() {
     if (dc) gdi::SetTextColor(dc, textColor);
 }
 
-void GCanvas::SetFontFaceName(const char* faceName) { SetFaceName(fontDescription, faceName); }
+void GCanvas::SetFontFaceName(const char* faceName) {
+    SetFaceName(fontDescription, faceName);
+}
 
-void GCanvas::SetFontHeight(int fontHeight) { fontDescription.lfHeight = fontHeight; }
+void GCanvas::SetFontHeight(int fontHeight) {
+    fontDescription.lfHeight = fontHeight;
+}
 
 int GCanvas::SetTextAngle(double tenths) {
     fontDescription.lfEscapement = fontDescription.lfOrientation = SaturatingTrunc(tenths);
     return 0;
 }
 
-int GCanvas::SelectCanvasFont() { return SelectFontOf(fontDescription); }
+int GCanvas::SelectCanvasFont() {
+    return SelectFontOf(fontDescription);
+}
 
 int GCanvas::SelectFont(const gdi::LOGFONTA* description) {
     if (!description) return -1;

@@ -4,7 +4,9 @@ namespace isolith {
 
 namespace {
 
-int ByteAt(gdi::COLORREF colour, int position) { return static_cast<int>((colour >> (8 * position)) & 0xFFu); }
+int ByteAt(gdi::COLORREF colour, int position) {
+    return static_cast<int>((colour >> (8 * position)) & 0xFFu);
+}
 
 }  // namespace
 

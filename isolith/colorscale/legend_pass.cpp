@@ -151,8 +151,7 @@ void LegendPass(GColorScale& scale, GCanvas& canvas, bool draw) {
     if (scale.evenLabels == 1)
         EvenNumbers(scale, numbers, firstRow, steps, column.height);
     else
-        BoundaryNumbers(scale, numbers, SaturatingInt(std::int64_t{firstRow} + firstHeight), pixelsPerUnit,
-                        column.top);
+        BoundaryNumbers(scale, numbers, SaturatingInt(std::int64_t{firstRow} + firstHeight), pixelsPerUnit, column.top);
 
     scale.legendWidth = SaturatingInt(std::int64_t{boxes.xLabel} + 3 + numbers.Width());
     canvas.SetLineColor(lineColor);

@@ -19,7 +19,9 @@ const WorldRect* GBushItem::Bounds() const {
     return &object->bounds;
 }
 
-GBush::GBush() { SetName(kGroupName); }
+GBush::GBush() {
+    SetName(kGroupName);
+}
 
 GBush::~GBush() {
     // Detach the subtree into a list first, so that every node is destroyed

@@ -27,9 +27,13 @@ int WriteVertices(const GLine* line, int* count, double* x, double* y) {
 
 }  // namespace
 
-int GContourPolygon::ContoursCount() const { return contours ? contours->GetCount() : -1; }
+int GContourPolygon::ContoursCount() const {
+    return contours ? contours->GetCount() : -1;
+}
 
-int GContourPolygon::PolylinesCount() const { return polylines ? polylines->GetCount() : -1; }
+int GContourPolygon::PolylinesCount() const {
+    return polylines ? polylines->GetCount() : -1;
+}
 
 int GContourPolygon::GetContourParameter(int index, int* count, double* level) const {
     return WriteParameter(Entry(contours, index), count, level);

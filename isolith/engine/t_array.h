@@ -40,7 +40,8 @@ public:
         if (n < 1 || capacity > INT_MAX - n) return nullptr;
         const int wanted = capacity + n;
         if (wanted > allocated) {
-            const int block = static_cast<int>(std::max<long long>(wanted, std::min<long long>(2LL * allocated, INT_MAX)));
+            const int block =
+                static_cast<int>(std::max<long long>(wanted, std::min<long long>(2LL * allocated, INT_MAX)));
             std::unique_ptr<T*[]> grown(new (std::nothrow) T*[static_cast<size_t>(block)]);
             if (!grown) return nullptr;
             std::copy(data.get(), data.get() + count, grown.get());

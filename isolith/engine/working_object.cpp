@@ -41,7 +41,9 @@ void GContourPolygon::DiscardResults() {
     isolines.reset();
 }
 
-GContourPolygon* WorkingObject() noexcept { return theWorkingObject; }
+GContourPolygon* WorkingObject() noexcept {
+    return theWorkingObject;
+}
 
 int CreateWorkingObject() noexcept {
     if (theWorkingObject) return -1;

@@ -2,6 +2,10 @@
 
 using namespace isolith;
 
-ISOLITH_API int ISOLITH_CALL ContourCreate(void) { return CreateWorkingObject(); }
+ISOLITH_API int ISOLITH_CALL ContourCreate(void) {
+    return CreateWorkingObject();
+}
 
-ISOLITH_API int ISOLITH_CALL ContourDelete(void) { return DeleteWorkingObject(); }
+ISOLITH_API int ISOLITH_CALL ContourDelete(void) {
+    return DeleteWorkingObject();
+}

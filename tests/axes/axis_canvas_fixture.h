@@ -68,7 +68,9 @@ inline MeasuredExtent MeasureLargest(GCanvas& canvas, const gdi::LOGFONTA& font,
     return largest;
 }
 
-inline bool Painted(const GCanvas& canvas, int x, int y) { return gdi::GetPixel(canvas.GetDC(), x, y) != 0xFFFFFF; }
+inline bool Painted(const GCanvas& canvas, int x, int y) {
+    return gdi::GetPixel(canvas.GetDC(), x, y) != 0xFFFFFF;
+}
 
 // The smallest rectangle (inclusive) holding every painted pixel of a part of
 // the surface; left > right when nothing is painted there.

@@ -80,10 +80,7 @@ TEST(AxisDrawing, FarAndInfiniteLimitsDrawWithoutOverflow) {
         double xMin, yMin, xMax, yMax;
     };
     const LimitsCase cases[] = {
-        {1e12, 0, 1e12 + 5e11, 1},
-        {0, 0, 1e12, 1e-12},
-        {-inf, 0, inf, 1},
-        {0, -inf, 1, inf},
+        {1e12, 0, 1e12 + 5e11, 1},      {0, 0, 1e12, 1e-12}, {-inf, 0, inf, 1}, {0, -inf, 1, inf},
         {1e300, -1e300, -1e300, 1e300},
     };
     for (const LimitsCase& c : cases) {

@@ -34,8 +34,8 @@ TEST_F(AxisExports, SideNames) {
         int expected;
     };
     const NameCase cases[] = {
-        {"LEFT", 3}, {"Left", 3}, {"right", 4}, {"Top", 5}, {"bottom", 6},
-        {"left ", -1}, {"west", -1}, {std::string(57, 'l'), -1},
+        {"LEFT", 3},   {"Left", 3},   {"right", 4}, {"Top", 5},
+        {"bottom", 6}, {"left ", -1}, {"west", -1}, {std::string(57, 'l'), -1},
     };
     for (const NameCase& c : cases) EXPECT_EQ(ContourAxisAdd(c.name.c_str()), c.expected) << c.name;
 }

@@ -15,9 +15,8 @@ struct SideCase {
 
 TEST(ParseSide, NamesInAnyCapitalsAndNothingElse) {
     const SideCase cases[] = {
-        {"left", 3},   {"right", 4},   {"top", 5},   {"bottom", 6},  {"LEFT", 3},
-        {"Left", 3},   {"BoTtOm", 6},  {"left ", -1}, {" left", -1}, {"middle", -1},
-        {"", -1},      {"lef", -1},    {"lefty", -1},
+        {"left", 3},   {"right", 4},  {"top", 5},     {"bottom", 6}, {"LEFT", 3}, {"Left", 3},   {"BoTtOm", 6},
+        {"left ", -1}, {" left", -1}, {"middle", -1}, {"", -1},      {"lef", -1}, {"lefty", -1},
     };
     for (const SideCase& c : cases) EXPECT_EQ(ParseSide(c.name.c_str()), c.expected) << '"' << c.name << '"';
 }

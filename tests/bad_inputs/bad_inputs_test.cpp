@@ -102,7 +102,9 @@ protected:
     }
 };
 
-TEST_P(BadInput, GetsWhatThePageSays) { GetParam().check(); }
+TEST_P(BadInput, GetsWhatThePageSays) {
+    GetParam().check();
+}
 
 const Row kRows[] = {
     // Working object
@@ -483,7 +485,7 @@ const Row kRows[] = {
          WaitForTheRun();
          std::vector<double> values(160000);
          ASSERT_EQ(InvDstGetValues(values.data()), 160000);
-         EXPECT_NE(values[0], -99.0);       // the first row is always computed
+         EXPECT_NE(values[0], -99.0);      // the first row is always computed
          EXPECT_EQ(values.back(), -99.0);  // the last row was never reached
      }},
     {"CallsDuringARun",

@@ -159,7 +159,11 @@ TEST(BitmapDraw, FarPlacementsStayDefined) {
         {"huge image", {0, 0}, {1, 1}, {-1e300, 1e300}, {1e300, -1e300}, {0.0, 0.0, 100.0, 50.0}},
         {"huge and mirrored", {0, 0}, {1, 1}, {1e300, -1e300}, {-1e300, 1e300}, {0.0, 0.0, 100.0, 50.0}},
         {"tiny limits", {0, 0}, {100, 50}, {0.0, 50.0}, {100.0, 0.0}, {10.0, 10.0, 10.0 + 1e-12, 10.0 + 1e-12}},
-        {"far reference pixels", {INT_MIN, INT_MIN}, {INT_MAX, INT_MAX}, {0.0, 50.0}, {100.0, 0.0},
+        {"far reference pixels",
+         {INT_MIN, INT_MIN},
+         {INT_MAX, INT_MAX},
+         {0.0, 50.0},
+         {100.0, 0.0},
          {0.0, 0.0, 100.0, 50.0}},
     };
     for (const auto& c : cases) {

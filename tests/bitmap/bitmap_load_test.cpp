@@ -21,8 +21,8 @@ namespace {
 using bitmap_test::TempPath;
 
 std::vector<std::uint8_t> SmallPng() {
-    return bitmap_test::ReadFileBytes(
-        bitmap_test::WriteTempPng(bitmap_test::MakePng(4, 3, PNG_COLOR_TYPE_GRAY, 8, std::vector<std::uint16_t>(12, 100))));
+    return bitmap_test::ReadFileBytes(bitmap_test::WriteTempPng(
+        bitmap_test::MakePng(4, 3, PNG_COLOR_TYPE_GRAY, 8, std::vector<std::uint16_t>(12, 100))));
 }
 
 std::vector<std::uint8_t> SmallJpeg(int components = 1) {
@@ -81,8 +81,8 @@ TEST(BitmapLoad, ExtensionDecidesTheReaderInAnyCase) {
         const char* suffix;
         bool loads;
     } cases[] = {
-        {&jpeg, ".jpg", true},  {&jpeg, ".JPG", true},   {&png, ".png", true},   {&png, ".PnG", true},
-        {&jpeg, ".jpeg", false}, {&jpeg, ".bmp", false}, {&jpeg, "", false},     {&png, ".png.txt", false},
+        {&jpeg, ".jpg", true},   {&jpeg, ".JPG", true},  {&png, ".png", true}, {&png, ".PnG", true},
+        {&jpeg, ".jpeg", false}, {&jpeg, ".bmp", false}, {&jpeg, "", false},   {&png, ".png.txt", false},
         {&png, ".jpg", false},   {&jpeg, ".png", false},  // right extension, wrong content
     };
     for (const auto& c : cases) {
@@ -98,11 +98,11 @@ TEST(BitmapLoad, MissingEmptyDirectoryAndTruncatedFilesGiveNoImage) {
         TempPath(".png"),  // never written
         WriteAs({}, ".png"),
         WriteAs({}, ".jpg"),
-        WriteAs({png.begin(), png.begin() + 8}, ".png"),                 // signature only
-        WriteAs({png.begin(), png.end() - 20}, ".png"),                  // image data cut
-        WriteAs({png.begin(), png.end() - 12}, ".png"),                  // end chunk missing
-        WriteAs({jpeg.begin(), jpeg.begin() + 2}, ".jpg"),               // start marker only
-        WriteAs({jpeg.begin(), jpeg.begin() + 100}, ".jpg"),             // cut in the tables
+        WriteAs({png.begin(), png.begin() + 8}, ".png"),      // signature only
+        WriteAs({png.begin(), png.end() - 20}, ".png"),       // image data cut
+        WriteAs({png.begin(), png.end() - 12}, ".png"),       // end chunk missing
+        WriteAs({jpeg.begin(), jpeg.begin() + 2}, ".jpg"),    // start marker only
+        WriteAs({jpeg.begin(), jpeg.begin() + 100}, ".jpg"),  // cut in the tables
     };
     const std::string directory = TempPath(".png");
     // Process numbers come round again between runs (they do under Wine):
@@ -146,7 +146,8 @@ TEST(BitmapLoad, JpegCutInsideItsDataStillLoads) {
     const std::string whole = TempPath(".jpg");
     bitmap_test::WriteJpeg(whole, file);
     const std::vector<std::uint8_t> jpeg = bitmap_test::ReadFileBytes(whole);
-    const GBitmap image(WriteAs({jpeg.begin(), jpeg.end() - static_cast<std::ptrdiff_t>(jpeg.size() / 3)}, ".jpg").c_str());
+    const GBitmap image(
+        WriteAs({jpeg.begin(), jpeg.end() - static_cast<std::ptrdiff_t>(jpeg.size() / 3)}, ".jpg").c_str());
     ASSERT_TRUE(image.HasImage());
     EXPECT_EQ(image.Width(), 32);
     EXPECT_EQ(image.Height(), 32);
@@ -175,9 +176,9 @@ TEST(BitmapLoad, JpegErrorAfterTheRowsKeepsThem) {
 TEST(BitmapLoad, HugeHeaderSizesAreRefusedBeforeAllocating) {
     const std::vector<std::string> paths = {
         WriteAs(PngClaiming(100000, 100000), ".png"),
-        WriteAs(PngClaiming(0x7FFFFFFF, 1), ".png"),   // the row stride alone overflows 32 bits
+        WriteAs(PngClaiming(0x7FFFFFFF, 1), ".png"),  // the row stride alone overflows 32 bits
         WriteAs(PngClaiming(1, 0x7FFFFFFF), ".png"),
-        WriteAs(PngClaiming(9000, 9000), ".png"),      // beyond 2^26 pixels
+        WriteAs(PngClaiming(9000, 9000), ".png"),  // beyond 2^26 pixels
         WriteAs(JpegClaiming(65000, 65000), ".jpg"),
         WriteAs(JpegClaiming(65000, 2000), ".jpg"),
     };

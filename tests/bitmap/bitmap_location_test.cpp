@@ -39,10 +39,10 @@ TEST(BitmapLocation, CoincidentReferencePixelsBorrowTheOtherScale) {
         WorldPoint w1, w2;
         double sx, sy;
     } cases[] = {
-        {{5, 5}, {5, 5}, {0.0, 0.0}, {7.0, 9.0}, 1.0, 1.0},     // both axes coincide
-        {{5, 0}, {5, 10}, {0.0, 0.0}, {3.0, 20.0}, 2.0, 2.0},   // x coincides: sx = sy
-        {{0, 5}, {10, 5}, {0.0, 0.0}, {30.0, 1.0}, 3.0, 3.0},   // y coincides: sy = sx
-        {{0, 0}, {10, 10}, {4.0, 4.0}, {4.0, 4.0}, 0.0, 0.0},   // zero scales
+        {{5, 5}, {5, 5}, {0.0, 0.0}, {7.0, 9.0}, 1.0, 1.0},    // both axes coincide
+        {{5, 0}, {5, 10}, {0.0, 0.0}, {3.0, 20.0}, 2.0, 2.0},  // x coincides: sx = sy
+        {{0, 5}, {10, 5}, {0.0, 0.0}, {30.0, 1.0}, 3.0, 3.0},  // y coincides: sy = sx
+        {{0, 0}, {10, 10}, {4.0, 4.0}, {4.0, 4.0}, 0.0, 0.0},  // zero scales
     };
     for (const auto& c : cases) {
         GBitmapLocation location;
@@ -72,7 +72,7 @@ TEST(BitmapLocation, WorldToPixelRoundsAndClampsToTheImageIncludingItsFarEdge) {
         WorldPoint w;
         int px, py;
     } cases[] = {
-        {{10.4, 40.0}, 10, 10},  {{10.5, 39.5}, 11, 11}, {{-0.4, 50.4}, 0, 0}, {{-5.0, 80.0}, 0, 0},
+        {{10.4, 40.0}, 10, 10},  {{10.5, 39.5}, 11, 11},     {{-0.4, 50.4}, 0, 0}, {{-5.0, 80.0}, 0, 0},
         {{100.0, 0.0}, 100, 50}, {{1e300, -1e300}, 100, 50}, {{nan, nan}, 0, 0},
     };
     for (const auto& c : cases) {

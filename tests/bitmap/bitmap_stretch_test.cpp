@@ -35,13 +35,17 @@ TEST(BitmapStretch, TableOfParts) {
         // A 50 x 100 image at 1:1: one border pixel left out all round.
         {"tall, 1:1", StretchVariant::Tall, {0, 0, 49, 99}, {0, 0}, {49, 99}, 100, {1, 1, 49, 99, 1, 1, 48, 98}},
         // Twice magnified: half a span of 1 pixel, nothing dropped.
-        {"wide, 2:1", StretchVariant::Wide, {10, 20, 209, 119}, {0, 0}, {99, 49}, 50,
+        {"wide, 2:1",
+         StretchVariant::Wide,
+         {10, 20, 209, 119},
+         {0, 0},
+         {99, 49},
+         50,
          {10, 20, 200, 100, 0, 0, 100, 50}},
         // Tall at 4:1 drops two pixels from each side.
         {"tall, 4:1", StretchVariant::Tall, {0, 0, 39, 79}, {0, 0}, {9, 19}, 20, {4, 4, 32, 72, 2, 2, 6, 16}},
         // A middle part of the image; source rows count from the bottom.
-        {"wide, part", StretchVariant::Wide, {0, 0, 99, 49}, {20, 10}, {69, 29}, 50,
-         {0, 0, 100, 50, 20, 20, 50, 20}},
+        {"wide, part", StretchVariant::Wide, {0, 0, 99, 49}, {20, 10}, {69, 29}, 50, {0, 0, 100, 50, 20, 20, 50, 20}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -52,13 +56,10 @@ TEST(BitmapStretch, TableOfParts) {
 // Trimming a source of one or two pixels would leave a source width of 0 or
 // -1: nothing, or the wrong pixels, would be drawn. Such a part is kept.
 TEST(BitmapStretch, PartsOfOneOrTwoPixelsAreNotTrimmedAway) {
-    ExpectBlit(StretchImagePart(StretchVariant::Tall, {0, 0, 9, 9}, {0, 0}, {0, 0}, 1),
-               {0, 0, 10, 10, 0, 0, 1, 1});
-    ExpectBlit(StretchImagePart(StretchVariant::Wide, {0, 0, 19, 19}, {3, 4}, {4, 5}, 8),
-               {0, 0, 20, 20, 3, 2, 2, 2});
+    ExpectBlit(StretchImagePart(StretchVariant::Tall, {0, 0, 9, 9}, {0, 0}, {0, 0}, 1), {0, 0, 10, 10, 0, 0, 1, 1});
+    ExpectBlit(StretchImagePart(StretchVariant::Wide, {0, 0, 19, 19}, {3, 4}, {4, 5}, 8), {0, 0, 20, 20, 3, 2, 2, 2});
     // Three pixels magnified 10 times: trimmed once to the middle pixel.
-    ExpectBlit(StretchImagePart(StretchVariant::Tall, {0, 0, 29, 29}, {0, 0}, {2, 2}, 3),
-               {5, 5, 20, 20, 1, 1, 1, 1});
+    ExpectBlit(StretchImagePart(StretchVariant::Tall, {0, 0, 29, 29}, {0, 0}, {2, 2}, 3), {5, 5, 20, 20, 1, 1, 1, 1});
 }
 
 // Destination corners at the ends of the int range: the sizes are taken in

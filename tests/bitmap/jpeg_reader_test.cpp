@@ -91,9 +91,16 @@ TEST(JpegReader, GreyscaleFileGetsTwoHundredFiftySixGreys) {
 }
 
 TEST(JpegReader, ColourFileIsQuantisedToAtMost128Colours) {
-    const Tiles tiles{4, 2,
-                      {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255},
-                       {0, 0, 0}, {255, 255, 0}, {128, 128, 128}, {0, 160, 255}}};
+    const Tiles tiles{4,
+                      2,
+                      {{255, 0, 0},
+                       {0, 255, 0},
+                       {0, 0, 255},
+                       {255, 255, 255},
+                       {0, 0, 0},
+                       {255, 255, 0},
+                       {128, 128, 128},
+                       {0, 160, 255}}};
     const std::string path = bitmap_test::TempPath(".jpg");
     bitmap_test::WriteJpeg(path, tiles.Image(3));
 
@@ -117,15 +124,16 @@ TEST(JpegReader, ColourFileIsQuantisedToAtMost128Colours) {
 // Four-component files: inks stored inverted (0 = full ink), as the files
 // that carry the Adobe marker do; the reader converts them to RGB.
 TEST(JpegReader, CmykAndYcckFilesAreConvertedToRgb) {
-    const Tiles inks{4, 2,
-                     {{255, 0, 0, 255},     // magenta and yellow: red
-                      {0, 255, 255, 255},   // cyan: aqua
-                      {255, 255, 255, 255}, // no ink: white
-                      {255, 255, 255, 0},   // black
-                      {0, 0, 255, 255},     // cyan and magenta: blue
-                      {255, 255, 0, 255},   // yellow
-                      {255, 255, 255, 128}, // half black: grey
-                      {0, 255, 0, 255}}};   // cyan and yellow: green
+    const Tiles inks{4,
+                     2,
+                     {{255, 0, 0, 255},      // magenta and yellow: red
+                      {0, 255, 255, 255},    // cyan: aqua
+                      {255, 255, 255, 255},  // no ink: white
+                      {255, 255, 255, 0},    // black
+                      {0, 0, 255, 255},      // cyan and magenta: blue
+                      {255, 255, 0, 255},    // yellow
+                      {255, 255, 255, 128},  // half black: grey
+                      {0, 255, 0, 255}}};    // cyan and yellow: green
     const Rgb expected[] = {{255, 0, 0}, {0, 255, 255}, {255, 255, 255}, {0, 0, 0},
                             {0, 0, 255}, {255, 255, 0}, {128, 128, 128}, {0, 255, 0}};
     for (bool ycck : {false, true}) {

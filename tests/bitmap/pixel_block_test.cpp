@@ -33,9 +33,9 @@ TEST(PixelBlockLayout, RefusesSizesBeyondTheLimitsWithoutOverflow) {
     const struct {
         int width, height, bits;
     } cases[] = {
-        {0, 10, 8}, {10, 0, 8}, {-5, 10, 8}, {10, 10, 12}, {100000, 100000, 8},
-        {INT_MAX, 1, 32}, {1, INT_MAX, 8}, {INT_MAX, INT_MAX, 32}, {8193, 8192, 8},
-        {8192, 8192, 32},  // 256 MiB of rows plus the header
+        {0, 10, 8},          {10, 0, 8},       {-5, 10, 8},     {10, 10, 12},
+        {100000, 100000, 8}, {INT_MAX, 1, 32}, {1, INT_MAX, 8}, {INT_MAX, INT_MAX, 32},
+        {8193, 8192, 8},     {8192, 8192, 32},  // 256 MiB of rows plus the header
     };
     for (const auto& c : cases) {
         PixelBlockLayout layout;
@@ -65,8 +65,8 @@ TEST(PixelBlock, NewEightBitImageHasTheHeaderAndRepeatedVgaColours) {
     const struct {
         int index;
         gdi::BYTE b, g, r;
-    } colours[] = {{0, 0, 0, 0},        {1, 0, 0, 0x80},       {7, 0xC0, 0xC0, 0xC0}, {9, 0, 0, 0xFF},
-                   {12, 0xFF, 0, 0},    {15, 0xFF, 0xFF, 0xFF}, {16 + 1, 0, 0, 0x80},  {255, 0xFF, 0xFF, 0xFF}};
+    } colours[] = {{0, 0, 0, 0},     {1, 0, 0, 0x80},        {7, 0xC0, 0xC0, 0xC0}, {9, 0, 0, 0xFF},
+                   {12, 0xFF, 0, 0}, {15, 0xFF, 0xFF, 0xFF}, {16 + 1, 0, 0, 0x80},  {255, 0xFF, 0xFF, 0xFF}};
     for (const auto& c : colours) {
         EXPECT_EQ(table[c.index].rgbBlue, c.b) << c.index;
         EXPECT_EQ(table[c.index].rgbGreen, c.g) << c.index;

@@ -14,8 +14,8 @@
 namespace isolith {
 namespace {
 
-using bitmap_test::PngImage;
 using bitmap_test::ChannelsOf;
+using bitmap_test::PngImage;
 using bitmap_test::Rgb;
 
 constexpr int kWidth = 7;  // odd: rows are padded, packed rows end mid-byte
@@ -68,7 +68,9 @@ std::string Name(const PngCase& c) {
            (c.interlaced ? "_interlaced" : "");
 }
 
-void PrintTo(const PngCase& c, std::ostream* out) { *out << Name(c); }
+void PrintTo(const PngCase& c, std::ostream* out) {
+    *out << Name(c);
+}
 
 class PngColourTypes : public ::testing::TestWithParam<PngCase> {};
 

@@ -53,8 +53,7 @@ TEST_F(ContourDrawing, LineIsInterruptedWhereLabelsSit) {
         EXPECT_LT(spot.y0, 50);
         EXPECT_GT(spot.y0 + labelHeight - 1, 50);
         for (; column < spot.x0; ++column) EXPECT_EQ(p.At(column, 50), kRed) << column;
-        for (column = spot.x0 + 1; column < spot.x0 + labelWidth; ++column)
-            EXPECT_NE(p.At(column, 50), kRed) << column;
+        for (column = spot.x0 + 1; column < spot.x0 + labelWidth; ++column) EXPECT_NE(p.At(column, 50), kRed) << column;
         EXPECT_GT(p.CountIn(kBlue, spot.x0, spot.y0, spot.x0 + labelWidth, spot.y0 + labelHeight), 5);
     }
     // The angle and background mode are put back.

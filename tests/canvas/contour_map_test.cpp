@@ -29,7 +29,9 @@ const gdi::COLORREF kBandColors[kBands] = {0x202020, 0x00C0FF, 0x40C040, 0xC0800
 // A hill on 0..6 x 0..6, highest (10) at (3, 3). Its value is a sum of a
 // function of x and one of y, so interpolating between the nodes of a cell
 // is linear and the engine's contour segments follow it exactly.
-double Hill(double x, double y) { return 10 - ((x - 3) * (x - 3) + (y - 3) * (y - 3)); }
+double Hill(double x, double y) {
+    return 10 - ((x - 3) * (x - 3) + (y - 3) * (y - 3));
+}
 
 // The value between the nodes, as the contours see it.
 double Interpolated(double x, double y) {

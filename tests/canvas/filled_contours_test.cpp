@@ -49,7 +49,7 @@ struct FilledContours : ::testing::Test {
         auto first = std::make_unique<GBush>();
         first->AddItem(Square(4, 4, 8, 8, -1));  // band 1: green
         auto second = std::make_unique<GBush>();
-        second->AddItem(Square(6, 6, 10, 10, -2));  // band 2: blue, over the green
+        second->AddItem(Square(6, 6, 10, 10, -2));                                // band 2: blue, over the green
         second->AddItem(Item({0, 12}, {1, 1}, 0, 0, static_cast<int>(kYellow)));  // a polyline
         root.AddChild(std::move(first));
         root.AddChild(std::move(second));

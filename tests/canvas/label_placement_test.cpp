@@ -18,8 +18,8 @@ struct LabelCanvas : ::testing::Test {
         canvas.SetSize(800, 800);
         canvas.SetLimits(0, 0, 100, 100);
     }
-    std::vector<GCanvas::LabelSpot> Spots(const std::vector<double>& xs, const std::vector<double>& ys,
-                                          int w = 40, int h = 16) const {
+    std::vector<GCanvas::LabelSpot> Spots(const std::vector<double>& xs, const std::vector<double>& ys, int w = 40,
+                                          int h = 16) const {
         return canvas.FindLabelSpots(static_cast<int>(xs.size()), xs.data(), ys.data(), w, h);
     }
     GCanvas canvas;

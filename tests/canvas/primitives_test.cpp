@@ -23,8 +23,8 @@ TEST_F(Primitives, TriangleIsFilledAndOutlinedInTheFillColour) {
     const double ys[] = {2, 2, 10};
     canvas.FillPolygon(3, xs, ys);
     const Picture p = Snapshot(canvas);
-    EXPECT_EQ(p.At(4, 8), kRed);   // inside
-    EXPECT_EQ(p.At(2, 5), kRed);   // on the left edge
+    EXPECT_EQ(p.At(4, 8), kRed);  // inside
+    EXPECT_EQ(p.At(2, 5), kRed);  // on the left edge
     EXPECT_EQ(p.At(14, 8), kWhite);
     EXPECT_EQ(p.Count(kBlue), 0);  // no seam in another colour
     EXPECT_EQ(p.Count(kRed) + p.Count(kWhite), 16 * 12);

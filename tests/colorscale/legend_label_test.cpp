@@ -30,9 +30,9 @@ TEST(LegendLabel, FormatSwitchesInsideTenToTheMinusFive) {
         int places;
         const char* expected;
     } const cases[] = {
-        {0, 1e-6, 2, "%.2lg"},     {-1e-6, 9.9e-6, 3, "%.3lg"}, {0, 1e-5, 2, "%.2lf"},
-        {-1e-5, 0, 2, "%.2lf"},    {0, 100, 4, "%.4lf"},        {0, 0, 2, "%.2lg"},
-        {0, 100, -3, "%.0lf"},     {0, 100, 400, "%.400lf"},    {0, 100, 2147483647, "%.512lf"},
+        {0, 1e-6, 2, "%.2lg"},  {-1e-6, 9.9e-6, 3, "%.3lg"}, {0, 1e-5, 2, "%.2lf"},
+        {-1e-5, 0, 2, "%.2lf"}, {0, 100, 4, "%.4lf"},        {0, 0, 2, "%.2lg"},
+        {0, 100, -3, "%.0lf"},  {0, 100, 400, "%.400lf"},    {0, 100, 2147483647, "%.512lf"},
     };
     for (const Case& c : cases) EXPECT_EQ(Format(c.lower, c.upper, c.places), c.expected) << c.lower << " " << c.upper;
 }

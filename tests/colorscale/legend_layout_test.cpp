@@ -63,13 +63,10 @@ TEST(LegendLayout, EvenStepsAreTenFiveOrTwo) {
         double columnHeight;
         int expected;
     } const cases[] = {
-        {21, 420.0, 10},  // 42 fits into a tenth of 420
-        {22, 420.0, 5},   // 44 does not, but fits into a fifth
-        {42, 420.0, 5},
-        {43, 420.0, 2},
-        {500, 420.0, 2},  // never below 2
-        {0, 0.0, 10},
-        {1, 0.0, 2},
+        {21, 420.0, 10},                                   // 42 fits into a tenth of 420
+        {22, 420.0, 5},                                    // 44 does not, but fits into a fifth
+        {42, 420.0, 5},  {43, 420.0, 2}, {500, 420.0, 2},  // never below 2
+        {0, 0.0, 10},    {1, 0.0, 2},
     };
     for (const Case& c : cases)
         EXPECT_EQ(EvenStepCount(c.textHeight, c.columnHeight), c.expected) << c.textHeight << " " << c.columnHeight;

@@ -7,7 +7,9 @@
 namespace contourmap {
 namespace {
 
-ColorRef FromHex(std::uint32_t rgb) { return MakeColorRef(rgb >> 16 & 0xFF, rgb >> 8 & 0xFF, rgb & 0xFF); }
+ColorRef FromHex(std::uint32_t rgb) {
+    return MakeColorRef(rgb >> 16 & 0xFF, rgb >> 8 & 0xFF, rgb & 0xFF);
+}
 
 int ChannelDistance(ColorRef a, ColorRef b) {
     int most = 0;
@@ -15,7 +17,9 @@ int ChannelDistance(ColorRef a, ColorRef b) {
     return most;
 }
 
-TEST(ColorRamp, ColourReferencesAreBlueGreenRed) { EXPECT_EQ(MakeColorRef(0x11, 0x22, 0x33), 0x00332211u); }
+TEST(ColorRamp, ColourReferencesAreBlueGreenRed) {
+    EXPECT_EQ(MakeColorRef(0x11, 0x22, 0x33), 0x00332211u);
+}
 
 TEST(ColorRamp, EndsAreTheFirstAndLastAnchors) {
     for (const ColorRamp& ramp : BuiltInRamps()) {

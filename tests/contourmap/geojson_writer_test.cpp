@@ -11,10 +11,10 @@ TEST(GeoJsonWriter, WritesLinesThenPolygonsWithTheirProperties) {
     ContourResult result;
     result.levels = {1.5};
     result.lines.push_back({1.5, {{0, 1, 2}, {0.1, 0.2, 1.0 / 3.0}}});
-    result.lines.push_back({1.5, {{5}, {5}}});  // a single point is no line
-    result.polygons.push_back({0, 1.5, {{0, 1}, {0, 1}}});          // too short for a ring
+    result.lines.push_back({1.5, {{5}, {5}}});                          // a single point is no line
+    result.polygons.push_back({0, 1.5, {{0, 1}, {0, 1}}});              // too short for a ring
     result.polygons.push_back({1, 1.5, {{0, 1, 1, 0}, {0, 0, 1, 0}}});  // closed already
-    result.polygons.push_back({2, 1.5, {{0, 2, 2}, {0, 0, 2}}});     // closed here
+    result.polygons.push_back({2, 1.5, {{0, 2, 2}, {0, 0, 2}}});        // closed here
     std::ostringstream out;
     WriteGeoJson(out, result);
     EXPECT_EQ(out.str(),

@@ -35,10 +35,10 @@ TEST(ImageSize, RefusesWhatIsNoPictureOrCutShort) {
     const std::string cases[] = {
         "",
         "GIF89a",
-        kPngHead,                                               // no width and height
-        std::string("\xFF\xD8", 2) + kJpegApp0,                 // ends before a frame
-        std::string("\xFF\xD8\xFF\xDA\0\x02", 6),               // scan before any frame
-        std::string("\xFF\xD8\xFF\xE0\0\x01", 6),               // segment length below 2
+        kPngHead,                                  // no width and height
+        std::string("\xFF\xD8", 2) + kJpegApp0,    // ends before a frame
+        std::string("\xFF\xD8\xFF\xDA\0\x02", 6),  // scan before any frame
+        std::string("\xFF\xD8\xFF\xE0\0\x01", 6),  // segment length below 2
     };
     for (const std::string& bytes : cases) EXPECT_FALSE(SizeOf(bytes).has_value()) << bytes.size();
     EXPECT_FALSE(ReadImageSize("/nonexistent/picture.png").has_value());

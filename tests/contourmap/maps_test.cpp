@@ -79,8 +79,8 @@ TEST(ContourmapMaps, DemoDrawsBandsLinesLegendAndAxes) {
 TEST(ContourmapMaps, CsvSamplesGiveAPngOfTheAskedSize) {
     ScratchFolder folder;
     folder.Write("wells.csv", SampleCsv(20, 15));
-    ProgramRun run = RunContourmap(folder.path(), {"wells.csv", "wells.png", "--size", "500x400", "--interval",
-                                                   "20", "--ramp", "terrain", "--suffix", " m"});
+    ProgramRun run = RunContourmap(folder.path(), {"wells.csv", "wells.png", "--size", "500x400", "--interval", "20",
+                                                   "--ramp", "terrain", "--suffix", " m"});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"wells.csv", "wells.png"}));
     std::optional<RgbPicture> picture = ReadPng(folder / "wells.png");
@@ -101,8 +101,7 @@ TEST(ContourmapMaps, AsciiGridWithNodataGivesAJpeg) {
     }
     folder.Write("dem.asc", asc.str());
     ProgramRun run = RunContourmap(folder.path(), {"dem.asc", "dem.jpg", "--count", "8", "--x-title", "Easting",
-                                                   "--y-title", "Northing", "--line-opacity", "0.5",
-                                                   "--label-boxes"});
+                                                   "--y-title", "Northing", "--line-opacity", "0.5", "--label-boxes"});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"dem.asc", "dem.jpg"}));
     std::optional<ImageSize> size = ReadImageSize(folder / "dem.jpg");

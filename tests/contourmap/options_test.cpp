@@ -17,9 +17,29 @@ std::string ErrorOf(std::vector<const char*> words) {
 }
 
 TEST(Options, MapWithEveryKindOfValue) {
-    Options o = Parse({"in.csv", "out.png", "--grid=80x60", "--power", "3", "--levels", "1,2.5,4", "--size",
-                       "640x480", "--ramp", "magma", "--axes", "left,top", "--suffix", " m", "--line-opacity",
-                       "0.5", "--fill-opacity", "0.25", "--background-ref", "0,0,1,2,100,50,3,4", "--line-color", "#FF8000"});
+    Options o = Parse({"in.csv",
+                       "out.png",
+                       "--grid=80x60",
+                       "--power",
+                       "3",
+                       "--levels",
+                       "1,2.5,4",
+                       "--size",
+                       "640x480",
+                       "--ramp",
+                       "magma",
+                       "--axes",
+                       "left,top",
+                       "--suffix",
+                       " m",
+                       "--line-opacity",
+                       "0.5",
+                       "--fill-opacity",
+                       "0.25",
+                       "--background-ref",
+                       "0,0,1,2,100,50,3,4",
+                       "--line-color",
+                       "#FF8000"});
     EXPECT_EQ(o.mode, Mode::kMap);
     EXPECT_EQ(o.input, "in.csv");
     EXPECT_EQ(o.output, "out.png");

@@ -28,7 +28,9 @@ struct Calculated {
 };
 
 // Value = column: rises from the left edge to the right edge.
-HostGrid Ramp() { return HostGrid::FromRows(4, 3, {0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3}); }
+HostGrid Ramp() {
+    return HostGrid::FromRows(4, 3, {0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3});
+}
 
 // 5 x 5 plateau at 10 with a pit of 0 in the middle.
 HostGrid PitInPlateau() {
@@ -113,8 +115,11 @@ TEST(Calculation, IslandInAPitNestsBelowTheHolder) {
     ASSERT_EQ(island5.ChildCount(), 1);
     EXPECT_EQ(test::Ref(test::Ref(island5.Child(0)).FirstPolygon()).level, 8);
     // Pre-order: hill 5, hill 8, pit 8, pit 5, island 5, island 8.
-    const std::vector<const GLine*> expected{test::Ref(c.Hills().Child(0)).FirstPolygon(), test::Ref(c.Hills().Child(1)).FirstPolygon(),
-                                             pit8.FirstPolygon(), pit5.FirstPolygon(), island5.FirstPolygon(),
+    const std::vector<const GLine*> expected{test::Ref(c.Hills().Child(0)).FirstPolygon(),
+                                             test::Ref(c.Hills().Child(1)).FirstPolygon(),
+                                             pit8.FirstPolygon(),
+                                             pit5.FirstPolygon(),
+                                             island5.FirstPolygon(),
                                              test::Ref(island5.Child(0)).FirstPolygon()};
     const std::vector<int> bands{1, 2, 1, 0, 1, 2};
     for (int i = 0; i < 6; ++i) {

@@ -10,7 +10,9 @@ namespace isolith {
 namespace {
 
 int slots[8];
-void* P(int i) { return &slots[i]; }
+void* P(int i) {
+    return &slots[i];
+}
 
 TEST(PtrArray, SetAtGrowPastTheEndFillsWithNull) {
     GPtrArray a;
@@ -28,11 +30,11 @@ TEST(PtrArray, GrowthStepTable) {
         int newSize;
         int capacity;
     } cases[] = {
-        {100, 0, 101, 112},      // step size / 8
+        {100, 0, 101, 112},        // step size / 8
         {10000, 0, 10001, 11024},  // step at most 1024
-        {8, 0, 9, 12},           // step at least 4
-        {5, 10, 6, 15},          // a given step
-        {4, 0, 100, 100},        // a jump larger than the step
+        {8, 0, 9, 12},             // step at least 4
+        {5, 10, 6, 15},            // a given step
+        {4, 0, 100, 100},          // a jump larger than the step
     };
     for (const Case& c : cases) {
         GPtrArray a;

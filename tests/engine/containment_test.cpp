@@ -21,8 +21,8 @@ std::unique_ptr<GLine> RandomPolygon(std::mt19937& rng, double cx, double cy, do
     for (int k = 0; k < n; ++k) {
         const double angle = 6.283185307179586 * k / n;
         const double r = radius * (0.3 + 0.7 * unit(rng));
-        points.push_back({std::round((cx + r * std::cos(angle)) * 4) / 4, std::round((cy + r * std::sin(angle)) * 4) / 4,
-                          kRegularCrossing});
+        points.push_back({std::round((cx + r * std::cos(angle)) * 4) / 4,
+                          std::round((cy + r * std::sin(angle)) * 4) / 4, kRegularCrossing});
     }
     if (!open) points.push_back(points.front());
     return GLine::FromPath(static_cast<int>(points.size()), points.data());
@@ -62,7 +62,7 @@ TEST(Containment, IndexFindsTheNodeThePlainSearchFinds) {
             // Mostly small polygons, a few covering much of the extent.
             const double radius = unit(rng) < 0.05 ? 20 + 40 * unit(rng) : 1 + 4 * unit(rng);
             node->AddItem(GBushItem::MakeLineItem(RandomPolygon(rng, unit(rng) * 100, unit(rng) * 100, radius,
-                                                               8 + static_cast<int>(unit(rng) * 200), k % 17 == 5)));
+                                                                8 + static_cast<int>(unit(rng) * 200), k % 17 == 5)));
             const GLine* polygon = node->FirstPolygon();
             index.Add(parent.AddChild(std::move(node)), polygon);
         }

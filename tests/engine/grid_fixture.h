@@ -49,7 +49,9 @@ struct Vertex {
     bool operator==(const Vertex& o) const { return x == o.x && y == o.y; }
 };
 
-inline void PrintTo(const Vertex& v, std::ostream* os) { *os << "(" << v.x << ", " << v.y << ")"; }
+inline void PrintTo(const Vertex& v, std::ostream* os) {
+    *os << "(" << v.x << ", " << v.y << ")";
+}
 
 inline std::vector<Vertex> VerticesOf(const GLine& line) {
     std::vector<Vertex> out;
@@ -89,15 +91,16 @@ inline std::vector<TracedPath> TracePaths(const GridModel& grid, double z) {
         if (slot < 0) continue;
         const int depression = tracer.ClassifyStart(slot);
         const Path p = tracer.WalkPath(slot, depression);
-        paths.push_back({depression, std::vector<CrossingPoint>(p.points, p.points + p.count), p.lastRegular,
-                         p.lastBoundary});
+        paths.push_back(
+            {depression, std::vector<CrossingPoint>(p.points, p.points + p.count), p.lastRegular, p.lastBoundary});
     }
     return paths;
 }
 
 inline GridModel MakeGrid(const HostGrid& host) {
     GridModel g;
-    g.Set(host.nx, host.ny, host.x.data(), host.y.data(), host.z.data(), host.valid.empty() ? nullptr : host.valid.data());
+    g.Set(host.nx, host.ny, host.x.data(), host.y.data(), host.z.data(),
+          host.valid.empty() ? nullptr : host.valid.data());
     return g;
 }
 

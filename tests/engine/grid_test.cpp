@@ -10,7 +10,9 @@
 namespace isolith {
 namespace {
 
-std::vector<double> Column(const std::unique_ptr<double[]>& a, int n) { return std::vector<double>(a.get(), a.get() + n); }
+std::vector<double> Column(const std::unique_ptr<double[]>& a, int n) {
+    return std::vector<double>(a.get(), a.get() + n);
+}
 
 TEST(Grid, SingleNodeSitsInTheMiddleOfThreeByThree) {
     GridModel g;
@@ -81,9 +83,14 @@ TEST(Grid, RefusedRequestsKeepThePreviousGrid) {
         int nx, ny;
         const double *x, *y, *z;
     } cases[] = {
-        {0, 2, x, y, z},         {2, 0, x, y, z},        {-3, 2, x, y, z}, {2, 2, nullptr, y, z},
-        {2, 2, x, nullptr, z},   {2, 2, x, y, nullptr},
-        {50000, 50000, x, y, z},  // (nx + 2)(ny + 2) would overflow the index: refused before any read
+        {0, 2, x, y, z},
+        {2, 0, x, y, z},
+        {-3, 2, x, y, z},
+        {2, 2, nullptr, y, z},
+        {2, 2, x, nullptr, z},
+        {2, 2, x, y, nullptr},
+        {50000, 50000, x, y, z},  // (nx + 2)(ny + 2) would overflow
+                                  // the index: refused before any read
         {2147483647, 1, x, y, z},
     };
     for (const Case& c : cases) {

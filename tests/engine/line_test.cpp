@@ -69,10 +69,10 @@ TEST(Line, AppendRangeCases) {
         int a, b;
         std::vector<Vertex> expected;
     } cases[] = {
-        {square.get(), 1, 2, {{1, 0}, {1, 1}}},                  // direct is shorter
-        {square.get(), 3, 1, {{0, 1}, {0, 0}, {1, 0}}},          // round: 4 is dropped as a repeat
+        {square.get(), 1, 2, {{1, 0}, {1, 1}}},          // direct is shorter
+        {square.get(), 3, 1, {{0, 1}, {0, 0}, {1, 0}}},  // round: 4 is dropped as a repeat
         {square.get(), 2, 2, {{1, 1}}},
-        {open.get(), 3, 0, {{0, 1}, {1, 1}, {1, 0}, {0, 0}}},     // not closed: always direct
+        {open.get(), 3, 0, {{0, 1}, {1, 1}, {1, 0}, {0, 0}}},  // not closed: always direct
     };
     for (const Case& c : cases) {
         GLine out;
@@ -91,10 +91,10 @@ TEST(Line, ContainsPointEvenOdd) {
         double x, y;
         bool inside;
     } cases[] = {
-        {1, 1, true},  {3, 1, false}, {-1, 1, false}, {1, 3, false},
-        {1, 0, true},   // the lower edge counts for the points on it
-        {1, 2, false},  // the upper edge does not
-        {0, 1, true},   // on the left edge: only the right edge's crossing lies beyond x
+        {1, 1, true},  {3, 1, false}, {-1, 1, false},
+        {1, 3, false}, {1, 0, true},  // the lower edge counts for the points on it
+        {1, 2, false},                // the upper edge does not
+        {0, 1, true},                 // on the left edge: only the right edge's crossing lies beyond x
         {2, 1, false},
     };
     for (const Case& c : cases) EXPECT_EQ(square->ContainsPoint(c.x, c.y), c.inside) << c.x << " " << c.y;

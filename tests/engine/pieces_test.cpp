@@ -39,16 +39,16 @@ TEST(Pieces, Table) {
         const char* kinds;
         Pieces expected;
     } cases[] = {
-        {"RRRR=", {{0, 1, 2, 3, 0}}},             // no boundary point: one closed piece
-        {"RRBBRR=", {{4, 5, 0, 1}}},              // tail joined to the head run through the start
-        {"RRRBR=", {{4, 0, 1, 2}}},               // the last boundary ends the head run
-        {"RBRR=", {{2, 3, 0}}},                   // a one-point head run: the tail, which ends on it
-        {"RBRRBR=", {{5, 0}, {2, 3}}},            // joined piece first, then the later runs
-        {"BRBRRB=", {{1}, {3, 4}}},               // a one-point run at a boundary: a one-vertex piece
-        {"BRRBRB", {{1, 2}}},                     // a final one-point run just before the last boundary: none
-        {"BBBB=", {}},                            // all boundary: no piece
-        {"RRB", {{0, 1}}},                        // open path ending on a boundary point
-        {"BRR", {{1, 2}}},                        // open path: the tail alone
+        {"RRRR=", {{0, 1, 2, 3, 0}}},   // no boundary point: one closed piece
+        {"RRBBRR=", {{4, 5, 0, 1}}},    // tail joined to the head run through the start
+        {"RRRBR=", {{4, 0, 1, 2}}},     // the last boundary ends the head run
+        {"RBRR=", {{2, 3, 0}}},         // a one-point head run: the tail, which ends on it
+        {"RBRRBR=", {{5, 0}, {2, 3}}},  // joined piece first, then the later runs
+        {"BRBRRB=", {{1}, {3, 4}}},     // a one-point run at a boundary: a one-vertex piece
+        {"BRRBRB", {{1, 2}}},           // a final one-point run just before the last boundary: none
+        {"BBBB=", {}},                  // all boundary: no piece
+        {"RRB", {{0, 1}}},              // open path ending on a boundary point
+        {"BRR", {{1, 2}}},              // open path: the tail alone
     };
     for (const Case& c : cases) EXPECT_EQ(Cut(c.kinds), c.expected) << c.kinds;
 }

@@ -53,7 +53,9 @@ bool HasData(const HostGrid& g, int i, int j) {
     return g.valid.empty() || g.valid[static_cast<size_t>(j * g.nx + i)] > 0;
 }
 
-double Value(const HostGrid& g, int i, int j) { return g.z[static_cast<size_t>(j * g.nx + i)]; }
+double Value(const HostGrid& g, int i, int j) {
+    return g.z[static_cast<size_t>(j * g.nx + i)];
+}
 
 // Whether (x, y) is where level z crosses an edge between two neighbouring
 // host nodes with data, one above z and one not, by linear interpolation.
@@ -67,10 +69,12 @@ bool OnCrossedEdge(const HostGrid& g, double z, double x, double y) {
         for (int i = 0; i < g.nx; ++i) {
             if (!HasData(g, i, j)) continue;
             if (i + 1 < g.nx && y == g.y[static_cast<size_t>(j)] && HasData(g, i + 1, j) &&
-                crosses(Value(g, i, j), g.x[static_cast<size_t>(i)], Value(g, i + 1, j), g.x[static_cast<size_t>(i) + 1], x))
+                crosses(Value(g, i, j), g.x[static_cast<size_t>(i)], Value(g, i + 1, j),
+                        g.x[static_cast<size_t>(i) + 1], x))
                 return true;
             if (j + 1 < g.ny && x == g.x[static_cast<size_t>(i)] && HasData(g, i, j + 1) &&
-                crosses(Value(g, i, j), g.y[static_cast<size_t>(j)], Value(g, i, j + 1), g.y[static_cast<size_t>(j) + 1], y))
+                crosses(Value(g, i, j), g.y[static_cast<size_t>(j)], Value(g, i, j + 1),
+                        g.y[static_cast<size_t>(j) + 1], y))
                 return true;
         }
     return false;
@@ -102,7 +106,8 @@ TEST(RandomInvariants, PolygonsPiecesBandsAndOrder) {
             const int band = o.GetContourBand(i);
             EXPECT_GE(band, 0);
             EXPECT_LE(band, n);
-            const int levelIndex = static_cast<int>(std::find(levels.begin(), levels.end(), polygon.level) - levels.begin());
+            const int levelIndex =
+                static_cast<int>(std::find(levels.begin(), levels.end(), polygon.level) - levels.begin());
             ASSERT_LT(levelIndex, n);
             // Hills carry their level's band and run counter-clockwise,
             // depressions the band below and run clockwise (regions on a

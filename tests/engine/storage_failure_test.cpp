@@ -18,7 +18,9 @@ void* Allocate(size_t bytes) {
 }
 
 // Kept out of line so that the compiler does not pair free with new.
-[[gnu::noinline]] void Release(void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void Release(void* p) noexcept {
+    std::free(p);
+}
 
 struct FailingAbove {
     explicit FailingAbove(size_t bytes) { failAbove = bytes; }
@@ -30,20 +32,36 @@ void* operator new(size_t bytes) {
     if (void* p = Allocate(bytes)) return p;
     throw std::bad_alloc();
 }
-void* operator new[](size_t bytes) { return operator new(bytes); }
-void* operator new(size_t bytes, const std::nothrow_t&) noexcept { return Allocate(bytes); }
-void* operator new[](size_t bytes, const std::nothrow_t&) noexcept { return Allocate(bytes); }
-void operator delete(void* p) noexcept { Release(p); }
-void operator delete[](void* p) noexcept { Release(p); }
-void operator delete(void* p, size_t) noexcept { Release(p); }
-void operator delete[](void* p, size_t) noexcept { Release(p); }
+void* operator new[](size_t bytes) {
+    return operator new(bytes);
+}
+void* operator new(size_t bytes, const std::nothrow_t&) noexcept {
+    return Allocate(bytes);
+}
+void* operator new[](size_t bytes, const std::nothrow_t&) noexcept {
+    return Allocate(bytes);
+}
+void operator delete(void* p) noexcept {
+    Release(p);
+}
+void operator delete[](void* p) noexcept {
+    Release(p);
+}
+void operator delete(void* p, size_t) noexcept {
+    Release(p);
+}
+void operator delete[](void* p, size_t) noexcept {
+    Release(p);
+}
 
 namespace isolith {
 namespace {
 
 using test::HostGrid;
 
-HostGrid Plateau(int n) { return HostGrid::FromRows(n, n, std::vector<double>(static_cast<size_t>(n) * n, 5.0)); }
+HostGrid Plateau(int n) {
+    return HostGrid::FromRows(n, n, std::vector<double>(static_cast<size_t>(n) * n, 5.0));
+}
 
 TEST(StorageFailure, GridWithoutStorageIsReportedAndLeavesNoGrid) {
     GContourPolygon o;

@@ -26,16 +26,16 @@ TEST(EdgeCrossing, Table) {
         double position;
         double kind;
     } cases[] = {
-        {0, true, 2, true, 1, true, 0.5, kRegularCrossing},     // a at 0, b at 1
+        {0, true, 2, true, 1, true, 0.5, kRegularCrossing},  // a at 0, b at 1
         {2, true, 0, true, 1, true, 0.5, kRegularCrossing},
         {0, true, 4, true, 1, true, 0.25, kRegularCrossing},
         {4, true, 0, true, 1, true, 0.75, kRegularCrossing},
-        {1, true, 2, true, 1, true, 0.0, kRegularCrossing},     // a node at z lies on the crossing
-        {1, true, 0, true, 1, false, 0, 0},                     // z and z - 1: both not above
-        {2, true, 3, true, 1, false, 0, 0},                     // both above
-        {0, true, 0.5, true, 1, false, 0, 0},                   // both below
+        {1, true, 2, true, 1, true, 0.0, kRegularCrossing},                // a node at z lies on the crossing
+        {1, true, 0, true, 1, false, 0, 0},                                // z and z - 1: both not above
+        {2, true, 3, true, 1, false, 0, 0},                                // both above
+        {0, true, 0.5, true, 1, false, 0, 0},                              // both below
         {1.0, true, 1.0 + 1e-13, true, 1.0, true, 0.5, kRegularCrossing},  // nearly equal: the middle
-        {blank, false, 2, true, 1, true, 1.0, kBoundaryPoint},  // on the node with data
+        {blank, false, 2, true, 1, true, 1.0, kBoundaryPoint},             // on the node with data
         {2, true, blank, false, 1, true, 0.0, kBoundaryPoint},
         {blank, false, 0.5, true, 1, false, 0, 0},
         {blank, false, blank, false, 1, false, 0, 0},
@@ -145,12 +145,11 @@ TEST(Tracer, SaddlePairings) {
         double bl, br, tl, tr, z;
         size_t hills;
     } cases[] = {
-        {2, 0, 0, 2, 1.0, 2},  // centre = z: Y, whichever side BL lies on
-        {0, 2, 2, 0, 1.0, 1},
-        {2, 0, 0, 2, 0.5, 1},  // BL above, centre above: X
-        {2, 0, 0, 2, 1.5, 2},  // BL above, centre below: Y
-        {0, 2, 2, 0, 1.5, 2},  // BL below, centre below: X
-        {0, 2, 2, 0, 0.5, 1},  // BL below, centre above: Y
+        {2, 0, 0, 2, 1.0, 2},                        // centre = z: Y, whichever side BL lies on
+        {0, 2, 2, 0, 1.0, 1}, {2, 0, 0, 2, 0.5, 1},  // BL above, centre above: X
+        {2, 0, 0, 2, 1.5, 2},                        // BL above, centre below: Y
+        {0, 2, 2, 0, 1.5, 2},                        // BL below, centre below: X
+        {0, 2, 2, 0, 0.5, 1},                        // BL below, centre above: Y
     };
     for (const Case& c : cases) {
         const auto paths = TracePaths(MakeGrid(HostGrid::FromRows(2, 2, {c.bl, c.br, c.tl, c.tr})), c.z);

@@ -7,7 +7,9 @@
 
 namespace {
 
-TEST(Lifecycle, DeleteWithoutObjectIsRefused) { EXPECT_EQ(ContourDelete(), -1); }
+TEST(Lifecycle, DeleteWithoutObjectIsRefused) {
+    EXPECT_EQ(ContourDelete(), -1);
+}
 
 TEST(Lifecycle, SecondCreateIsRefusedAndKeepsTheFirst) {
     ASSERT_EQ(ContourCreate(), 0);

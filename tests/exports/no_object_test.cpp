@@ -15,7 +15,9 @@ struct Case {
     std::function<double()> call;
 };
 
-void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
 
 double x[2] = {0, 1}, y[2] = {0, 1}, z[4] = {0, 1, 2, 3}, out[4];
 int valid[4] = {1, 1, 1, 1}, count = 7;
@@ -108,6 +110,8 @@ TEST_P(NoObject, RefusesWithMinusOne) {
 INSTANTIATE_TEST_SUITE_P(EveryExport, NoObject, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& param) { return std::string(param.param.name); });
 
-TEST(NoObject, CoversEveryExportButCreate) { EXPECT_EQ(std::size(kCases), 71u); }
+TEST(NoObject, CoversEveryExportButCreate) {
+    EXPECT_EQ(std::size(kCases), 71u);
+}
 
 }  // namespace

@@ -15,7 +15,9 @@ struct Case {
     double expected;
 };
 
-void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
 
 double a[4] = {0, 1, 2, 3}, out[4];
 int flags[4] = {1, 1, 1, 1}, counts[4];
@@ -57,6 +59,8 @@ TEST_P(NoGridder, GivesItsNoObjectAnswer) {
 INSTANTIATE_TEST_SUITE_P(EveryExport, NoGridder, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& param) { return std::string(param.param.name); });
 
-TEST(NoGridder, CoversEveryExportButCreate) { EXPECT_EQ(std::size(kCases), 21u); }
+TEST(NoGridder, CoversEveryExportButCreate) {
+    EXPECT_EQ(std::size(kCases), 21u);
+}
 
 }  // namespace

@@ -108,7 +108,7 @@ TEST_F(TransparentLayer, PixelRepaintedInItsOwnColourCountsAsDrawn) {
     auto at = [&](int x, int y) { return bits[static_cast<std::size_t>(kHeight - 1 - y) * kWidth + x]; };
     EXPECT_EQ(at(2, 3), 0xFFFFFFFFu);
     EXPECT_EQ(at(7, 7), 0xFF0000FFu);  // blue, green, red, fourth byte
-    EXPECT_EQ(at(3, 3), 0u);  // untouched: transparent black
+    EXPECT_EQ(at(3, 3), 0u);           // untouched: transparent black
     canvas.DrawTransparentLayer(255);
 }
 

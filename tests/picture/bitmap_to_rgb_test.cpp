@@ -17,9 +17,16 @@ TEST(BitmapInfo, HeaderSizesAndRefusals) {
         int width, height, bits;
         gdi::DWORD imageSize;  // 0: refused
     } const cases[] = {
-        {16, 12, 32, 16 * 4 * 12}, {3, 2, 24, 12 * 2}, {3, 2, 16, 8 * 2}, {5, 2, 8, 8 * 2},
-        {9, 1, 1, 4},              {0, 12, 32, 0},     {16, 0, 32, 0},    {16, -12, 32, 0},
-        {16, 12, 7, 0},            {INT_MAX, INT_MAX, 32, 0},
+        {16, 12, 32, 16 * 4 * 12},
+        {3, 2, 24, 12 * 2},
+        {3, 2, 16, 8 * 2},
+        {5, 2, 8, 8 * 2},
+        {9, 1, 1, 4},
+        {0, 12, 32, 0},
+        {16, 0, 32, 0},
+        {16, -12, 32, 0},
+        {16, 12, 7, 0},
+        {INT_MAX, INT_MAX, 32, 0},
     };
     for (const Case& c : cases) {
         const BitmapInfoPtr info = CreateBitmapInfo(c.width, c.height, c.bits, 1);

@@ -17,8 +17,8 @@ protected:
     void TearDown() override { ContourDelete(); }
     std::string Path(const std::string& name) const { return dir + "/" + name; }
 
-    std::string dir = TestDirectory(std::string("exports_") +
-                                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::string dir =
+        TestDirectory(std::string("exports_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
 };
 
 TEST(PictureExportsWithoutObject, RefuseWithMinusOne) {
@@ -57,8 +57,7 @@ TEST_F(PictureExports, WritingEndsMemoryDrawingEvenWhenItFails) {
         ASSERT_EQ(ContourCanvasMemoryDraw(), 0);
         EXPECT_EQ(ContourCanvasPixelX(10), 800);
         const std::string missing = Path(kind == 0 ? "missing/a.png" : "missing/a.jpg");
-        EXPECT_EQ(kind == 0 ? ContourCanvasWriteToPNG(missing.c_str()) : ContourCanvasWriteToJPG(missing.c_str()),
-                  -1);
+        EXPECT_EQ(kind == 0 ? ContourCanvasWriteToPNG(missing.c_str()) : ContourCanvasWriteToJPG(missing.c_str()), -1);
         EXPECT_FALSE(FileExists(missing));
         EXPECT_EQ(ContourCanvasPixelX(10), 0);  // the size from before memory drawing
     }

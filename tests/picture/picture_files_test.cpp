@@ -113,7 +113,8 @@ TEST_F(PictureFiles, FullDeviceIsReportedAsFailure) {
     EXPECT_EQ(canvas.WriteToJPG("/dev/full", 75), -1);
     std::srand(7);
     for (int y = 0; y < 96; ++y)
-        for (int x = 0; x < 96; ++x) gdi::SetPixel(canvas.GetDC(), x, y, static_cast<gdi::COLORREF>(std::rand()) & 0xFFFFFF);
+        for (int x = 0; x < 96; ++x)
+            gdi::SetPixel(canvas.GetDC(), x, y, static_cast<gdi::COLORREF>(std::rand()) & 0xFFFFFF);
     EXPECT_EQ(canvas.WriteToPNG("/dev/full"), -1);
     EXPECT_EQ(canvas.WriteToJPG("/dev/full", 75), -1);
 }

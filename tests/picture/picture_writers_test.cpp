@@ -13,8 +13,7 @@ namespace {
 
 TEST(PictureWriters, PngTakesBlueGreenRedRows) {
     // 3 x 2 pixels: the file holds them as red, green, blue.
-    const unsigned char bgr[] = {255, 0, 0,  0, 255, 0,  0, 0, 255,
-                                 1, 2, 3,    4, 5, 6,    7, 8, 9};
+    const unsigned char bgr[] = {255, 0, 0, 0, 255, 0, 0, 0, 255, 1, 2, 3, 4, 5, 6, 7, 8, 9};
     const std::string dir = TestDirectory("bgr");
     ASSERT_TRUE(WritePngFile((dir + "/a.png").c_str(), 3, 2, bgr));
     const ReadPicture png = ReadPng(dir + "/a.png");

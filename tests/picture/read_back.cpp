@@ -36,7 +36,9 @@ struct JpegErrors {
     std::jmp_buf recovery;
 };
 
-void JpegFail(j_common_ptr info) { std::longjmp(reinterpret_cast<JpegErrors*>(info->err)->recovery, 1); }
+void JpegFail(j_common_ptr info) {
+    std::longjmp(reinterpret_cast<JpegErrors*>(info->err)->recovery, 1);
+}
 
 bool ReadJpegInto(std::FILE* file, ReadPicture& out) {
     jpeg_decompress_struct info{};
@@ -77,8 +79,12 @@ ReadPicture ReadWith(const std::string& path, bool (*read)(std::FILE*, ReadPictu
 
 }  // namespace
 
-ReadPicture ReadPng(const std::string& path) { return ReadWith(path, ReadPngInto); }
-ReadPicture ReadJpeg(const std::string& path) { return ReadWith(path, ReadJpegInto); }
+ReadPicture ReadPng(const std::string& path) {
+    return ReadWith(path, ReadPngInto);
+}
+ReadPicture ReadJpeg(const std::string& path) {
+    return ReadWith(path, ReadJpegInto);
+}
 
 ::testing::AssertionResult IsRgbPicture(const ReadPicture& picture, int width, int height) {
     if (!picture.ok) return ::testing::AssertionFailure() << "not readable";
@@ -95,4 +101,6 @@ std::string TestDirectory(const std::string& name) {
     return dir.string();
 }
 
-bool FileExists(const std::string& path) { return std::filesystem::exists(path); }
+bool FileExists(const std::string& path) {
+    return std::filesystem::exists(path);
+}

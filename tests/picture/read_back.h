@@ -10,8 +10,8 @@ struct ReadPicture {
     bool ok = false;
     int width = 0;
     int height = 0;
-    int channels = 0;          // bytes per pixel as decoded
-    bool eightBitRgb = false;  // three channels of 8 bits, no alpha, no palette
+    int channels = 0;                   // bytes per pixel as decoded
+    bool eightBitRgb = false;           // three channels of 8 bits, no alpha, no palette
     std::vector<unsigned char> pixels;  // top row first, channels bytes a pixel
 
     std::vector<int> At(int x, int y) const {

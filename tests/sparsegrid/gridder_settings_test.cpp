@@ -60,9 +60,9 @@ TEST(GridderSettings, GridSetsToleranceFromTheSmallestSpacing) {
     };
     const Case cases[] = {
         {{0, 1, 2, 4}, {10, 13}, 0.1},
-        {{5}, {0, 1, 2}, 0.0},     // one column: its first-to-last distance is 0
-        {{0, 2}, {3}, 0.0},        // one row
-        {{4, 0, 3}, {0, 10}, 0.1}, // unsorted: |0 - 4| = 4, |3 - 0| = 3, first-to-last 1
+        {{5}, {0, 1, 2}, 0.0},      // one column: its first-to-last distance is 0
+        {{0, 2}, {3}, 0.0},         // one row
+        {{4, 0, 3}, {0, 10}, 0.1},  // unsorted: |0 - 4| = 4, |3 - 0| = 3, first-to-last 1
     };
     for (const Case& c : cases) {
         GInvDst g;

@@ -16,8 +16,8 @@ namespace {
 using Entry = NearestSelection::Entry;
 
 // The stored-order insertion pass, on raised squared distances.
-std::vector<Entry> PassInStoredOrder(const std::vector<Sample>& samples, const NodeRule& rule, std::size_t k,
-                                     double x, double y) {
+std::vector<Entry> PassInStoredOrder(const std::vector<Sample>& samples, const NodeRule& rule, std::size_t k, double x,
+                                     double y) {
     std::vector<Entry> list;
     for (std::size_t i = 0; i < samples.size(); ++i) {
         double dx = x - samples[i].x, dy = y - samples[i].y;
@@ -104,8 +104,8 @@ TEST(BucketIndex, FindsWhatAPassOverAllSamplesFinds) {
                         double y = trial % 2 ? std::floor(node(random) / 20) : node(random);
                         selection.Clear();
                         index.Collect(x, y, rule, rule.SearchBound(), selection);
-                        SCOPED_TRACE(::testing::Message() << layout.name << " k " << k << " R " << radius
-                                                          << " plateau " << plateau << " at " << x << ", " << y);
+                        SCOPED_TRACE(::testing::Message() << layout.name << " k " << k << " R " << radius << " plateau "
+                                                          << plateau << " at " << x << ", " << y);
                         ExpectSameEntries(selection.Ranked(),
                                           PassInStoredOrder(layout.samples, rule, static_cast<std::size_t>(k), x, y));
                     }

@@ -139,7 +139,8 @@ TEST(ReferenceComparison, ManySamplesFewNearestAgreeWithThePlainPass) {
                 const std::vector<NodeResult>& row = evaluator.EvaluateRow(j, nullptr);
                 for (std::size_t i = 0; i < xs.size(); ++i) {
                     NodeResult want = testing::ReferenceNode(samples, settings, xs[i], j);
-                    SCOPED_TRACE(::testing::Message() << "k " << k << " R " << radius << " node " << xs[i] << ", " << j);
+                    SCOPED_TRACE(::testing::Message()
+                                 << "k " << k << " R " << radius << " node " << xs[i] << ", " << j);
                     ExpectClose(row[i].value, want.value, "value");
                     EXPECT_EQ(row[i].count, want.count);
                 }
@@ -174,9 +175,9 @@ TEST(ReferenceComparison, LatticeNodesInAnyOrderAgreeWithThePlainPass) {
                         const std::vector<NodeResult>& row = evaluator.EvaluateRow(y, nullptr);
                         for (std::size_t i = 0; i < xs.size(); ++i) {
                             NodeResult want = testing::ReferenceNode(samples, settings, xs[i], y);
-                            SCOPED_TRACE(::testing::Message() << "k " << k << " power " << power << " plateau "
-                                                              << plateau << " R " << radius << " node " << xs[i]
-                                                              << ", " << y);
+                            SCOPED_TRACE(::testing::Message()
+                                         << "k " << k << " power " << power << " plateau " << plateau << " R " << radius
+                                         << " node " << xs[i] << ", " << y);
                             ExpectClose(row[i].value, want.value, "value");
                             EXPECT_EQ(row[i].count, want.count);
                         }
@@ -213,9 +214,9 @@ void ExpectAllCandidatesAgree(std::size_t sampleCount, const std::vector<double>
         const std::vector<NodeResult>& row = evaluator.EvaluateRow(y, nullptr);
         for (std::size_t i = 0; i < xs.size(); ++i) {
             NodeResult want = testing::ReferenceNode(samples, settings, xs[i], y);
-            SCOPED_TRACE(::testing::Message() << sampleCount << " samples, R " << c.radius << " tolerance "
-                                              << c.tolerance << " plateau " << c.plateau << " node " << xs[i] << ", "
-                                              << y);
+            SCOPED_TRACE(::testing::Message()
+                         << sampleCount << " samples, R " << c.radius << " tolerance " << c.tolerance << " plateau "
+                         << c.plateau << " node " << xs[i] << ", " << y);
             ExpectClose(row[i].value, want.value, "value");
             EXPECT_EQ(row[i].count, want.count);
         }

@@ -59,9 +59,8 @@ NodeResult ReferenceNode(const std::vector<Sample>& samples, const Settings& set
     return {w > 1e-30 ? sum / w : 0.0, count};
 }
 
-ReferenceGrid ReferenceRun(const std::vector<Sample>& samples, const Settings& settings,
-                           const std::vector<double>& xs, const std::vector<double>& ys,
-                           const std::vector<int>& validity) {
+ReferenceGrid ReferenceRun(const std::vector<Sample>& samples, const Settings& settings, const std::vector<double>& xs,
+                           const std::vector<double>& ys, const std::vector<int>& validity) {
     ReferenceGrid grid{std::vector<double>(xs.size() * ys.size(), settings.missingValue),
                        std::vector<int>(xs.size() * ys.size(), 0)};
     for (std::size_t j = 0; j < ys.size(); ++j) {

@@ -23,8 +23,7 @@ struct ReferenceGrid {
     std::vector<double> values;
     std::vector<int> counts;
 };
-ReferenceGrid ReferenceRun(const std::vector<Sample>& samples, const Settings& settings,
-                           const std::vector<double>& xs, const std::vector<double>& ys,
-                           const std::vector<int>& validity);
+ReferenceGrid ReferenceRun(const std::vector<Sample>& samples, const Settings& settings, const std::vector<double>& xs,
+                           const std::vector<double>& ys, const std::vector<int>& validity);
 
 }  // namespace sparsegrid::testing

@@ -88,8 +88,12 @@ void Star(HDC dc, int mode) {
     DeleteObject(brush);
 }
 
-void StarAlternate(HDC dc) { Star(dc, ALTERNATE); }
-void StarWinding(HDC dc) { Star(dc, WINDING); }
+void StarAlternate(HDC dc) {
+    Star(dc, ALTERNATE);
+}
+void StarWinding(HDC dc) {
+    Star(dc, WINDING);
+}
 
 void OutlinedPolygon(HDC dc) {
     const POINT shape[] = {{5, 5}, {58, 12}, {40, 58}, {9, 44}};
@@ -122,7 +126,8 @@ void ClipRegion(HDC dc) {
 void Blit(HDC dc) {
     Picture source;
     for (int y = 0; y < kSize; ++y) {
-        for (int x = 0; x < kSize; ++x) source.bits[y * kSize + x] = 0xFF000000u | (x * 4u) << 16 | (y * 4u) << 8 | 0x40u;
+        for (int x = 0; x < kSize; ++x)
+            source.bits[y * kSize + x] = 0xFF000000u | (x * 4u) << 16 | (y * 4u) << 8 | 0x40u;
     }
     BitBlt(dc, 5, 7, 40, 30, source.dc, 10, 3, SRCCOPY);
     StretchBlt(dc, 20, 40, 41, 20, source.dc, 0, 0, 13, 7, SRCCOPY);
@@ -163,7 +168,8 @@ void Blended(HDC dc) {
 void RasterOps(HDC dc) {
     Picture source;
     for (int y = 0; y < kSize; ++y) {
-        for (int x = 0; x < kSize; ++x) source.bits[y * kSize + x] = (x * 4u) << 16 | (y * 4u) << 8 | ((x ^ y) & 8u) * 24u;
+        for (int x = 0; x < kSize; ++x)
+            source.bits[y * kSize + x] = (x * 4u) << 16 | (y * 4u) << 8 | ((x ^ y) & 8u) * 24u;
     }
     HBRUSH checks = CreateSolidBrush(RGB(0x33, 0x66, 0x99));
     for (int y = 0; y < kSize; y += 6) {
@@ -193,10 +199,16 @@ struct Scene {
 };
 
 const Scene kScenes[] = {
-    {"lines", Lines},          {"thin_lines", ThinLines},         {"star_alternate", StarAlternate},
+    {"lines", Lines},
+    {"thin_lines", ThinLines},
+    {"star_alternate", StarAlternate},
     {"star_winding", StarWinding},
-    {"outlined_polygon", OutlinedPolygon}, {"clip_region", ClipRegion}, {"blits", Blit},
-    {"stretched_image", Stretched}, {"alpha_blend", Blended}, {"raster_ops", RasterOps},
+    {"outlined_polygon", OutlinedPolygon},
+    {"clip_region", ClipRegion},
+    {"blits", Blit},
+    {"stretched_image", Stretched},
+    {"alpha_blend", Blended},
+    {"raster_ops", RasterOps},
 };
 
 bool Write(const std::string& path, const std::uint32_t* bits) {

@@ -8,7 +8,9 @@ namespace {
 volatile std::sig_atomic_t requested = 0;
 struct sigaction previousInterrupt, previousTerminate;
 
-void OnSignal(int) { requested = 1; }
+void OnSignal(int) {
+    requested = 1;
+}
 
 }  // namespace
 
@@ -26,6 +28,8 @@ CancelSignal::~CancelSignal() {
     sigaction(SIGTERM, &previousTerminate, nullptr);
 }
 
-bool CancelSignal::Requested() { return requested != 0; }
+bool CancelSignal::Requested() {
+    return requested != 0;
+}
 
 }  // namespace contourmap

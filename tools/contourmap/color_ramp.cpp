@@ -9,8 +9,12 @@ namespace {
 
 using Lab = std::array<double, 3>;
 
-double ToLinear(double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); }
-double ToGamma(double c) { return c <= 0.0031308 ? 12.92 * c : 1.055 * std::pow(c, 1.0 / 2.4) - 0.055; }
+double ToLinear(double c) {
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+double ToGamma(double c) {
+    return c <= 0.0031308 ? 12.92 * c : 1.055 * std::pow(c, 1.0 / 2.4) - 0.055;
+}
 
 // OKLab from and to linear sRGB, with the published matrices of the space.
 Lab LinearToLab(double r, double g, double b) {
@@ -57,14 +61,16 @@ double Distance(const Lab& a, const Lab& b) {
 
 const std::vector<ColorRamp>& BuiltInRamps() {
     static const std::vector<ColorRamp> ramps = {
-        {"viridis", "purple, blue, green, yellow",
+        {"viridis",
+         "purple, blue, green, yellow",
          {0x440154, 0x472c7a, 0x3b518b, 0x2c718e, 0x21908d, 0x27ad81, 0x5cc863, 0xaadc32, 0xfde725}},
-        {"magma", "black, purple, rose, pale yellow",
+        {"magma",
+         "black, purple, rose, pale yellow",
          {0x000004, 0x1c1044, 0x4f127b, 0x812581, 0xb5367a, 0xe55964, 0xfb8761, 0xfec287, 0xfcfdbf}},
-        {"cividis", "blue to yellow, for colour-blind readers",
+        {"cividis",
+         "blue to yellow, for colour-blind readers",
          {0x00224e, 0x35456c, 0x666970, 0x948e77, 0xc8b866, 0xfee838}},
-        {"terrain", "dark green, tan, pale grey peaks",
-         {0x1d4f36, 0x3f7f4a, 0x8eae5a, 0xcdbf7a, 0xdcc3a6, 0xe8e2d8}},
+        {"terrain", "dark green, tan, pale grey peaks", {0x1d4f36, 0x3f7f4a, 0x8eae5a, 0xcdbf7a, 0xdcc3a6, 0xe8e2d8}},
         {"bluered", "blue, light grey, red (diverging)", {0x3b4cc0, 0xdddddd, 0xb40426}},
         {"gray", "dark grey to near white", {0x202020, 0xf0f0f0}},
     };

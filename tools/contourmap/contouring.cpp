@@ -23,9 +23,13 @@ VertexList ReadVertices(int index, double& level, ParameterCall parameter, Verte
 
 }  // namespace
 
-ContourSession::ContourSession() { RequireIsolith(ContourCreate(), "ContourCreate"); }
+ContourSession::ContourSession() {
+    RequireIsolith(ContourCreate(), "ContourCreate");
+}
 
-ContourSession::~ContourSession() { ContourDelete(); }
+ContourSession::~ContourSession() {
+    ContourDelete();
+}
 
 ValueRange SetGrid(const Grid& grid) {
     RequireIsolith(ContourSetGridEx(grid.nx, grid.ny, grid.x.data(), grid.y.data(), grid.z.data(), grid.valid.data()),

@@ -63,7 +63,8 @@ Grid LayoutGrid(const Samples& samples, const GridOptions& options) {
     } else {
         const int longSide = options.longSide > 0 ? options.longSide : kDefaultLongSide;
         const double ratio = (y1 - y0) / (x1 - x0);
-        const int shortSide = std::max(2, static_cast<int>(std::lround((longSide - 1) * std::min(ratio, 1 / ratio))) + 1);
+        const int shortSide =
+            std::max(2, static_cast<int>(std::lround((longSide - 1) * std::min(ratio, 1 / ratio))) + 1);
         RefuseSize(longSide, shortSide);
         grid.x = Positions(x0, x1, ratio <= 1.0 ? longSide : shortSide);
         grid.y = Positions(y0, y1, ratio <= 1.0 ? shortSide : longSide);

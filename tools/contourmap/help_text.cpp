@@ -55,7 +55,8 @@ Map:
 )";
     for (const ColorRamp& ramp : BuiltInRamps())
         text += "                            " + std::string(ramp.name) + ": " + ramp.description + "\n";
-    text += "                            " + std::string(kScaleRampName) + ": the colour scale's own, yellow to orange\n";
+    text +=
+        "                            " + std::string(kScaleRampName) + ": the colour scale's own, yellow to orange\n";
     text += R"(  --no-fill               contour lines only (and so no legend)
   --no-lines              filled bands only
   --no-labels             contour lines without value labels

@@ -12,7 +12,11 @@ inline int Require(int result, const char* library, const char* call) {
     return result;
 }
 
-inline int RequireIsolith(int result, const char* call) { return Require(result, "isolith", call); }
-inline int RequireSparsegrid(int result, const char* call) { return Require(result, "sparsegrid", call); }
+inline int RequireIsolith(int result, const char* call) {
+    return Require(result, "isolith", call);
+}
+inline int RequireSparsegrid(int result, const char* call) {
+    return Require(result, "sparsegrid", call);
+}
 
 }  // namespace contourmap

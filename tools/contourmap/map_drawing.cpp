@@ -24,9 +24,13 @@ constexpr ColorRef kAxisColor = 0x404040;
 // Label distances no line on a picture reaches, for lines without labels.
 constexpr int kNoLabelDistance = 40000;
 
-int SideCode(const std::string& side) { return RequireIsolith(ContourAxisAdd(side.c_str()), "ContourAxisAdd"); }
+int SideCode(const std::string& side) {
+    return RequireIsolith(ContourAxisAdd(side.c_str()), "ContourAxisAdd");
+}
 
-int FontHeight(const MapOptions& options) { return options.fontHeight.value_or(18); }
+int FontHeight(const MapOptions& options) {
+    return options.fontHeight.value_or(18);
+}
 
 // Round ticks, as many as fit: numbers side by side need their width and a
 // gap, numbers one above the other a little more than their height. The
@@ -79,7 +83,9 @@ void PrepareAxes(const MapFrame& frame, const MapOptions& options) {
 
 // The colour table entry after the bands paints areas without data. The
 // legend shows only the bands.
-int NoDataIndex(const ContourResult& result) { return static_cast<int>(result.levels.size()) + 1; }
+int NoDataIndex(const ContourResult& result) {
+    return static_cast<int>(result.levels.size()) + 1;
+}
 
 // One colour per band, band k from boundary k to k + 1: the legend's
 // boundaries are the value range's ends with the levels between them.
@@ -89,7 +95,8 @@ void PrepareColorScale(const MapFrame& frame, const ContourResult& result, const
     RequireIsolith(ContourColorScaleSetColorCount(bands), "ContourColorScaleSetColorCount");
     if (const ColorRamp* ramp = FindRamp(options.ramp)) {
         std::vector<ColorRef> colors = SampleRamp(*ramp, bands);
-        for (int k = 0; k < bands; ++k) RequireIsolith(ContourColorScaleSetColor(k, colors[k]), "ContourColorScaleSetColor");
+        for (int k = 0; k < bands; ++k)
+            RequireIsolith(ContourColorScaleSetColor(k, colors[k]), "ContourColorScaleSetColor");
     }
     RequireIsolith(ContourColorScaleSetColor(NoDataIndex(result), kBackground), "ContourColorScaleSetColor");
     const double lower = std::min(frame.valueMin, result.levels.front());
@@ -172,9 +179,9 @@ void DrawLines(const ContourResult& result, const MapOptions& options) {
                        "ContourCanvasSetLabelDistances");
     for (const IsolinePiece& piece : result.lines) {
         RequireIsolith(ContourCanvasSetLabelValue(piece.level), "ContourCanvasSetLabelValue");
-        RequireIsolith(
-            ContourCanvasDrawContour(static_cast<int>(piece.points.size()), piece.points.x.data(), piece.points.y.data()),
-            "ContourCanvasDrawContour");
+        RequireIsolith(ContourCanvasDrawContour(static_cast<int>(piece.points.size()), piece.points.x.data(),
+                                                piece.points.y.data()),
+                       "ContourCanvasDrawContour");
     }
     layer.Blend();
 }
@@ -198,7 +205,8 @@ void DrawMap(const MapFrame& frame, const ContourResult& result, const MapOption
     // Memory drawing clears the margins, so they are added after it.
     RequireIsolith(ContourCanvasMemoryDraw(), "ContourCanvasMemoryDraw");
     RequireIsolith(ContourCanvasAddMargins(kPadding, kPadding, kPadding, kPadding), "ContourCanvasAddMargins");
-    if (options.fontHeight) RequireIsolith(ContourCanvasSetFontHeight(*options.fontHeight), "ContourCanvasSetFontHeight");
+    if (options.fontHeight)
+        RequireIsolith(ContourCanvasSetFontHeight(*options.fontHeight), "ContourCanvasSetFontHeight");
 
     PrepareAxes(frame, options);
     PrepareColorScale(frame, result, options);

@@ -97,8 +97,8 @@ int RunMapJob(const Options& given, std::ostream& report) {
     picture.Commit();
     if (geojson) geojson->Commit();
     if (!options.quiet) {
-        report << "Wrote " << AbsolutePath(options.output) << " (" << options.map.width << " x " << options.map.height << ", "
-               << result.levels.size() << " levels, " << result.polygons.size() << " polygons, "
+        report << "Wrote " << AbsolutePath(options.output) << " (" << options.map.width << " x " << options.map.height
+               << ", " << result.levels.size() << " levels, " << result.polygons.size() << " polygons, "
                << result.lines.size() << " isoline pieces)\n";
         if (geojson) report << "Wrote " << AbsolutePath(options.geojson) << "\n";
     }

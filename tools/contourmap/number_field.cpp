@@ -26,6 +26,8 @@ std::optional<double> ParseNumber(std::string_view text) {
     return value;
 }
 
-std::optional<int> ParseInt(std::string_view text) { return ParseAll<int>(text); }
+std::optional<int> ParseInt(std::string_view text) {
+    return ParseAll<int>(text);
+}
 
 }  // namespace contourmap

@@ -60,9 +60,10 @@ ColorRef Color(const std::string& option, const std::string& text) {
         unsigned value = 0;
         for (std::size_t i = 1; i < 7; ++i) {
             char c = text[i];
-            int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10
-                                                         : c >= 'A' && c <= 'F' ? c - 'A' + 10
-                                                                                : -1;
+            int digit = c >= '0' && c <= '9'   ? c - '0'
+                        : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                        : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                               : -1;
             if (digit < 0) break;
             value = value << 4 | static_cast<unsigned>(digit);
             if (i == 6) return MakeColorRef(value >> 16 & 0xFF, value >> 8 & 0xFF, value & 0xFF);

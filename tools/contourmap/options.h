@@ -11,9 +11,9 @@ namespace contourmap {
 
 // How scattered samples become a grid. Zero or empty means "choose".
 struct GridOptions {
-    int columns = 0, rows = 0;  // --grid NXxNY
-    int longSide = 0;           // --grid N: nodes along the longer side
-    double cell = 0.0;          // --cell SIZE
+    int columns = 0, rows = 0;                    // --grid NXxNY
+    int longSide = 0;                             // --grid N: nodes along the longer side
+    double cell = 0.0;                            // --cell SIZE
     std::optional<std::array<double, 4>> extent;  // --extent XMIN,YMIN,XMAX,YMAX
     std::optional<double> power, radius, tolerance;
     std::optional<int> nearest;
