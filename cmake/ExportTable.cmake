@@ -1,5 +1,6 @@
 # Reads an export table (lines "plain decorated"; '-' for no plain name) and
-# restricts the shared library TARGET to exactly those functions.
+# restricts the shared library TARGET to exactly the functions of its
+# specified table and its extension table.
 #
 # ELF linkers read '@' in a symbol name as a version, so decorated names cannot
 # exist there: ELF builds export the plain names only, and the one function
@@ -21,9 +22,32 @@ function(read_export_table table out_plain out_decorated)
   set(${out_decorated} ${decorated} PARENT_SCOPE)
 endfunction()
 
-function(restrict_exports target table)
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${table})
-  read_export_table(${table} names entries)
+# The library's specified table and its extension table, read as one. The
+# extension table holds the library's own additions: each name starts with
+# PREFIX, which no specified name uses, and no name is in both tables. Either
+# table may be empty.
+function(read_export_tables table ext_table prefix out_plain out_decorated)
+  read_export_table(${table} plain decorated)
+  read_export_table(${ext_table} ext_plain ext_decorated)
+  foreach(name IN LISTS plain)
+    if(name MATCHES "^${prefix}")
+      message(FATAL_ERROR "${table}: ${name} uses the extension prefix ${prefix}")
+    endif()
+  endforeach()
+  foreach(name IN LISTS ext_plain)
+    if(NOT name MATCHES "^${prefix}")
+      message(FATAL_ERROR "${ext_table}: ${name} does not start with ${prefix}")
+    endif()
+  endforeach()
+  list(APPEND plain ${ext_plain})
+  list(APPEND decorated ${ext_decorated})
+  set(${out_plain} ${plain} PARENT_SCOPE)
+  set(${out_decorated} ${decorated} PARENT_SCOPE)
+endfunction()
+
+function(restrict_exports target table ext_table prefix)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${table} ${ext_table})
+  read_export_tables(${table} ${ext_table} ${prefix} names entries)
   if(WIN32)
     restrict_dll_exports(${target} "${entries}")
     return()

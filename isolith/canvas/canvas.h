@@ -136,6 +136,12 @@ public:
     void SetLabelSuffix(const char* suffix);
     // Returns the previous flag.
     int SetLabelTransparent(int flag);
+    // Decimals of the label number; a count outside 0 .. kMaxLabelDecimals
+    // is refused (false) and changes nothing.
+    static constexpr int kDefaultLabelDecimals = 2;
+    static constexpr int kMaxLabelDecimals = 15;
+    bool SetLabelDecimals(int decimals);
+    void ResetLabelDecimals() { labelDecimals = kDefaultLabelDecimals; }
     void DrawContour(int n, const double* xs, const double* ys);
     std::string FormatLabel() const;
     struct LabelPlacement {
@@ -225,6 +231,7 @@ public:
     std::int32_t labelTransparent = 1;
     char labelSuffix[32] = {};
     std::int32_t hasLabelSuffix = 0;
+    std::int32_t labelDecimals = kDefaultLabelDecimals;
     gdi::HFONT font = nullptr;
     gdi::HGDIOBJ previousFont = nullptr;
     gdi::LOGFONTA fontDescription{};

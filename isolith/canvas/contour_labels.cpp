@@ -64,12 +64,20 @@ int GCanvas::SetLabelTransparent(int flag) {
     return previous;
 }
 
-// The value with two decimals, then the suffix; the text takes the room it
-// needs, however large the number.
+bool GCanvas::SetLabelDecimals(int decimals) {
+    if (decimals < 0 || decimals > kMaxLabelDecimals) return false;
+    labelDecimals = decimals;
+    return true;
+}
+
+// The value with the label decimals (two unless a host asked otherwise), then
+// the suffix; the text takes the room it needs, however large the number.
 std::string GCanvas::FormatLabel() const {
-    const int length = std::snprintf(nullptr, 0, "%.2f", labelValue);
+    char format[8];
+    std::snprintf(format, sizeof format, "%s%dlf", "%.", static_cast<int>(labelDecimals));
+    const int length = std::snprintf(nullptr, 0, format, labelValue);
     std::string text(static_cast<std::size_t>(std::max(length, 0)) + 1, '\0');
-    std::snprintf(&text[0], text.size(), "%.2f", labelValue);
+    std::snprintf(&text[0], text.size(), format, labelValue);
     text.resize(static_cast<std::size_t>(std::max(length, 0)));
     if (hasLabelSuffix == 1) text += labelSuffix;
     return text;

@@ -1,9 +1,10 @@
 # Compares the export directory of the Windows DLL LIBRARY with the export
-# table TABLE: every plain name (unless '-') and every decorated name, none
+# table TABLE and the extension table EXT_TABLE (names starting with PREFIX)
+# together: every plain name (unless '-') and every decorated name, none
 # missing, none extra, none twice.
-# Usage: cmake -DOBJDUMP=i686-w64-mingw32-objdump -DTABLE=... -DLIBRARY=... -P check_dll_exports.cmake
+# Usage: cmake -DOBJDUMP=i686-w64-mingw32-objdump -DTABLE=... -DEXT_TABLE=... -DPREFIX=... -DLIBRARY=... -P check_dll_exports.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/ExportTable.cmake)
-read_export_table(${TABLE} unused entries)
+read_export_tables(${TABLE} ${EXT_TABLE} ${PREFIX} unused entries)
 set(expected "")
 foreach(entry IN LISTS entries)
   string(REPLACE " " ";" names "${entry}")

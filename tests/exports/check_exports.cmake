@@ -1,8 +1,9 @@
-# Compares the dynamic symbol table of LIBRARY with the export table TABLE:
+# Compares the dynamic symbol table of LIBRARY with the export table TABLE and
+# the extension table EXT_TABLE (names starting with PREFIX) together:
 # exactly the listed functions, none missing, none extra.
-# Usage: cmake -DNM=nm -DTABLE=... -DLIBRARY=... -P check_exports.cmake
+# Usage: cmake -DNM=nm -DTABLE=... -DEXT_TABLE=... -DPREFIX=... -DLIBRARY=... -P check_exports.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/ExportTable.cmake)
-read_export_table(${TABLE} expected unused)
+read_export_tables(${TABLE} ${EXT_TABLE} ${PREFIX} expected unused)
 
 execute_process(COMMAND ${NM} -D --defined-only --format=posix ${LIBRARY}
                 OUTPUT_VARIABLE out RESULT_VARIABLE rc)
