@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "isolith.h"
+#include "isolith_ext.h"
 #include "sparsegrid.h"
 
 namespace {
@@ -61,6 +62,29 @@ void OffScreen() {
     ASSERT_EQ(ContourCanvasSetSize(40, 30), 0);
     ASSERT_EQ(ContourCanvasSetLimits(0, 0, 2, 2), 0);
     ASSERT_EQ(ContourCanvasMemoryDraw(), 0);
+}
+
+// The PNG file of a new picture of the canvas, 200 x 40 pixels at one pixel
+// per unit, with one labelled line along row 20.
+std::string LabelledLinePng(const std::string& name) {
+    std::vector<double> xs, ys;
+    for (int i = 0; i <= 200; ++i) {
+        xs.push_back(i);
+        ys.push_back(20);
+    }
+    const std::string path = TempPath(name);
+    if (ContourCanvasSetSize(200, 40) != 0 || ContourCanvasSetLimits(0, 0, 200, 40) != 0 ||
+        ContourCanvasMemoryDraw() != 0 || ContourCanvasDrawContour(201, xs.data(), ys.data()) != 0 ||
+        ContourCanvasWriteToPNG(path.c_str()) != 0)
+        return "";
+    std::string bytes;
+    if (FILE* f = std::fopen(path.c_str(), "rb")) {
+        char buffer[4096];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) bytes.append(buffer, n);
+        std::fclose(f);
+    }
+    std::remove(path.c_str());
+    return bytes;
 }
 
 // A gridder with 5000 samples on a 400 x 400 grid: a run of many rows.
@@ -296,6 +320,27 @@ const Row kRows[] = {
          EXPECT_EQ(ContourCanvasSetFontFaceName(nullptr), 0);
          EXPECT_EQ(ContourCanvasSetLabelSuffix(nullptr), 0);
          EXPECT_EQ(ContourCanvasDrawContour(3, kX, kY), 0);
+     }},
+    {"LabelDecimalsOutOfRange",
+     [] {
+         OffScreen();
+         ASSERT_EQ(ContourCanvasSetLabelValue(1.125), 0);
+         ASSERT_EQ(IsolithLabelSetDecimals(3), 0);
+         for (int bad : {-1, 16, INT_MIN, INT_MAX}) EXPECT_EQ(IsolithLabelSetDecimals(bad), -1) << bad;
+         // The three decimals stay: the label reads "1.125", not "1.13".
+         const std::string kept = LabelledLinePng("kept.png");
+         ASSERT_EQ(IsolithLabelSetDecimals(3), 0);
+         EXPECT_EQ(LabelledLinePng("three.png"), kept);
+         ASSERT_EQ(IsolithLabelResetDecimals(), 0);
+         EXPECT_NE(LabelledLinePng("two.png"), kept);
+     }},
+    {"LabelDecimalsWithoutCanvas",
+     [] {
+         EXPECT_EQ(IsolithLabelSetDecimals(3), -1);
+         EXPECT_EQ(IsolithLabelResetDecimals(), -1);
+         ASSERT_EQ(ContourDelete(), 0);
+         EXPECT_EQ(IsolithLabelSetDecimals(3), -1);
+         EXPECT_EQ(IsolithLabelResetDecimals(), -1);
      }},
     {"TransparentLayerWithoutPicture",
      [] {

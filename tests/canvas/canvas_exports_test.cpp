@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "isolith.h"
+#include "isolith_ext.h"
 
 namespace {
 
@@ -19,6 +20,8 @@ TEST_F(WithWorkingObject, WithoutCanvasEveryCanvasExportRefuses) {
     EXPECT_EQ(ContourCanvasSetLineColor(0xFF), -1);
     EXPECT_EQ(ContourCanvasDrawContour(3, xs, ys), -1);
     EXPECT_EQ(ContourLabelSetTransparent(0), -1);
+    EXPECT_EQ(IsolithLabelSetDecimals(3), -1);
+    EXPECT_EQ(IsolithLabelResetDecimals(), -1);
     EXPECT_EQ(ContourCanvasDrawPolygonContour(3, xs, ys), -1);
     EXPECT_EQ(ContourFillContoursDraw(), -1);
     // The mapping answers 0 without a canvas, not the failure value.
@@ -58,6 +61,10 @@ TEST_F(WithWorkingObject, LabelSettersAndTransparency) {
     EXPECT_EQ(ContourCanvasSetLabelSuffix("this suffix is far too long to be accepted"), 0);
     EXPECT_EQ(ContourLabelSetTransparent(0), 1);
     EXPECT_EQ(ContourLabelSetTransparent(1), 0);
+    EXPECT_EQ(IsolithLabelSetDecimals(0), 0);
+    EXPECT_EQ(IsolithLabelSetDecimals(15), 0);
+    EXPECT_EQ(IsolithLabelSetDecimals(16), -1);
+    EXPECT_EQ(IsolithLabelResetDecimals(), 0);
 }
 
 TEST_F(WithWorkingObject, DrawingExportsSucceedOffScreen) {

@@ -1,5 +1,6 @@
-// Without a working object every export except ContourCreate refuses with -1
-// (the double-valued ones with -1.0) and writes nothing.
+// Without a working object every export except ContourCreate, extension
+// exports included, refuses with -1 (the double-valued ones with -1.0) and
+// writes nothing.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -7,6 +8,7 @@
 #include <string>
 
 #include "isolith.h"
+#include "isolith_ext.h"
 
 namespace {
 
@@ -94,6 +96,9 @@ const Case kCases[] = {
     {"ContourBitmapLoad", [] { return ContourBitmapLoad("never.png"); }},
     {"ContourBitmapSetLocate", [] { return ContourBitmapSetLocate(0, 0, 1, 1, 0, 0, 1, 1); }},
     {"ContourBitmapDraw", [] { return ContourBitmapDraw(); }},
+    // Extension exports
+    {"IsolithLabelSetDecimals", [] { return IsolithLabelSetDecimals(3); }},
+    {"IsolithLabelResetDecimals", [] { return IsolithLabelResetDecimals(); }},
 };
 
 class NoObject : public ::testing::TestWithParam<Case> {};
@@ -110,8 +115,9 @@ TEST_P(NoObject, RefusesWithMinusOne) {
 INSTANTIATE_TEST_SUITE_P(EveryExport, NoObject, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& param) { return std::string(param.param.name); });
 
+// Both export tables but ContourCreate: 71 specified and 2 extension exports.
 TEST(NoObject, CoversEveryExportButCreate) {
-    EXPECT_EQ(std::size(kCases), 71u);
+    EXPECT_EQ(std::size(kCases), 73u);
 }
 
 }  // namespace
