@@ -109,6 +109,28 @@ class MapTest(unittest.TestCase):
             with self.assertRaises(isolith.IsolithError):
                 engine.map(50, 50, (0, 0, 1, 1)).lines(contours).save("/nonexistent-folder/map.png")
 
+    def test_label_decimals_change_the_label_text_only(self):
+        # Values rise from left to right: the level 20 is a vertical line with labels.
+        xs = [float(i) for i in range(41)]
+        z = [[float(i) for i in range(41)] for _ in range(41)]
+        with isolith.ContourEngine() as engine, tempfile.TemporaryDirectory() as folder:
+            engine.set_grid(xs, xs, z)
+            contours = engine.contours([20.0])
+
+            def picture(name, decimals, suffix=""):
+                path = os.path.join(folder, name)
+                engine.map(200, 200, (0, 0, 40, 40)).lines(contours, suffix=suffix).label_decimals(decimals).save(path)
+                return png_pixels(read_png_size(path)[2])
+
+            default = picture("default.png", None)
+            # "20" and the suffix ".00" show the default's text "20.00".
+            self.assertEqual(picture("none.png", 0, ".00"), default)
+            self.assertNotEqual(picture("three.png", 3), default)
+            self.assertEqual(picture("two.png", 2), default)
+            for bad in (-1, 16):
+                with self.assertRaises(ValueError):
+                    engine.map(200, 200, (0, 0, 40, 40)).label_decimals(bad)
+
     @unittest.skipIf(numpy is None, "NumPy is not installed")
     def test_numpy_arrays_are_accepted_and_returned(self):
         xs = numpy.linspace(0, 4, 5)

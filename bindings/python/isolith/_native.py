@@ -68,6 +68,9 @@ ISOLITH_FUNCTIONS = {
     "ContourBitmapLoad": (_c_int, [_c_char_p]),
     "ContourBitmapSetLocate": (_c_int, [_c_int] * 4 + [_c_double] * 4),
     "ContourBitmapDraw": (_c_int, []),
+    # The library's own additions (isolith_ext.h)
+    "IsolithLabelSetDecimals": (_c_int, [_c_int]),
+    "IsolithLabelResetDecimals": (_c_int, []),
 }
 
 SPARSEGRID_FUNCTIONS = {

@@ -52,6 +52,7 @@ class Map:
     _legend: Optional[dict] = None
     _axes: Dict[str, dict] = field(default_factory=dict)
     _background: Optional[tuple] = None
+    _label_decimals: Optional[int] = None
 
     def __post_init__(self):
         if not (1 <= int(self.width) <= 20000 and 1 <= int(self.height) <= 20000):
@@ -68,8 +69,19 @@ class Map:
 
     def lines(self, contours: Contours, color: Color = (0, 0, 0), width: int = 0, labels: bool = True,
               suffix: str = "", boxed: bool = False):
-        """Draws every isoline piece; labels show the level with two decimals and the suffix."""
+        """Draws every isoline piece; labels show the level with two decimals (see
+        label_decimals()) and the suffix."""
         self._lines = _Lines(contours, color, int(width), labels, _text(suffix, 31, "suffix"), boxed)
+        return self
+
+    def label_decimals(self, decimals: int):
+        """Sets the decimals of the contour labels' numbers, 0 to 15, instead of two;
+        None goes back to two. Raises ValueError outside that range."""
+        if decimals is not None:
+            decimals = int(decimals)
+            if not 0 <= decimals <= 15:
+                raise ValueError(f"label decimals must lie between 0 and 15, not {decimals}")
+        self._label_decimals = decimals
         return self
 
     def legend(self, decimals: int = 2, suffix: str = ""):
@@ -205,6 +217,8 @@ class Map:
         lib.ContourCanvasSetLineColor(color_ref(settings.color))
         lib.ContourCanvasSetLineWidth(settings.width)
         lib.ContourLabelSetTransparent(0 if settings.boxed else 1)
+        if self._label_decimals is not None:
+            check("isolith", lib.IsolithLabelSetDecimals(self._label_decimals), "the label decimals")
         if settings.suffix:
             lib.ContourCanvasSetLabelSuffix(settings.suffix.encode())
         if not settings.labels:
