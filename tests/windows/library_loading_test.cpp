@@ -49,6 +49,21 @@ TEST(WindowsLibraries, BothNamesReachTheSameFunction) {
     EXPECT_EQ(remove(), -1);
 }
 
+// The extension exports are published like the specified ones.
+TEST(WindowsLibraries, ExtensionExportsHaveBothNames) {
+    using OneIntCall = int(__stdcall*)(int);
+    const Library isolith(ISOLITH_LIBRARY_PATH);
+    ASSERT_NE(isolith.get(), nullptr);
+    const auto setDecimals = Export<OneIntCall>(isolith.get(), "IsolithLabelSetDecimals");
+    ASSERT_NE(setDecimals, nullptr);
+    EXPECT_EQ(Export<OneIntCall>(isolith.get(), "_IsolithLabelSetDecimals@4"), setDecimals);
+    const auto reset = Export<IntCall>(isolith.get(), "_IsolithLabelResetDecimals@0");
+    ASSERT_NE(reset, nullptr);
+    EXPECT_EQ(Export<IntCall>(isolith.get(), "IsolithLabelResetDecimals"), reset);
+    EXPECT_EQ(setDecimals(3), -1);  // no working object
+    EXPECT_EQ(reset(), -1);
+}
+
 TEST(WindowsLibraries, AutoTicksHasOnlyItsDecoratedName) {
     const Library isolith(ISOLITH_LIBRARY_PATH);
     ASSERT_NE(isolith.get(), nullptr);
