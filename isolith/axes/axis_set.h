@@ -2,7 +2,7 @@
 
 #include "isolith/axes/axe.h"
 #include "isolith/axes/drawable.h"
-#include "isolith/engine/ptr_array.h"
+#include "isolith/common/ptr_array.h"
 
 namespace isolith {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "isolith/engine/world_rect.h"
+#include "isolith/common/world_rect.h"
 #include "platform/gdi.h"
 
 namespace isolith {

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "isolith/engine/crossing_point.h"
-#include "isolith/engine/world_rect.h"
+#include "isolith/common/world_rect.h"
 
 namespace isolith {
 

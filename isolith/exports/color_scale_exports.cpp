@@ -2,7 +2,7 @@
 
 #include "isolith/colorscale/color_scale.h"
 #include "isolith/colorscale/legend_pass.h"
-#include "isolith/colorscale/polygon_color.h"
+#include "isolith/session/polygon_color.h"
 #include "isolith/exports/export_frame.h"
 
 using namespace isolith;
