@@ -1,6 +1,6 @@
 #pragma once
 
-#include "isolith/axes/axe.h"
+#include "isolith/axes/axis.h"
 #include "isolith/axes/drawable.h"
 #include "isolith/common/ptr_array.h"
 

@@ -84,7 +84,7 @@ int ContourResult::GetPolylineVertices(int index, int* count, double* x, double*
 
 int ContourResult::GetContourBand(int index) const {
     const GLine* line = Entry(contours, index);
-    return line ? -line->lineColor : -1;
+    return line ? BandOfColorId(line->lineColor) : -1;
 }
 
 }  // namespace isolith

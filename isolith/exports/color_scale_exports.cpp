@@ -23,8 +23,8 @@ ISOLITH_API int ISOLITH_CALL ContourColorScaleDraw(void) {
     });
 }
 
-ISOLITH_API int ISOLITH_CALL ContourColorScaleSetColor(int index, IsolithColor colour) {
-    return WithColorScale(-1, [&](GColorScale& s) { return s.SetColor(index, colour); });
+ISOLITH_API int ISOLITH_CALL ContourColorScaleSetColor(int index, IsolithColor color) {
+    return WithColorScale(-1, [&](GColorScale& s) { return s.SetColor(index, color); });
 }
 
 ISOLITH_API int ISOLITH_CALL ContourColorScaleSetColorCount(int count) {

@@ -8,8 +8,8 @@ namespace isolith {
 
 int SetPolygonColorIndex(GContourPolygon& object, int index) {
     if (!object.canvas) return -1;
-    gdi::COLORREF colour = 0;
-    if (object.colorScale && object.colorScale->ColorAt(index, colour)) object.canvas->SetFillColor(colour);
+    gdi::COLORREF color = 0;
+    if (object.colorScale && object.colorScale->ColorAt(index, color)) object.canvas->SetFillColor(color);
     return 0;
 }
 

@@ -48,7 +48,7 @@ int BandOf(double value) {
     return band;
 }
 
-TEST(ContourMap, EachBandsColourCoversItsPixels) {
+TEST(ContourMap, EachBandsColorCoversItsPixels) {
     GContourPolygon object;
     std::vector<double> xs, ys, zs;
     for (int i = 0; i < kNodes; ++i) {

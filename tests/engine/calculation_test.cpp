@@ -56,8 +56,8 @@ TEST(Calculation, RampGivesOneHillPerLevelUnderTheHillNode) {
         EXPECT_GT(test::SignedArea2(polygon), 0.0);
         EXPECT_EQ(c.object.GetContourBand(i), i + 1);
         // No node carries a colour table, so every id resolves to colour 0.
-        EXPECT_EQ(node.ColorFromIndex(-polygon.fillColor), 0);
-        EXPECT_EQ(node.ColorFromIndex(-polygon.lineColor), 0);
+        EXPECT_EQ(node.ColorFromIndex(BandOfColorId(polygon.fillColor)), 0);
+        EXPECT_EQ(node.ColorFromIndex(BandOfColorId(polygon.lineColor)), 0);
     }
     // One open piece per level, a vertical line at x = level.
     ASSERT_EQ(c.object.PolylinesCount(), 3);
