@@ -62,7 +62,6 @@ public:
     GPixelBlock& Block() { return block_; }
     gdi::HPALETTE Palette() const { return palette_.Handle(); }
     ColorTableKind GetColorTableKind() const { return colorTableKind_; }
-    gdi::DWORD RasterOperation() const { return rasterOperation_; }
 
     // Placement (reference points) and drawing: bitmap_draw.cpp.
     void SetLocate(ImagePixel p1, ImagePixel p2, WorldPoint w1, WorldPoint w2) { location_.Set(p1, p2, w1, w2); }

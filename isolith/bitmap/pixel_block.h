@@ -54,7 +54,6 @@ public:
     int Width() const { return data_ ? Header().biWidth : 0; }
     int Height() const { return data_ ? Header().biHeight : 0; }
     int BitsPerPixel() const { return data_ ? Header().biBitCount : 0; }
-    std::int64_t Stride() const { return layout_.stride; }
     // Entries the colour table has room for: the colours-used count, or all
     // 2^bits when that count is 0; none for 16 bits per pixel and more.
     int ColorTableEntries() const { return static_cast<int>(layout_.colorTableEntries); }
