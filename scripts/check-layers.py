@@ -21,8 +21,9 @@ LAYERS = [
     ["isolith/session"],
     ["isolith/exports"],
 ]
-# The gridder stands beside the contouring library and shares nothing with it.
-SEPARATE = [["sparsegrid"]]
+# The gridder stands beside the contouring library and shares nothing with
+# it; the command-line host sees both only through their public headers.
+SEPARATE = [["sparsegrid"], ["tools"]]
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 SOURCES = (".h", ".cpp", ".c")
@@ -43,9 +44,9 @@ def main(root):
     for level, group in enumerate(LAYERS):
         for folder in group:
             rank[folder] = ("isolith", level)
-    for group in SEPARATE:
+    for family, group in enumerate(SEPARATE):
         for folder in group:
-            rank[folder] = ("sparsegrid", 0)
+            rank[folder] = (family, 0)
     folders = list(rank)
 
     faults = []
