@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "isolith/canvas/canvas.h"
-#include "isolith/engine/working_object.h"
+#include "isolith/session/working_object.h"
 
 namespace isolith {
 namespace {

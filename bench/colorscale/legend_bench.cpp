@@ -9,7 +9,7 @@
 
 namespace {
 
-void BM_Legend239Colours(benchmark::State& state) {
+void BM_Legend239Colors(benchmark::State& state) {
     isolith::GCanvas canvas;
     canvas.SetSize(800, 600);
     canvas.MemoryDraw();
@@ -23,6 +23,6 @@ void BM_Legend239Colours(benchmark::State& state) {
         isolith::DrawLegend(*scale, canvas);
     }
 }
-BENCHMARK(BM_Legend239Colours)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Legend239Colors)->Unit(benchmark::kMillisecond);
 
 }  // namespace

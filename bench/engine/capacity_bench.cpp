@@ -6,7 +6,7 @@
 #include <random>
 #include <vector>
 
-#include "isolith/engine/working_object.h"
+#include "isolith/session/working_object.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ void BM_UniformNoise5000(benchmark::State& state) {
     for (auto _ : state) polygons = object.CalculateContours(3, levels);
     long long open = 0, edges = 0;
     for (int i = 0; i < polygons; ++i) {
-        const isolith::GLine* line = object.contours->GetAt(i);
+        const isolith::GLine* line = object.results.contours->GetAt(i);
         open += !line->IsClosed();
         edges += line->vertexCount - 1;
     }

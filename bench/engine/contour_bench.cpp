@@ -9,7 +9,7 @@
 #include <random>
 #include <vector>
 
-#include "isolith/engine/working_object.h"
+#include "isolith/session/working_object.h"
 
 namespace {
 

@@ -21,8 +21,8 @@ def margins(l, t, r, b):
     return u8(1) + b"".join(int_(v, -64, 256) for v in (l, t, r, b))
 
 
-def font(colour, height, face):
-    return u8(4) + i32(colour) + within(height, -200) + string(face) + u8(1)
+def font(color, height, face):
+    return u8(4) + i32(color) + within(height, -200) + string(face) + u8(1)
 
 
 def labels(first, spacing, level, suffix, transparent):

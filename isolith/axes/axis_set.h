@@ -1,8 +1,8 @@
 #pragma once
 
-#include "isolith/axes/axe.h"
+#include "isolith/axes/axis.h"
 #include "isolith/axes/drawable.h"
-#include "isolith/engine/ptr_array.h"
+#include "isolith/common/ptr_array.h"
 
 namespace isolith {
 

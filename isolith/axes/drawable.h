@@ -1,6 +1,6 @@
 #pragma once
 
-#include "isolith/engine/world_rect.h"
+#include "isolith/common/world_rect.h"
 
 namespace isolith {
 

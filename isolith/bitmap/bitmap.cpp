@@ -50,15 +50,15 @@ bool GBitmap::Create(int width, int height, int bitsPerPixel) noexcept {
 void GBitmap::Release() noexcept {
     block_.Release();
     palette_.Reset();
-    colourTableKind_ = ColourTableKind::PaletteIndices;
+    colorTableKind_ = ColorTableKind::PaletteIndices;
 }
 
 bool GBitmap::MakePalette(int count, const std::uint8_t* red, const std::uint8_t* green,
                           const std::uint8_t* blue) noexcept {
     if (!palette_.Make(count, red, green, blue)) return false;
-    colourTableKind_ = ColourTableKind::PaletteIndices;
+    colorTableKind_ = ColorTableKind::PaletteIndices;
     if (gdi::WORD* table = block_.PaletteIndexTable()) {
-        for (int i = 0; i < block_.ColourTableEntries(); ++i) table[i] = static_cast<gdi::WORD>(i);
+        for (int i = 0; i < block_.ColorTableEntries(); ++i) table[i] = static_cast<gdi::WORD>(i);
     }
     return true;
 }

@@ -15,8 +15,8 @@ namespace isolith {
 class GCanvas;
 
 // How the drawing reads the colour table of an image below 16 bits per pixel.
-enum class ColourTableKind : std::uint32_t {
-    Colours = 0,         // blue, green, red and a fourth byte per entry
+enum class ColorTableKind : std::uint32_t {
+    Colors = 0,          // blue, green, red and a fourth byte per entry
     PaletteIndices = 1,  // 16-bit indices into the selected logical palette
 };
 
@@ -51,7 +51,7 @@ public:
     // indices (entry i holds i); false, and no palette, when it cannot be made.
     bool MakePalette(int count, const std::uint8_t* red, const std::uint8_t* green = nullptr,
                      const std::uint8_t* blue = nullptr) noexcept;
-    void SetColourTableKind(ColourTableKind kind) { colourTableKind_ = kind; }
+    void SetColorTableKind(ColorTableKind kind) { colorTableKind_ = kind; }
 
     int Width() const { return block_.Width(); }
     int Height() const { return block_.Height(); }
@@ -61,8 +61,7 @@ public:
     const GPixelBlock& Block() const { return block_; }
     GPixelBlock& Block() { return block_; }
     gdi::HPALETTE Palette() const { return palette_.Handle(); }
-    ColourTableKind GetColourTableKind() const { return colourTableKind_; }
-    gdi::DWORD RasterOperation() const { return rasterOperation_; }
+    ColorTableKind GetColorTableKind() const { return colorTableKind_; }
 
     // Placement (reference points) and drawing: bitmap_draw.cpp.
     void SetLocate(ImagePixel p1, ImagePixel p2, WorldPoint w1, WorldPoint w2) { location_.Set(p1, p2, w1, w2); }
@@ -75,7 +74,7 @@ private:
     ImageLimits limits_;
     GPixelBlock block_;
     GLogicalPalette palette_;
-    ColourTableKind colourTableKind_ = ColourTableKind::PaletteIndices;
+    ColorTableKind colorTableKind_ = ColorTableKind::PaletteIndices;
     gdi::DWORD rasterOperation_ = gdi::SRCCOPY;
     GBitmapLocation location_;
 };

@@ -92,7 +92,7 @@ void GBitmap::Draw(const GCanvas& canvas) const {
         const int previousMode = gdi::SetStretchBltMode(dc, gdi::COLORONCOLOR);
         // 32-bit images have no colour table, so only 8-bit ones read it as
         // palette indices.
-        const gdi::UINT usage = colourTableKind_ == ColourTableKind::PaletteIndices && block_.ColourTableEntries() > 0
+        const gdi::UINT usage = colorTableKind_ == ColorTableKind::PaletteIndices && block_.ColorTableEntries() > 0
                                     ? gdi::DIB_PAL_COLORS
                                     : gdi::DIB_RGB_COLORS;
         gdi::StretchDIBits(dc, blit->destX, blit->destY, blit->destWidth, blit->destHeight, blit->sourceX,

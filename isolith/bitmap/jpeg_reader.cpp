@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "isolith/bitmap/bitmap.h"
-#include "isolith/bitmap/cmyk_colour_cube.h"
+#include "isolith/bitmap/cmyk_color_cube.h"
 
 // After the platform header: the library defines TRUE and FALSE as macros,
 // which would break the platform's constants of the same names. It also
@@ -15,7 +15,7 @@ namespace isolith {
 
 namespace {
 
-constexpr int kQuantisedColours = 128;
+constexpr int kQuantisedColors = 128;
 
 // The standard error manager with a recovery point: a fatal library error
 // jumps back into Decode instead of ending the process.
@@ -70,8 +70,8 @@ bool MakeImagePalette(const jpeg_decompress_struct& info, GBitmap& image) {
         return image.MakePalette(256, greys);
     }
     if (info.out_color_space == JCS_CMYK) {
-        static const ColourCube cube = MakeColourCube();
-        return image.MakePalette(kCubeColours, cube.red, cube.green, cube.blue);
+        static const ColorCube cube = MakeColorCube();
+        return image.MakePalette(kCubeColors, cube.red, cube.green, cube.blue);
     }
     return image.MakePalette(info.actual_number_of_colors, info.colormap[0], info.colormap[1], info.colormap[2]);
 }
@@ -103,7 +103,7 @@ void Decode(JpegDecompressor& d, std::FILE* file, GBitmap& image) {
         info.out_color_space = JCS_CMYK;  // converted to RGB here, not by the library
     } else if (info.jpeg_color_space != JCS_GRAYSCALE) {
         info.quantize_colors = TRUE;
-        info.desired_number_of_colors = kQuantisedColours;
+        info.desired_number_of_colors = kQuantisedColors;
     }
     jpeg_start_decompress(&info);
     const int width = static_cast<int>(info.output_width);

@@ -10,7 +10,7 @@ constexpr std::int64_t kHeaderBytes = sizeof(gdi::BITMAPINFOHEADER);
 
 // Black, maroon, green, olive, navy, purple, teal, silver, grey, red, lime,
 // yellow, blue, fuchsia, aqua, white, as blue, green, red, 0.
-constexpr gdi::RGBQUAD kVgaColours[16] = {
+constexpr gdi::RGBQUAD kVgaColors[16] = {
     {0x00, 0x00, 0x00, 0}, {0x00, 0x00, 0x80, 0}, {0x00, 0x80, 0x00, 0}, {0x00, 0x80, 0x80, 0},
     {0x80, 0x00, 0x00, 0}, {0x80, 0x00, 0x80, 0}, {0x80, 0x80, 0x00, 0}, {0xC0, 0xC0, 0xC0, 0},
     {0x80, 0x80, 0x80, 0}, {0x00, 0x00, 0xFF, 0}, {0x00, 0xFF, 0x00, 0}, {0x00, 0xFF, 0xFF, 0},
@@ -49,7 +49,7 @@ bool PixelBlockLayout::Compute(int newWidth, int newHeight, int newBitsPerPixel,
     height = newHeight;
     bitsPerPixel = newBitsPerPixel;
     stride = rowStride;
-    colourTableEntries = entries;
+    colorTableEntries = entries;
     pixelBase = base;
     totalBytes = total;
     return true;
@@ -67,8 +67,8 @@ bool GPixelBlock::Allocate(const PixelBlockLayout& layout) noexcept {
     layout_ = layout;
     WriteHeader();
     if (layout_.bitsPerPixel == 8) {
-        gdi::RGBQUAD* table = ColourTable();
-        for (int i = 0; i < ColourTableEntries(); ++i) table[i] = kVgaColours[i % 16];
+        gdi::RGBQUAD* table = ColorTable();
+        for (int i = 0; i < ColorTableEntries(); ++i) table[i] = kVgaColors[i % 16];
     }
     return true;
 }
@@ -96,13 +96,13 @@ void GPixelBlock::WriteHeader() {
     std::memcpy(data_, &header, sizeof header);
 }
 
-gdi::RGBQUAD* GPixelBlock::ColourTable() {
-    if (!data_ || layout_.colourTableEntries == 0) return nullptr;
+gdi::RGBQUAD* GPixelBlock::ColorTable() {
+    if (!data_ || layout_.colorTableEntries == 0) return nullptr;
     return reinterpret_cast<gdi::RGBQUAD*>(Bytes() + kHeaderBytes);
 }
 
 gdi::WORD* GPixelBlock::PaletteIndexTable() {
-    if (!data_ || layout_.colourTableEntries == 0) return nullptr;
+    if (!data_ || layout_.colorTableEntries == 0) return nullptr;
     return reinterpret_cast<gdi::WORD*>(Bytes() + kHeaderBytes);
 }
 

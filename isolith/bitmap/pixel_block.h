@@ -25,7 +25,7 @@ struct PixelBlockLayout {
     int height = 0;
     int bitsPerPixel = 0;
     std::int64_t stride = 0;
-    std::int64_t colourTableEntries = 0;
+    std::int64_t colorTableEntries = 0;
     std::int64_t pixelBase = 0;  // offset of the first stored row
     std::int64_t totalBytes = 0;
 
@@ -54,12 +54,11 @@ public:
     int Width() const { return data_ ? Header().biWidth : 0; }
     int Height() const { return data_ ? Header().biHeight : 0; }
     int BitsPerPixel() const { return data_ ? Header().biBitCount : 0; }
-    std::int64_t Stride() const { return layout_.stride; }
     // Entries the colour table has room for: the colours-used count, or all
     // 2^bits when that count is 0; none for 16 bits per pixel and more.
-    int ColourTableEntries() const { return static_cast<int>(layout_.colourTableEntries); }
+    int ColorTableEntries() const { return static_cast<int>(layout_.colorTableEntries); }
 
-    gdi::RGBQUAD* ColourTable();
+    gdi::RGBQUAD* ColorTable();
     // The table read as 16-bit indices into the selected logical palette.
     gdi::WORD* PaletteIndexTable();
     const std::uint8_t* Pixels() const { return Bytes() + layout_.pixelBase; }

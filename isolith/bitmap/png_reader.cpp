@@ -35,15 +35,15 @@ struct PngDecoder {
     ~PngDecoder() { png_destroy_read_struct(&png, info ? &info : nullptr, nullptr); }
 };
 
-int BitsPerPixelFor(int colourType) {
-    return colourType == PNG_COLOR_TYPE_GRAY || colourType == PNG_COLOR_TYPE_PALETTE ? 8 : 32;
+int BitsPerPixelFor(int colorType) {
+    return colorType == PNG_COLOR_TYPE_GRAY || colorType == PNG_COLOR_TYPE_PALETTE ? 8 : 32;
 }
 
 // The transformations that bring each colour type to its image layout:
 // one byte per grey or palette pixel, four bytes (blue, green, red, alpha or
 // 255) per colour pixel, 8-bit samples.
-void RequestTransformations(png_structp png, int colourType, int bitDepth) {
-    switch (colourType) {
+void RequestTransformations(png_structp png, int colorType, int bitDepth) {
+    switch (colorType) {
         case PNG_COLOR_TYPE_RGB:
             png_set_bgr(png);
             png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
@@ -69,12 +69,12 @@ void RequestTransformations(png_structp png, int colourType, int bitDepth) {
 void FillGreyLevels(GBitmap& image, int bitDepth) {
     const int depth = std::min(bitDepth, 8);
     const int levels = 1 << depth;
-    gdi::RGBQUAD* table = image.Block().ColourTable();
+    gdi::RGBQUAD* table = image.Block().ColorTable();
     for (int i = 0; i < levels; ++i) {
         const auto c = static_cast<gdi::BYTE>(i * 255 / (levels - 1));
         table[i] = {c, c, c, 0xFF};
     }
-    image.SetColourTableKind(ColourTableKind::Colours);
+    image.SetColorTableKind(ColorTableKind::Colors);
 }
 
 bool MakeFilePalette(png_structp png, png_infop info, GBitmap& image) {
@@ -99,25 +99,25 @@ bool Decode(PngDecoder& d, std::FILE* file, GBitmap& image) {
     png_set_read_fn(d.png, file, ReadFromFile);
     png_read_info(d.png, d.info);
     png_uint_32 width = 0, height = 0;
-    int bitDepth = 0, colourType = 0;
-    png_get_IHDR(d.png, d.info, &width, &height, &bitDepth, &colourType, nullptr, nullptr, nullptr);
+    int bitDepth = 0, colorType = 0;
+    png_get_IHDR(d.png, d.info, &width, &height, &bitDepth, &colorType, nullptr, nullptr, nullptr);
     if (width > PNG_UINT_31_MAX || height > PNG_UINT_31_MAX) return false;
-    const int bitsPerPixel = BitsPerPixelFor(colourType);
+    const int bitsPerPixel = BitsPerPixelFor(colorType);
 
     // The header's size is checked before anything is allocated for it.
     PixelBlockLayout layout;
     if (!layout.Compute(static_cast<int>(width), static_cast<int>(height), bitsPerPixel, image.Limits())) {
         return false;
     }
-    RequestTransformations(d.png, colourType, bitDepth);
+    RequestTransformations(d.png, colorType, bitDepth);
     png_set_interlace_handling(d.png);
     png_read_update_info(d.png, d.info);
     // The transformed rows must fit the stored rows they are read into.
     if (png_get_rowbytes(d.png, d.info) > static_cast<std::size_t>(layout.stride)) return false;
 
     if (!image.Create(static_cast<int>(width), static_cast<int>(height), bitsPerPixel)) return false;
-    if (colourType == PNG_COLOR_TYPE_GRAY) FillGreyLevels(image, bitDepth);
-    if (colourType == PNG_COLOR_TYPE_PALETTE && !MakeFilePalette(d.png, d.info, image)) return false;
+    if (colorType == PNG_COLOR_TYPE_GRAY) FillGreyLevels(image, bitDepth);
+    if (colorType == PNG_COLOR_TYPE_PALETTE && !MakeFilePalette(d.png, d.info, image)) return false;
 
     // Row i of the file lands in row i from the top of the picture.
     d.rows.reset(new (std::nothrow) png_bytep[height]);

@@ -20,7 +20,7 @@ unsigned char Widen5(unsigned value) {
 
 // One stored row of the given depth into width R, G, B pixels.
 void ConvertRow(const unsigned char* in, unsigned char* out, int width, int bitsPerPixel,
-                const gdi::RGBQUAD* colourTable) {
+                const gdi::RGBQUAD* colorTable) {
     for (int x = 0; x < width; ++x, out += 3) {
         switch (bitsPerPixel) {
             case 32:
@@ -39,7 +39,7 @@ void ConvertRow(const unsigned char* in, unsigned char* out, int width, int bits
                 break;
             }
             default: {  // 8 bits: an index into the 256-entry colour table
-                const gdi::RGBQUAD& entry = colourTable[in[x]];
+                const gdi::RGBQUAD& entry = colorTable[in[x]];
                 out[0] = entry.rgbRed;
                 out[1] = entry.rgbGreen;
                 out[2] = entry.rgbBlue;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "isolith/engine/world_rect.h"
+#include "isolith/common/world_rect.h"
 #include "platform/gdi.h"
 
 namespace isolith {
@@ -89,14 +89,13 @@ public:
     WorldCorners GetSurfaceWorldRect() const;
     gdi::HDC GetDC() const { return dc; }
 
-    // --- Attributes and text (attributes.cpp, text.cpp) ---
+    // --- Attributes (here) and text (text.cpp) ---
 
     void SetLineColor(gdi::COLORREF color) { lineColor = color; }
     void SetLineWidth(int pixels) { lineWidth = pixels; }
     void SetFillColor(gdi::COLORREF color) { fillColor = color; }
     gdi::COLORREF GetLineColor() const { return lineColor; }
     gdi::COLORREF GetFillColor() const { return fillColor; }
-    int GetLineWidth() const { return lineWidth; }
     void SetTextColor(gdi::COLORREF color);
     void RestoreTextColor();
     // Face names are cut to what the font description holds (31 characters).

@@ -12,7 +12,7 @@ constexpr gdi::COLORREF kBlack = 0;
 // Colour values of 1 or more are colour references; 0 or less name the
 // colour index -value, looked up from the node that holds the line.
 gdi::COLORREF ResolveColor(const GBush& node, int value) {
-    return static_cast<gdi::COLORREF>(value >= 1 ? value : node.ColorFromIndex(-value));
+    return static_cast<gdi::COLORREF>(value >= 1 ? value : node.ColorFromIndex(BandOfColorId(value)));
 }
 
 }  // namespace

@@ -4,8 +4,8 @@ namespace isolith {
 
 namespace {
 
-int ByteAt(gdi::COLORREF colour, int position) {
-    return static_cast<int>((colour >> (8 * position)) & 0xFFu);
+int ByteAt(gdi::COLORREF color, int position) {
+    return static_cast<int>((color >> (8 * position)) & 0xFFu);
 }
 
 }  // namespace
@@ -19,14 +19,14 @@ void FillColorRamp(gdi::COLORREF minimum, gdi::COLORREF maximum, int count, gdi:
     double step[4];
     for (int b = 0; b < 4; ++b) step[b] = (ByteAt(maximum, b) - ByteAt(minimum, b)) * factor;
     for (int k = 0; k <= n; ++k) {
-        gdi::COLORREF colour = 0;
+        gdi::COLORREF color = 0;
         for (int b = 0; b < 4; ++b) {
             // The value lies within 0 ... 255 up to rounding, so the
             // truncation is in range; the mask keeps it to one byte.
             const int value = static_cast<int>(k * step[b] + ByteAt(minimum, b));
-            colour |= (static_cast<gdi::COLORREF>(value) & 0xFFu) << (8 * b);
+            color |= (static_cast<gdi::COLORREF>(value) & 0xFFu) << (8 * b);
         }
-        table[k] = colour;
+        table[k] = color;
     }
 }
 

@@ -10,8 +10,8 @@ namespace isolith {
 
 GColorScale::GColorScale() : legendFont{DefaultLabelFont()} {}
 
-int GColorScale::SetColor(int index, gdi::COLORREF colour) {
-    if (index >= 0 && index < kMaxColors) colors[index] = colour;
+int GColorScale::SetColor(int index, gdi::COLORREF color) {
+    if (index >= 0 && index < kMaxColors) colors[index] = color;
     return 0;
 }
 

@@ -16,7 +16,7 @@ public:
     GColorScale();
 
     // The setters behind the exports; each returns the export's result.
-    int SetColor(int index, gdi::COLORREF colour);
+    int SetColor(int index, gdi::COLORREF color);
     int SetColorCount(int count);
     int SetColorValue(int index, double value);
     int SetDecimalPlace(int places);

@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "isolith/engine/line.h"
-#include "isolith/engine/ptr_array.h"
-#include "isolith/engine/world_rect.h"
+#include "isolith/common/ptr_array.h"
+#include "isolith/common/world_rect.h"
 
 namespace isolith {
 

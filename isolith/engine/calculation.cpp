@@ -1,4 +1,4 @@
-#include "isolith/engine/working_object.h"
+#include "isolith/engine/calculation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,24 +8,15 @@
 
 #include "isolith/engine/build_polygon.h"
 #include "isolith/engine/placement.h"
+#include "isolith/engine/tracer.h"
 
 namespace isolith {
 
-int GContourPolygon::CalculateContours(int count, const double* levels) {
-    DiscardLevels();
-    if (count < 1 || !levels) return -1;
-    levelValues.reset(new (std::nothrow) double[static_cast<size_t>(count)]);
-    if (!levelValues) return -1;
-    std::copy(levels, levels + count, levelValues.get());
-    levelCount = count;
-
-    DiscardResults();
-    treeRoot.reset(new (std::nothrow) GBush());
-    isolines.reset(new (std::nothrow) GIsolines());
-    if (treeRoot) TraceLevels();
-    ListPolylines();
-    ListContours();
-    return contours ? contours->GetCount() : -1;
+std::unique_ptr<double[]> CopyLevels(int count, const double* levels) {
+    if (count < 1 || !levels) return nullptr;
+    std::unique_ptr<double[]> copy(new (std::nothrow) double[static_cast<size_t>(count)]);
+    if (copy) std::copy(levels, levels + count, copy.get());
+    return copy;
 }
 
 namespace {
@@ -40,14 +31,16 @@ WorldRect GridExtent(const GridModel& grid) {
     return extent;
 }
 
-}  // namespace
-
-void GContourPolygon::TraceLevels() {
+void TraceLevels(const GridModel& grid, int baseColorId, ContourResult& result) {
+    Tracer tracer;
     if (!tracer.Prepare(grid)) return;
+    // The placement's node lists, empty again when it ends.
+    GTArray<GBush> nodeListA{ContourResult::kListGrowth};
+    GTArray<GBush> nodeListB{ContourResult::kListGrowth};
     try {
-        Placement placement(*treeRoot, nodeListA, nodeListB, GridExtent(grid), grid.columns, grid.rows);
-        for (int i = 0; i < levelCount; ++i) {
-            const double z = levelValues[i];
+        Placement placement(*result.treeRoot, nodeListA, nodeListB, GridExtent(grid), grid.columns, grid.rows);
+        for (int i = 0; i < result.levelCount; ++i) {
+            const double z = result.levelValues[i];
             // A first level at the grid minimum is traced just below it, so
             // that the nodes holding the minimum lie inside its polygons.
             const double traced = i == 0 && std::fabs(z - grid.minimum) < 1e-11 ? z - 1e-11 : z;
@@ -63,43 +56,56 @@ void GContourPolygon::TraceLevels() {
                 const int depression = tracer.ClassifyStart(slot);
                 placement.Place(BuildPolygon(tracer, slot, *isoline, z, depression), depression);
             }
-            if (isolines) isolines->InsertSorted(std::move(isoline));
+            if (result.isolines) result.isolines->InsertSorted(std::move(isoline));
             placement.EndLevel();
         }
     } catch (const std::exception&) {
         // Out of storage (bad_alloc, or length_error for a size no vector
         // can hold): the pass ends here and keeps what it placed.
     }
-    tracer.Release();
 }
 
-void GContourPolygon::ListPolylines() {
-    polylines.reset(new (std::nothrow) GTArray<GLine>(kListGrowth));
-    if (!polylines || !isolines) return;
-    for (int i = 0; i < isolines->GetSize(); ++i) {
-        const GIsoline& isoline = *isolines->Isoline(i);
+void ListPolylines(ContourResult& result) {
+    result.polylines.reset(new (std::nothrow) GTArray<GLine>(ContourResult::kListGrowth));
+    if (!result.polylines || !result.isolines) return;
+    for (int i = 0; i < result.isolines->GetSize(); ++i) {
+        const GIsoline& isoline = *result.isolines->Isoline(i);
         for (int k = 0; k < isoline.GetSize(); ++k) {
             GLine* piece = isoline.Piece(k);
-            if (piece && piece->vertexCount > 0) polylines->Append(piece);
+            if (piece && piece->vertexCount > 0) result.polylines->Append(piece);
         }
     }
 }
 
-void GContourPolygon::ListContours() {
-    contours.reset(new (std::nothrow) GTArray<GLine>(kListGrowth));
-    if (!contours || !treeRoot) return;
+void ListContours(ContourResult& result) {
+    result.contours.reset(new (std::nothrow) GTArray<GLine>(ContourResult::kListGrowth));
+    if (!result.contours || !result.treeRoot) return;
     // Pre-order (a node's items, then each child's subtree) is the painting
     // order; an explicit stack keeps deep nesting off the call stack.
-    std::vector<const GBush*> pending{treeRoot.get()};
+    std::vector<const GBush*> pending{result.treeRoot.get()};
     while (!pending.empty()) {
         const GBush* node = pending.back();
         pending.pop_back();
         for (int i = 0; i < node->ItemCount(); ++i) {
             const GBushItem* item = node->Item(i);
-            if (item && item->kind == GBushItem::kLine && item->object) contours->Append(item->object.get());
+            if (item && item->kind == GBushItem::kLine && item->object) result.contours->Append(item->object.get());
         }
         for (int c = node->ChildCount() - 1; c >= 0; --c) pending.push_back(node->Child(c));
     }
+}
+
+}  // namespace
+
+ContourResult CalculateContours(const GridModel& grid, std::unique_ptr<double[]> levels, int count, int baseColorId) {
+    ContourResult result;
+    result.levelValues = std::move(levels);
+    result.levelCount = result.levelValues ? count : 0;
+    result.treeRoot.reset(new (std::nothrow) GBush());
+    result.isolines.reset(new (std::nothrow) GIsolines());
+    if (result.treeRoot) TraceLevels(grid, baseColorId, result);
+    ListPolylines(result);
+    ListContours(result);
+    return result;
 }
 
 }  // namespace isolith

@@ -6,7 +6,7 @@
 #include "isolith/engine/bush.h"
 #include "isolith/engine/edge_slabs.h"
 #include "isolith/engine/line.h"
-#include "isolith/engine/world_rect.h"
+#include "isolith/common/world_rect.h"
 
 namespace isolith {
 

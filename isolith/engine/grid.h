@@ -5,7 +5,7 @@
 
 namespace isolith {
 
-// The grid of the working object, stored with a one-node ghost border all
+// A calculation's grid, stored with a one-node ghost border all
 // round: host node (i, j) sits at bordered column i + 1, row j + 1, at index
 // row * columns + column. Ghost nodes hold no data.
 class GridModel {

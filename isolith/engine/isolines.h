@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "isolith/engine/line.h"
-#include "isolith/engine/ptr_array.h"
+#include "isolith/common/ptr_array.h"
 
 namespace isolith {
 

@@ -3,9 +3,18 @@
 #include <memory>
 
 #include "isolith/engine/crossing_point.h"
-#include "isolith/engine/world_rect.h"
+#include "isolith/common/world_rect.h"
 
 namespace isolith {
+
+// The calculation stores a polygon's band in its colours as a negated colour
+// id (see GLine); these name the conversion each way.
+constexpr int ColorIdOfBand(int band) {
+    return -band;
+}
+constexpr int BandOfColorId(int colorId) {
+    return -colorId;
+}
 
 // The vertex list of the system: contour polygons and isoline pieces alike.
 // Colour values of 1 or more are colour references; 0 or less stand for the

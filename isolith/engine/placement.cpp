@@ -36,8 +36,8 @@ Placement::~Placement() {
 }
 
 void Placement::StartLevel(int level, int baseColorId) {
-    currentId = -(level + 1);
-    previousId = level == 0 ? baseColorId : -level;
+    currentId = ColorIdOfBand(level + 1);
+    previousId = level == 0 ? baseColorId : ColorIdOfBand(level);
     inserted.assign(static_cast<size_t>(previousList->GetCount()), 0);
     currentList->Clear();
     currentIndex.Reset(extent, columns, rows);

@@ -6,7 +6,7 @@
 #include "isolith/engine/bush.h"
 #include "isolith/engine/containment.h"
 #include "isolith/engine/line.h"
-#include "isolith/engine/t_array.h"
+#include "isolith/common/t_array.h"
 
 namespace isolith {
 
@@ -18,7 +18,7 @@ namespace isolith {
 // hills of the previous and of the current level between polygons.
 class Placement {
 public:
-    // listA and listB belong to the working object and are empty outside a
+    // listA and listB belong to the caller and are empty outside a
     // calculation; they are emptied again when the placement ends. extent
     // holds every node position of a grid of columns x rows nodes.
     Placement(GBush& root, GTArray<GBush>& listA, GTArray<GBush>& listB, const WorldRect& extent, int columns,

@@ -48,7 +48,6 @@ public:
     int ClassifyStart(int slot) const;
     // Walks the path starting in this slot, marking every segment it uses.
     Path WalkPath(int slot, int depression);
-    void Release();
 
     int SegmentCount() const { return segmentCount; }
     // The slot that still holds segment g, or -1 once a walk has used it.
@@ -60,6 +59,7 @@ public:
     int PointCount() const { return pointCount; }
 
 private:
+    void Release();
     // A crossing point of kind 0 stands for no crossing.
     static bool Present(const CrossingPoint& p) { return p.kind != 0.0; }
     void AddSegment(int slot, const CrossingPoint& a, const CrossingPoint& b, int na, int nb);

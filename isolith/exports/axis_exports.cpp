@@ -9,11 +9,11 @@ namespace {
 
 // The per-side setters: -1 without working object, axis set or axis on that side.
 template <class Body>
-int WithAxe(int side, Body&& body) noexcept {
+int WithAxis(int side, Body&& body) noexcept {
     return WithAxisSet(-1, [&](GAxis& set) {
-        GAxe* axe = set.FindAxis(side);
-        if (!axe) return -1;
-        body(*axe);
+        GAxe* axis = set.FindAxis(side);
+        if (!axis) return -1;
+        body(*axis);
         return 0;
     });
 }
@@ -53,45 +53,45 @@ ISOLITH_API int ISOLITH_CALL ContourAxisSimpleDraw(void) {
 }
 
 ISOLITH_API int ISOLITH_CALL ContourAxisSetAutoDecimalPlace(int side, int flag) {
-    return WithAxe(side, [&](GAxe& axe) { axe.autoDecimals = flag; });
+    return WithAxis(side, [&](GAxe& axis) { axis.autoDecimals = flag; });
 }
 
 ISOLITH_API int ISOLITH_CALL ContourAxisSetAutoTicks(int side, int flag) {
-    return WithAxe(side, [&](GAxe& axe) { axe.autoTicks = flag; });
+    return WithAxis(side, [&](GAxe& axis) { axis.autoTicks = flag; });
 }
 
 ISOLITH_API int ISOLITH_CALL ContourAxisSetDecimalPlace(int side, int places) {
-    return WithAxe(side, [&](GAxe& axe) { axe.SetDecimalPlaces(places); });
+    return WithAxis(side, [&](GAxe& axis) { axis.SetDecimalPlaces(places); });
 }
 
 ISOLITH_API int ISOLITH_CALL ContourAxisSetFontFaceName(int side, const char* faceName) {
-    return WithAxe(side, [&](GAxe& axe) { SetFaceName(axe.labelFont, faceName); });
+    return WithAxis(side, [&](GAxe& axis) { SetFaceName(axis.labelFont, faceName); });
 }
 
 ISOLITH_API int ISOLITH_CALL ContourAxisSetFontHeight(int side, int height) {
-    return WithAxe(side, [&](GAxe& axe) { axe.labelFont.lfHeight = height; });
+    return WithAxis(side, [&](GAxe& axis) { axis.labelFont.lfHeight = height; });
 }
 
 ISOLITH_API int ISOLITH_CALL ContourAxisSetLongTick(int side, int flag) {
-    return WithAxe(side, [&](GAxe& axe) { axe.longTicks = flag; });
+    return WithAxis(side, [&](GAxe& axis) { axis.longTicks = flag; });
 }
 
 ISOLITH_API int ISOLITH_CALL ContourAxisSetTicks(int side, double start, double step, int count) {
-    return WithAxe(side, [&](GAxe& axe) { axe.SetTicks(start, step, count); });
+    return WithAxis(side, [&](GAxe& axis) { axis.SetTicks(start, step, count); });
 }
 
 ISOLITH_API int ISOLITH_CALL ContourAxisSetTitle(int side, const char* title) {
-    return WithAxe(side, [&](GAxe& axe) { axe.SetTitle(title); });
+    return WithAxis(side, [&](GAxe& axis) { axis.SetTitle(title); });
 }
 
 ISOLITH_API int ISOLITH_CALL ContourAxisSetTitleColor(int side, IsolithColor color) {
-    return WithAxe(side, [&](GAxe& axe) { axe.titleColor = color; });
+    return WithAxis(side, [&](GAxe& axis) { axis.titleColor = color; });
 }
 
 ISOLITH_API int ISOLITH_CALL ContourAxisSetTitleFontFaceName(int side, const char* faceName) {
-    return WithAxe(side, [&](GAxe& axe) { SetFaceName(axe.titleFont, faceName); });
+    return WithAxis(side, [&](GAxe& axis) { SetFaceName(axis.titleFont, faceName); });
 }
 
 ISOLITH_API int ISOLITH_CALL ContourAxisSetTitleFontHeight(int side, int height) {
-    return WithAxe(side, [&](GAxe& axe) { axe.titleFont.lfHeight = height; });
+    return WithAxis(side, [&](GAxe& axis) { axis.titleFont.lfHeight = height; });
 }

@@ -2,7 +2,7 @@
 
 #include "isolith/colorscale/color_scale.h"
 #include "isolith/colorscale/legend_pass.h"
-#include "isolith/colorscale/polygon_color.h"
+#include "isolith/session/polygon_color.h"
 #include "isolith/exports/export_frame.h"
 
 using namespace isolith;
@@ -23,8 +23,8 @@ ISOLITH_API int ISOLITH_CALL ContourColorScaleDraw(void) {
     });
 }
 
-ISOLITH_API int ISOLITH_CALL ContourColorScaleSetColor(int index, IsolithColor colour) {
-    return WithColorScale(-1, [&](GColorScale& s) { return s.SetColor(index, colour); });
+ISOLITH_API int ISOLITH_CALL ContourColorScaleSetColor(int index, IsolithColor color) {
+    return WithColorScale(-1, [&](GColorScale& s) { return s.SetColor(index, color); });
 }
 
 ISOLITH_API int ISOLITH_CALL ContourColorScaleSetColorCount(int count) {

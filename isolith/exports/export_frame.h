@@ -1,7 +1,7 @@
 #pragma once
 
 #include "isolith.h"
-#include "isolith/engine/working_object.h"
+#include "isolith/session/working_object.h"
 
 namespace isolith {
 

@@ -8,7 +8,7 @@ using namespace isolith;
 // object, its canvas and a calculated tree all exist.
 ISOLITH_API int ISOLITH_CALL ContourFillContoursDraw(void) {
     return WithObject(-1, [](GContourPolygon& o) {
-        if (o.canvas && o.treeRoot) o.canvas->FillContoursDraw(*o.treeRoot);
+        if (o.canvas && o.results.treeRoot) o.canvas->FillContoursDraw(*o.results.treeRoot);
         return -1;
     });
 }

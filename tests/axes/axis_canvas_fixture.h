@@ -4,7 +4,7 @@
 #include <climits>
 #include <initializer_list>
 
-#include "isolith/axes/axe.h"
+#include "isolith/axes/axis.h"
 #include "isolith/axes/axis_set.h"
 #include "isolith/axes/side.h"
 #include "isolith/canvas/canvas.h"

@@ -107,13 +107,13 @@ TEST(AxisDrawing, AxisOffTheSurfaceSpansNoMorePixelsThanTheSurface) {
     canvas.MemoryDraw();
     canvas.SetLimits(0, 0, 1, 1);
     for (int side : {kSideBottom, kSideLeft}) {
-        GAxe axe(side);
+        GAxe axis(side);
         WorldRect plot;
         plot.Set(1e6, 1e6, 2e6, 2e6);  // far above and right of the surface
-        axe.SetGeometry(plot);
-        axe.ClipToSurface(canvas);
-        EXPECT_LE(axe.PixelLength(canvas), 200) << side;
-        axe.Draw(canvas);
+        axis.SetGeometry(plot);
+        axis.ClipToSurface(canvas);
+        EXPECT_LE(axis.PixelLength(canvas), 200) << side;
+        axis.Draw(canvas);
     }
 }
 

@@ -21,7 +21,7 @@ namespace {
 
 // A colour for every pixel of the test images, so that a shift by a single
 // pixel shows (rows beyond 51 wrap, but no two neighbours share a colour).
-gdi::COLORREF PixelColour(int x, int y) {
+gdi::COLORREF PixelColor(int x, int y) {
     return gdi::RGB(static_cast<gdi::BYTE>(2 * x), static_cast<gdi::BYTE>(5 * y), 100);
 }
 
@@ -33,7 +33,7 @@ std::unique_ptr<GBitmap> TestImage(int width, int height) {
     for (int y = 0; y < height; ++y) {
         std::uint8_t* row = image.Block().Row(y);
         for (int x = 0; x < width; ++x) {
-            const gdi::COLORREF c = PixelColour(x, y);
+            const gdi::COLORREF c = PixelColor(x, y);
             row[4 * x] = gdi::GetBValue(c);
             row[4 * x + 1] = gdi::GetGValue(c);
             row[4 * x + 2] = gdi::GetRValue(c);
@@ -95,11 +95,11 @@ TEST(BitmapDraw, MagnifiedFourTimes) {
 
     scene.Draw();
     EXPECT_EQ(scene.Pixel(1, 1), kWhite);
-    EXPECT_EQ(scene.Pixel(2, 2), PixelColour(1, 1));
-    EXPECT_EQ(scene.Pixel(395, 195), PixelColour(98, 48));
+    EXPECT_EQ(scene.Pixel(2, 2), PixelColor(1, 1));
+    EXPECT_EQ(scene.Pixel(395, 195), PixelColor(98, 48));
     EXPECT_EQ(scene.Pixel(396, 196), kWhite);
     // Each canvas pixel shows the source pixel under its centre.
-    EXPECT_EQ(scene.Pixel(218, 98), PixelColour(54, 24));
+    EXPECT_EQ(scene.Pixel(218, 98), PixelColor(54, 24));
 }
 
 TEST(BitmapDraw, WholeImageAtOneToOne) {
@@ -108,7 +108,7 @@ TEST(BitmapDraw, WholeImageAtOneToOne) {
 
     scene.Draw();
     for (int y = 0; y < 50; ++y) {
-        for (int x = 0; x < 100; ++x) ASSERT_EQ(scene.Pixel(x, y), PixelColour(x, y)) << x << ", " << y;
+        for (int x = 0; x < 100; ++x) ASSERT_EQ(scene.Pixel(x, y), PixelColor(x, y)) << x << ", " << y;
     }
 }
 
@@ -120,11 +120,11 @@ TEST(BitmapDraw, TallImageAtOneToOne) {
 
     scene.Draw();
     EXPECT_EQ(scene.Pixel(0, 0), kWhite);
-    EXPECT_EQ(scene.Pixel(1, 1), PixelColour(1, 1));
-    EXPECT_EQ(scene.Pixel(49, 99), PixelColour(48, 98));
+    EXPECT_EQ(scene.Pixel(1, 1), PixelColor(1, 1));
+    EXPECT_EQ(scene.Pixel(49, 99), PixelColor(48, 98));
     // The centre of canvas pixel (25, 50) lies on the corner of image pixels
     // 24 to 25 and 49 to 50: a centre on a border takes the lower pixel.
-    EXPECT_EQ(scene.Pixel(25, 50), PixelColour(24, 49));
+    EXPECT_EQ(scene.Pixel(25, 50), PixelColor(24, 49));
 }
 
 // Limits over the middle of the image: only that part is stretched into them.
@@ -133,8 +133,8 @@ TEST(BitmapDraw, LimitsInsideTheImage) {
     ExpectBlit(scene.Place(), {0, 0, 101, 51, 25, 11, 51, 26});
 
     scene.Draw();
-    EXPECT_EQ(scene.Pixel(0, 0), PixelColour(25, 13));
-    EXPECT_EQ(scene.Pixel(99, 49), PixelColour(75, 38));
+    EXPECT_EQ(scene.Pixel(0, 0), PixelColor(25, 13));
+    EXPECT_EQ(scene.Pixel(99, 49), PixelColor(75, 38));
 }
 
 TEST(BitmapDraw, ImageOutsideTheLimitsDrawsNothing) {
@@ -202,12 +202,12 @@ TEST(BitmapDraw, MirroredPlacementsAreDrawnMirrored) {
         Surface surface(100, 50);
         surface.canvas.SetLimits(0.0, 0.0, 100.0, 50.0);
         image.Draw(surface.canvas);
-        EXPECT_EQ(surface.Pixel(30, 20), PixelColour(c.x, c.y));
+        EXPECT_EQ(surface.Pixel(30, 20), PixelColor(c.x, c.y));
         // At 1:1 every canvas pixel shows its mirrored image pixel exactly.
         const bool mirrorX = c.x != 30, mirrorY = c.y != 20;
         for (int y = 0; y < 50; ++y) {
             for (int x = 0; x < 100; ++x) {
-                ASSERT_EQ(surface.Pixel(x, y), PixelColour(mirrorX ? 99 - x : x, mirrorY ? 49 - y : y))
+                ASSERT_EQ(surface.Pixel(x, y), PixelColor(mirrorX ? 99 - x : x, mirrorY ? 49 - y : y))
                     << x << ", " << y;
             }
         }
@@ -235,7 +235,7 @@ TEST(BitmapDraw, OneBitGreyIsBlackAndWhite) {
 // A palette image is drawn through its logical palette; the context keeps
 // its own palette and stretching mode afterwards.
 TEST(BitmapDraw, PaletteImageUsesItsPaletteAndRestoresTheContext) {
-    const bitmap_test::PngImage file = bitmap_test::FiveColourPalettePng();
+    const bitmap_test::PngImage file = bitmap_test::FiveColorPalettePng();
     GBitmap image(bitmap_test::WriteTempPng(file).c_str());
     ASSERT_TRUE(image.HasImage());
     Surface surface(5, 1);
@@ -255,7 +255,7 @@ TEST(BitmapDraw, PaletteImageUsesItsPaletteAndRestoresTheContext) {
 // colour table, whose entries go up to 255, and so palette entries that do not
 // exist. Drawing them must stay within the palette.
 TEST(BitmapDraw, PixelValuesBeyondThePaletteAreDrawnSafely) {
-    bitmap_test::PngImage file = bitmap_test::FiveColourPalettePng();
+    bitmap_test::PngImage file = bitmap_test::FiveColorPalettePng();
     file.samples = {0, 4, 5, 200, 255};
     GBitmap image(bitmap_test::WriteTempPng(file).c_str());
     ASSERT_TRUE(image.HasImage());

@@ -41,7 +41,7 @@ TEST(Bitmap, PaletteOfAtMost256EntriesFillsTheIndexTable) {
     ASSERT_TRUE(image.MakePalette(256, red));
     const gdi::WORD* indices = image.Block().PaletteIndexTable();
     for (int i = 0; i < 256; ++i) ASSERT_EQ(indices[i], i);
-    EXPECT_EQ(image.GetColourTableKind(), ColourTableKind::PaletteIndices);
+    EXPECT_EQ(image.GetColorTableKind(), ColorTableKind::PaletteIndices);
 }
 
 }  // namespace

@@ -13,17 +13,17 @@ namespace {
 using bitmap_test::JpegImage;
 using bitmap_test::PngImage;
 
-PngImage Png(int colourType, int depth, bool interlaced) {
+PngImage Png(int colorType, int depth, bool interlaced) {
     PngImage image;
     image.width = 5;
     image.height = 3;
-    image.colourType = colourType;
+    image.colorType = colorType;
     image.bitDepth = depth;
     image.interlaced = interlaced;
     const unsigned modulus = depth == 16 ? 65536u : 1u << depth;
-    const int count = image.width * image.height * bitmap_test::ChannelsOf(colourType);
+    const int count = image.width * image.height * bitmap_test::ChannelsOf(colorType);
     for (int i = 0; i < count; ++i) image.samples.push_back(static_cast<std::uint16_t>((i * 4099u + 7u) % modulus));
-    if (colourType == PNG_COLOR_TYPE_PALETTE) {
+    if (colorType == PNG_COLOR_TYPE_PALETTE) {
         for (unsigned i = 0; i < modulus; ++i) {
             image.palette.push_back({static_cast<std::uint8_t>(i * 3), static_cast<std::uint8_t>(i * 5), 9});
         }

@@ -26,8 +26,8 @@ std::string TempPath(const std::string& suffix) {
     return ::testing::TempDir() + name + "_" + std::to_string(::getpid()) + "_" + std::to_string(++counter) + suffix;
 }
 
-int ChannelsOf(int colourType) {
-    switch (colourType) {
+int ChannelsOf(int colorType) {
+    switch (colorType) {
         case PNG_COLOR_TYPE_GRAY_ALPHA:
             return 2;
         case PNG_COLOR_TYPE_RGB:
@@ -39,17 +39,17 @@ int ChannelsOf(int colourType) {
     }
 }
 
-PngImage MakePng(int width, int height, int colourType, int bitDepth, std::vector<std::uint16_t> samples) {
+PngImage MakePng(int width, int height, int colorType, int bitDepth, std::vector<std::uint16_t> samples) {
     PngImage image;
     image.width = width;
     image.height = height;
-    image.colourType = colourType;
+    image.colorType = colorType;
     image.bitDepth = bitDepth;
     image.samples = std::move(samples);
     return image;
 }
 
-PngImage FiveColourPalettePng() {
+PngImage FiveColorPalettePng() {
     PngImage image = MakePng(5, 1, PNG_COLOR_TYPE_PALETTE, 8, {4, 3, 2, 1, 0});
     image.palette = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {10, 20, 30}, {200, 100, 50}};
     return image;
@@ -60,7 +60,7 @@ namespace {
 // One file row: samples packed most significant bits first below 8 bits,
 // big-endian at 16 bits.
 std::vector<png_byte> PackRow(const PngImage& image, int y) {
-    const int channels = ChannelsOf(image.colourType);
+    const int channels = ChannelsOf(image.colorType);
     const int count = image.width * channels;
     std::vector<png_byte> row(static_cast<std::size_t>((count * image.bitDepth + 7) / 8), 0);
     for (int i = 0; i < count; ++i) {
@@ -91,7 +91,7 @@ void WritePng(const std::string& path, const PngImage& image) {
     // Tests write pixel values beyond a palette on purpose.
     png_set_check_for_invalid_index(png, 0);
     png_set_IHDR(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height),
-                 image.bitDepth, image.colourType, image.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
+                 image.bitDepth, image.colorType, image.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     std::vector<png_color> palette;
     for (const Rgb& c : image.palette) palette.push_back({c.r, c.g, c.b});

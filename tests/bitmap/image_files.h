@@ -18,7 +18,7 @@ std::string TempPath(const std::string& suffix);
 struct PngImage {
     int width = 0;
     int height = 0;
-    int colourType = 0;  // PNG_COLOR_TYPE_*
+    int colorType = 0;  // PNG_COLOR_TYPE_*
     int bitDepth = 8;
     bool interlaced = false;
     std::vector<Rgb> palette;  // colour type 3
@@ -31,10 +31,10 @@ void WritePng(const std::string& path, const PngImage& image);
 std::string WriteTempPng(const PngImage& image);
 
 // Samples per pixel of a PNG colour type.
-int ChannelsOf(int colourType);
-PngImage MakePng(int width, int height, int colourType, int bitDepth, std::vector<std::uint16_t> samples);
+int ChannelsOf(int colorType);
+PngImage MakePng(int width, int height, int colorType, int bitDepth, std::vector<std::uint16_t> samples);
 // 5 x 1 pixels 4, 3, 2, 1, 0 of a palette of five colours.
-PngImage FiveColourPalettePng();
+PngImage FiveColorPalettePng();
 
 struct JpegImage {
     int width = 0;

@@ -27,7 +27,7 @@ std::vector<gdi::PALETTEENTRY> PaletteOf(const GBitmap& image) {
 struct Tiles {
     int columns;
     int rows;
-    std::vector<std::vector<std::uint8_t>> colours;  // one sample set per tile, row by row
+    std::vector<std::vector<std::uint8_t>> colors;  // one sample set per tile, row by row
 
     JpegImage Image(int components) const {
         JpegImage image;
@@ -36,7 +36,7 @@ struct Tiles {
         image.components = components;
         for (int y = 0; y < image.height; ++y) {
             for (int x = 0; x < image.width; ++x) {
-                const auto& tile = colours[static_cast<std::size_t>((y / 16) * columns + x / 16)];
+                const auto& tile = colors[static_cast<std::size_t>((y / 16) * columns + x / 16)];
                 image.samples.insert(image.samples.end(), tile.begin(), tile.end());
             }
         }
@@ -45,7 +45,7 @@ struct Tiles {
 };
 
 // The palette colour of the pixel in the middle of tile (column, row).
-Rgb TileColour(GBitmap& image, const std::vector<gdi::PALETTEENTRY>& palette, int column, int row) {
+Rgb TileColor(GBitmap& image, const std::vector<gdi::PALETTEENTRY>& palette, int column, int row) {
     const std::uint8_t index = image.Block().Row(row * 16 + 8)[column * 16 + 8];
     EXPECT_LT(index, palette.size());
     const gdi::PALETTEENTRY& e = palette.at(index);
@@ -74,7 +74,7 @@ TEST(JpegReader, GreyscaleFileGetsTwoHundredFiftySixGreys) {
     EXPECT_EQ(image.Width(), 16);
     EXPECT_EQ(image.Height(), 12);
     EXPECT_EQ(image.BitsPerPixel(), 8);
-    EXPECT_EQ(image.GetColourTableKind(), ColourTableKind::PaletteIndices);
+    EXPECT_EQ(image.GetColorTableKind(), ColorTableKind::PaletteIndices);
     const std::vector<gdi::PALETTEENTRY> palette = PaletteOf(image);
     ASSERT_EQ(palette.size(), 256u);
     for (int i = 0; i < 256; ++i) {
@@ -90,7 +90,7 @@ TEST(JpegReader, GreyscaleFileGetsTwoHundredFiftySixGreys) {
     }
 }
 
-TEST(JpegReader, ColourFileIsQuantisedToAtMost128Colours) {
+TEST(JpegReader, ColorFileIsQuantisedToAtMost128Colors) {
     const Tiles tiles{4,
                       2,
                       {{255, 0, 0},
@@ -115,8 +115,8 @@ TEST(JpegReader, ColourFileIsQuantisedToAtMost128Colours) {
     for (int row = 0; row < 2; ++row) {
         for (int column = 0; column < 4; ++column) {
             SCOPED_TRACE(::testing::Message() << "tile " << column << ", " << row);
-            const auto& c = tiles.colours[static_cast<std::size_t>(row * 4 + column)];
-            ExpectNear(TileColour(image, palette, column, row), {c[0], c[1], c[2]}, 24);
+            const auto& c = tiles.colors[static_cast<std::size_t>(row * 4 + column)];
+            ExpectNear(TileColor(image, palette, column, row), {c[0], c[1], c[2]}, 24);
         }
     }
 }
@@ -150,7 +150,7 @@ TEST(JpegReader, CmykAndYcckFilesAreConvertedToRgb) {
         EXPECT_LE(palette.size(), 128u);
         for (int i = 0; i < 8; ++i) {
             SCOPED_TRACE(i);
-            ExpectNear(TileColour(image, palette, i % 4, i / 4), expected[i], 1);
+            ExpectNear(TileColor(image, palette, i % 4, i / 4), expected[i], 1);
         }
     }
 }

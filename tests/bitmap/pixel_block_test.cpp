@@ -7,7 +7,7 @@
 namespace isolith {
 namespace {
 
-TEST(PixelBlockLayout, HeaderColourTableAndPaddedRows) {
+TEST(PixelBlockLayout, HeaderColorTableAndPaddedRows) {
     const struct {
         int width, height, bits;
         std::int64_t stride, entries, total;
@@ -23,7 +23,7 @@ TEST(PixelBlockLayout, HeaderColourTableAndPaddedRows) {
         PixelBlockLayout layout;
         ASSERT_TRUE(layout.Compute(c.width, c.height, c.bits, ImageLimits{})) << c.width << "x" << c.height;
         EXPECT_EQ(layout.stride, c.stride);
-        EXPECT_EQ(layout.colourTableEntries, c.entries);
+        EXPECT_EQ(layout.colorTableEntries, c.entries);
         EXPECT_EQ(layout.pixelBase, 40 + 4 * c.entries);
         EXPECT_EQ(layout.totalBytes, c.total);
     }
@@ -45,7 +45,7 @@ TEST(PixelBlockLayout, RefusesSizesBeyondTheLimitsWithoutOverflow) {
     EXPECT_TRUE(layout.Compute(8192, 8192, 8, ImageLimits{}));
 }
 
-TEST(PixelBlock, NewEightBitImageHasTheHeaderAndRepeatedVgaColours) {
+TEST(PixelBlock, NewEightBitImageHasTheHeaderAndRepeatedVgaColors) {
     PixelBlockLayout layout;
     ASSERT_TRUE(layout.Compute(16, 12, 8, ImageLimits{}));
     GPixelBlock block;
@@ -60,14 +60,14 @@ TEST(PixelBlock, NewEightBitImageHasTheHeaderAndRepeatedVgaColours) {
     EXPECT_EQ(h.biSizeImage, 16u * 12u);
     EXPECT_EQ(h.biClrUsed, 256u);
     EXPECT_EQ(h.biClrImportant, 0u);
-    const gdi::RGBQUAD* table = block.ColourTable();
+    const gdi::RGBQUAD* table = block.ColorTable();
     ASSERT_NE(table, nullptr);
     const struct {
         int index;
         gdi::BYTE b, g, r;
-    } colours[] = {{0, 0, 0, 0},     {1, 0, 0, 0x80},        {7, 0xC0, 0xC0, 0xC0}, {9, 0, 0, 0xFF},
-                   {12, 0xFF, 0, 0}, {15, 0xFF, 0xFF, 0xFF}, {16 + 1, 0, 0, 0x80},  {255, 0xFF, 0xFF, 0xFF}};
-    for (const auto& c : colours) {
+    } colors[] = {{0, 0, 0, 0},     {1, 0, 0, 0x80},        {7, 0xC0, 0xC0, 0xC0}, {9, 0, 0, 0xFF},
+                  {12, 0xFF, 0, 0}, {15, 0xFF, 0xFF, 0xFF}, {16 + 1, 0, 0, 0x80},  {255, 0xFF, 0xFF, 0xFF}};
+    for (const auto& c : colors) {
         EXPECT_EQ(table[c.index].rgbBlue, c.b) << c.index;
         EXPECT_EQ(table[c.index].rgbGreen, c.g) << c.index;
         EXPECT_EQ(table[c.index].rgbRed, c.r) << c.index;
@@ -79,12 +79,12 @@ TEST(PixelBlock, NewEightBitImageHasTheHeaderAndRepeatedVgaColours) {
     for (int i = 0; i < 16 * 12; ++i) ASSERT_EQ(block.Pixels()[i], 0);
 }
 
-TEST(PixelBlock, ThirtyTwoBitImageHasNoColourTable) {
+TEST(PixelBlock, ThirtyTwoBitImageHasNoColorTable) {
     PixelBlockLayout layout;
     ASSERT_TRUE(layout.Compute(7, 5, 32, ImageLimits{}));
     GPixelBlock block;
     ASSERT_TRUE(block.Allocate(layout));
-    EXPECT_EQ(block.ColourTable(), nullptr);
+    EXPECT_EQ(block.ColorTable(), nullptr);
     EXPECT_EQ(block.Header().biClrUsed, 0u);
     EXPECT_EQ(block.Pixels(), reinterpret_cast<const std::uint8_t*>(block.Info()) + 40);
 }

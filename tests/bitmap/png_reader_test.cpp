@@ -28,21 +28,21 @@ unsigned Sample(int x, int y, int channel, int depth) {
     return (static_cast<unsigned>(x * 37 + y * 101 + channel * 53) * (depth == 16 ? 257u : 1u)) % (max + 1);
 }
 
-PngImage MakeImage(int colourType, int depth, bool interlaced) {
+PngImage MakeImage(int colorType, int depth, bool interlaced) {
     PngImage image;
     image.width = kWidth;
     image.height = kHeight;
-    image.colourType = colourType;
+    image.colorType = colorType;
     image.bitDepth = depth;
     image.interlaced = interlaced;
-    if (colourType == PNG_COLOR_TYPE_PALETTE) {
+    if (colorType == PNG_COLOR_TYPE_PALETTE) {
         for (int i = 0; i < (1 << depth); ++i) {
             image.palette.push_back({static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(255 - i), 7});
         }
     }
     for (int y = 0; y < kHeight; ++y) {
         for (int x = 0; x < kWidth; ++x) {
-            for (int c = 0; c < ChannelsOf(colourType); ++c) {
+            for (int c = 0; c < ChannelsOf(colorType); ++c) {
                 image.samples.push_back(static_cast<std::uint16_t>(Sample(x, y, c, depth)));
             }
         }
@@ -57,14 +57,14 @@ std::uint8_t Stored(unsigned sample, int depth) {
 }
 
 struct PngCase {
-    int colourType;
+    int colorType;
     int depth;
     bool interlaced;
     int bitsPerPixel;
 };
 
 std::string Name(const PngCase& c) {
-    return "type" + std::to_string(c.colourType) + "_depth" + std::to_string(c.depth) +
+    return "type" + std::to_string(c.colorType) + "_depth" + std::to_string(c.depth) +
            (c.interlaced ? "_interlaced" : "");
 }
 
@@ -72,11 +72,11 @@ void PrintTo(const PngCase& c, std::ostream* out) {
     *out << Name(c);
 }
 
-class PngColourTypes : public ::testing::TestWithParam<PngCase> {};
+class PngColorTypes : public ::testing::TestWithParam<PngCase> {};
 
-TEST_P(PngColourTypes, PixelsLandInTheRowsTheTableGives) {
+TEST_P(PngColorTypes, PixelsLandInTheRowsTheTableGives) {
     const PngCase c = GetParam();
-    GBitmap image(bitmap_test::WriteTempPng(MakeImage(c.colourType, c.depth, c.interlaced)).c_str());
+    GBitmap image(bitmap_test::WriteTempPng(MakeImage(c.colorType, c.depth, c.interlaced)).c_str());
     ASSERT_TRUE(image.HasImage());
     EXPECT_EQ(image.Width(), kWidth);
     EXPECT_EQ(image.Height(), kHeight);
@@ -86,7 +86,7 @@ TEST_P(PngColourTypes, PixelsLandInTheRowsTheTableGives) {
         for (int x = 0; x < kWidth; ++x) {
             const auto s = [&](int channel) { return Stored(Sample(x, y, channel, c.depth), c.depth); };
             SCOPED_TRACE(::testing::Message() << "pixel " << x << ", " << y);
-            switch (c.colourType) {
+            switch (c.colorType) {
                 case PNG_COLOR_TYPE_GRAY:
                 case PNG_COLOR_TYPE_PALETTE:
                     EXPECT_EQ(row[x], s(0));
@@ -120,7 +120,7 @@ TEST_P(PngColourTypes, PixelsLandInTheRowsTheTableGives) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, PngColourTypes,
+    Table, PngColorTypes,
     ::testing::Values(PngCase{PNG_COLOR_TYPE_GRAY, 1, false, 8}, PngCase{PNG_COLOR_TYPE_GRAY, 2, false, 8},
                       PngCase{PNG_COLOR_TYPE_GRAY, 4, false, 8}, PngCase{PNG_COLOR_TYPE_GRAY, 8, false, 8},
                       PngCase{PNG_COLOR_TYPE_GRAY, 16, false, 8}, PngCase{PNG_COLOR_TYPE_RGB, 8, false, 32},
@@ -146,7 +146,7 @@ TEST(PngReader, RgbPixelIsStoredBlueGreenRedThen255) {
 
 // Grey levels of the colour table: 2^d entries for d = 1, 2, 4, 8, and 256
 // for 16-bit files, entry i = i * 255 / (2^d - 1), as colours.
-TEST(PngReader, GreyFilesGetTheirLevelsAsColours) {
+TEST(PngReader, GreyFilesGetTheirLevelsAsColors) {
     const struct {
         int depth;
         int levels;
@@ -155,9 +155,9 @@ TEST(PngReader, GreyFilesGetTheirLevelsAsColours) {
         SCOPED_TRACE(c.depth);
         GBitmap image(bitmap_test::WriteTempPng(MakeImage(PNG_COLOR_TYPE_GRAY, c.depth, false)).c_str());
         ASSERT_TRUE(image.HasImage());
-        EXPECT_EQ(image.GetColourTableKind(), ColourTableKind::Colours);
+        EXPECT_EQ(image.GetColorTableKind(), ColorTableKind::Colors);
         EXPECT_EQ(image.Palette(), nullptr);
-        const gdi::RGBQUAD* table = image.Block().ColourTable();
+        const gdi::RGBQUAD* table = image.Block().ColorTable();
         for (int i = 0; i < c.levels; ++i) {
             const int level = i * 255 / (c.levels - 1);
             ASSERT_EQ(table[i].rgbRed, level) << i;
@@ -171,16 +171,16 @@ TEST(PngReader, GreyFilesGetTheirLevelsAsColours) {
 TEST(PngReader, FourBitGreyLevelsStepBySeventeen) {
     GBitmap image(bitmap_test::WriteTempPng(MakeImage(PNG_COLOR_TYPE_GRAY, 4, false)).c_str());
     ASSERT_TRUE(image.HasImage());
-    const gdi::RGBQUAD* table = image.Block().ColourTable();
+    const gdi::RGBQUAD* table = image.Block().ColorTable();
     for (int i = 0; i < 16; ++i) EXPECT_EQ(table[i].rgbRed, 17 * i);
 }
 
-TEST(PngReader, FiveEntryPaletteGivesFiveColoursAndIndexTable) {
-    const PngImage file = bitmap_test::FiveColourPalettePng();
+TEST(PngReader, FiveEntryPaletteGivesFiveColorsAndIndexTable) {
+    const PngImage file = bitmap_test::FiveColorPalettePng();
     GBitmap image(bitmap_test::WriteTempPng(file).c_str());
     ASSERT_TRUE(image.HasImage());
     ASSERT_NE(image.Palette(), nullptr);
-    EXPECT_EQ(image.GetColourTableKind(), ColourTableKind::PaletteIndices);
+    EXPECT_EQ(image.GetColorTableKind(), ColorTableKind::PaletteIndices);
     gdi::PALETTEENTRY entries[8] = {};
     ASSERT_EQ(gdi::GetPaletteEntries(image.Palette(), 0, 8, entries), 5u);
     for (int i = 0; i < 5; ++i) {

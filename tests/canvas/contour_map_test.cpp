@@ -10,8 +10,8 @@
 
 #include "isolith/canvas/canvas.h"
 #include "isolith/colorscale/color_scale.h"
-#include "isolith/colorscale/polygon_color.h"
-#include "isolith/engine/working_object.h"
+#include "isolith/session/polygon_color.h"
+#include "isolith/session/working_object.h"
 #include "picture.h"
 
 namespace isolith {
@@ -48,7 +48,7 @@ int BandOf(double value) {
     return band;
 }
 
-TEST(ContourMap, EachBandsColourCoversItsPixels) {
+TEST(ContourMap, EachBandsColorCoversItsPixels) {
     GContourPolygon object;
     std::vector<double> xs, ys, zs;
     for (int i = 0; i < kNodes; ++i) {

@@ -93,7 +93,7 @@ TEST_F(FilledContours, PolygonContourIsNotClippedAndPaintsWhiteAfterTheTree) {
     EXPECT_EQ(Snapshot(canvas).Count(kGreen), 16 * 12);
 }
 
-TEST_F(FilledContours, WithoutColourTablesEveryPolygonIsBlack) {
+TEST_F(FilledContours, WithoutColorTablesEveryPolygonIsBlack) {
     GBush plain;
     plain.AddItem(Square(0, 0, 12, 8, -1));
     canvas.FillContoursDraw(plain);

@@ -16,7 +16,7 @@ struct Primitives : ::testing::Test {
     GCanvas canvas;
 };
 
-TEST_F(Primitives, TriangleIsFilledAndOutlinedInTheFillColour) {
+TEST_F(Primitives, TriangleIsFilledAndOutlinedInTheFillColor) {
     canvas.SetLineColor(kBlue);
     canvas.SetFillColor(kRed);
     const double xs[] = {2, 12, 2};
@@ -63,7 +63,7 @@ TEST_F(Primitives, LineWidthIsThePenWidth) {
     }
 }
 
-TEST_F(Primitives, PixelLineUsesTheLineColour) {
+TEST_F(Primitives, PixelLineUsesTheLineColor) {
     canvas.SetLineColor(kGreen);
     canvas.DrawPixelLine(1, 3, 15, 3);
     const Picture p = Snapshot(canvas);

@@ -15,7 +15,7 @@ struct Text : ::testing::Test {
     GCanvas canvas;
 };
 
-TEST_F(Text, TextColourRestoresOneStep) {
+TEST_F(Text, TextColorRestoresOneStep) {
     canvas.SetTextColor(kRed);
     canvas.SetTextColor(kBlue);
     EXPECT_EQ(gdi::GetTextColor(canvas.GetDC()), kBlue);
@@ -94,7 +94,7 @@ TEST_F(Text, RotatedFontWritesUpward) {
     EXPECT_GT(across.right - across.left, 2 * (across.bottom - across.top));
 }
 
-TEST_F(Text, TextIsDrawnInTheTextColour) {
+TEST_F(Text, TextIsDrawnInTheTextColor) {
     canvas.SetTextColor(kRed);
     canvas.DrawTextWithFont(5, 5, "Wm");
     const Picture p = Snapshot(canvas);

@@ -110,12 +110,12 @@ TEST(ColorScaleModel, SingleEntriesOutsideTheTableAreIgnored) {
     EXPECT_EQ(s->colors[1255], 0x00010203u);
     EXPECT_EQ(s->evenLabels, 1);  // entry by entry keeps the even labels
 
-    gdi::COLORREF colour = 7;
-    EXPECT_TRUE(s->ColorAt(1255, colour));
-    EXPECT_EQ(colour, 0x00010203u);
-    EXPECT_FALSE(s->ColorAt(1256, colour));
-    EXPECT_FALSE(s->ColorAt(-1, colour));
-    EXPECT_EQ(colour, 0x00010203u);
+    gdi::COLORREF color = 7;
+    EXPECT_TRUE(s->ColorAt(1255, color));
+    EXPECT_EQ(color, 0x00010203u);
+    EXPECT_FALSE(s->ColorAt(1256, color));
+    EXPECT_FALSE(s->ColorAt(-1, color));
+    EXPECT_EQ(color, 0x00010203u);
 }
 
 TEST(ColorScaleModel, BoundaryExamples) {

@@ -107,7 +107,7 @@ TEST_F(LegendPassTest, HiddenLegendChangesNothing) {
     EXPECT_TRUE(InkRows(0, 800).empty());
 }
 
-TEST_F(LegendPassTest, BoxesTakeTheirColoursTopDown) {
+TEST_F(LegendPassTest, BoxesTakeTheirColorsTopDown) {
     scale->colorCount = 2;
     scale->SetColor(0, kBlue);
     scale->SetColor(1, kRed);
@@ -122,7 +122,7 @@ TEST_F(LegendPassTest, BoxesTakeTheirColoursTopDown) {
     EXPECT_EQ(Pixel(mid, 515), kWhite);
 }
 
-TEST_F(LegendPassTest, OutlinesInTheLineColourOnlyWithItemBoundaries) {
+TEST_F(LegendPassTest, OutlinesInTheLineColorOnlyWithItemBoundaries) {
     for (int show : {0, 1}) {
         SetUp();
         scale->colorCount = 1;
@@ -162,7 +162,7 @@ TEST_F(LegendPassTest, EvenNumbersAtTenFiveOrTwoSteps) {
     }
 }
 
-TEST_F(LegendPassTest, NeverMoreEvenNumbersThanColours) {
+TEST_F(LegendPassTest, NeverMoreEvenNumbersThanColors) {
     scale->colorCount = 3;
     scale->SetLimits(0, 100);
     DrawLegend(*scale, canvas);
@@ -185,7 +185,7 @@ TEST_F(LegendPassTest, BoundaryNumbersSkipWhereTheyWouldOverlap) {
     EXPECT_GT(rows[2].second, 510);
 }
 
-TEST_F(LegendPassTest, NoColoursLeaveTheFirstNumberOnly) {
+TEST_F(LegendPassTest, NoColorsLeaveTheFirstNumberOnly) {
     for (int count : {0, -4}) {
         SetUp();
         scale->colorCount = count;

@@ -5,8 +5,8 @@
 
 #include "isolith/canvas/canvas.h"
 #include "isolith/colorscale/color_scale.h"
-#include "isolith/colorscale/polygon_color.h"
-#include "isolith/engine/working_object.h"
+#include "isolith/session/polygon_color.h"
+#include "isolith/session/working_object.h"
 
 namespace isolith {
 namespace {

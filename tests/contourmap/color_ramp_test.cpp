@@ -17,7 +17,7 @@ int ChannelDistance(ColorRef a, ColorRef b) {
     return most;
 }
 
-TEST(ColorRamp, ColourReferencesAreBlueGreenRed) {
+TEST(ColorRamp, ColorReferencesAreBlueGreenRed) {
     EXPECT_EQ(MakeColorRef(0x11, 0x22, 0x33), 0x00332211u);
 }
 

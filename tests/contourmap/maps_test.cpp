@@ -16,15 +16,15 @@ namespace {
 constexpr std::uint32_t kWhite = 0xFFFFFF;
 
 // Colours that cover at least share of the given columns of the picture.
-std::set<std::uint32_t> AreaColours(const RgbPicture& picture, int fromX, int toX, double share) {
+std::set<std::uint32_t> AreaColors(const RgbPicture& picture, int fromX, int toX, double share) {
     std::map<std::uint32_t, int> counts;
     for (int y = 0; y < picture.height; ++y)
         for (int x = fromX; x < toX; ++x) ++counts[picture.At(x, y)];
     const double pixels = static_cast<double>(toX - fromX) * picture.height;
-    std::set<std::uint32_t> colours;
-    for (auto [colour, count] : counts)
-        if (colour != kWhite && count >= share * pixels) colours.insert(colour);
-    return colours;
+    std::set<std::uint32_t> colors;
+    for (auto [color, count] : counts)
+        if (color != kWhite && count >= share * pixels) colors.insert(color);
+    return colors;
 }
 
 // The legend: some column right of the plot that runs, top to bottom,
@@ -35,9 +35,9 @@ int LegendBoxesRightOf(const RgbPicture& picture, int fromX, const std::set<std:
         std::set<std::uint32_t> seen;
         int run = 0;
         for (int y = 1; y < picture.height; ++y) {
-            const std::uint32_t colour = picture.At(x, y);
-            run = colour == picture.At(x, y - 1) ? run + 1 : 0;
-            if (run >= 3 && bands.count(colour)) seen.insert(colour);
+            const std::uint32_t color = picture.At(x, y);
+            run = color == picture.At(x, y - 1) ? run + 1 : 0;
+            if (run >= 3 && bands.count(color)) seen.insert(color);
         }
         best = std::max(best, static_cast<int>(seen.size()));
     }
@@ -64,7 +64,7 @@ TEST(ContourmapMaps, DemoDrawsBandsLinesLegendAndAxes) {
     ASSERT_EQ(picture->width, 900);
     ASSERT_EQ(picture->height, 700);
     // The plot fills the left part; the legend stands in the right part.
-    const std::set<std::uint32_t> bands = AreaColours(*picture, 0, picture->width * 3 / 5, 0.01);
+    const std::set<std::uint32_t> bands = AreaColors(*picture, 0, picture->width * 3 / 5, 0.01);
     EXPECT_GE(bands.size(), 4u);
     EXPECT_EQ(WhiteInTheMiddle(*picture), 0);
     EXPECT_GE(LegendBoxesRightOf(*picture, picture->width * 3 / 4, bands), 4);
@@ -87,7 +87,7 @@ TEST(ContourmapMaps, CsvSamplesGiveAPngOfTheAskedSize) {
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->width, 500);
     EXPECT_EQ(picture->height, 400);
-    EXPECT_GE(AreaColours(*picture, 0, 300, 0.01).size(), 4u);
+    EXPECT_GE(AreaColors(*picture, 0, 300, 0.01).size(), 4u);
     EXPECT_EQ(WhiteInTheMiddle(*picture), 0);
 }
 
@@ -139,7 +139,7 @@ TEST(ContourmapMaps, BackgroundImageShowsUnderTheMap) {
                               plain = ReadPng(folder / "plain.png");
     ASSERT_TRUE(lines && veiled && plain);
     EXPECT_EQ(WhiteInTheMiddle(*lines), 0);
-    const std::set<std::uint32_t> bands = AreaColours(*plain, 0, 500, 0.01);
+    const std::set<std::uint32_t> bands = AreaColors(*plain, 0, 500, 0.01);
     int blended = 0;
     for (int y = 250; y < 450; ++y)
         for (int x = 200; x < 400; ++x) blended += bands.count(veiled->At(x, y)) == 0;

@@ -21,10 +21,10 @@ struct Calculated {
         grid.SetInto(object);
         result = object.CalculateContours(static_cast<int>(levels.size()), levels.data());
     }
-    GBush& Hills() const { return test::Ref(object.treeRoot->Child(0)); }
-    GBush& Depressions() const { return test::Ref(object.treeRoot->Child(1)); }
-    const GLine& Contour(int i) const { return test::Ref(object.contours->GetAt(i)); }
-    const GLine& Polyline(int i) const { return test::Ref(object.polylines->GetAt(i)); }
+    GBush& Hills() const { return test::Ref(object.results.treeRoot->Child(0)); }
+    GBush& Depressions() const { return test::Ref(object.results.treeRoot->Child(1)); }
+    const GLine& Contour(int i) const { return test::Ref(object.results.contours->GetAt(i)); }
+    const GLine& Polyline(int i) const { return test::Ref(object.results.polylines->GetAt(i)); }
 };
 
 // Value = column: rises from the left edge to the right edge.
@@ -42,7 +42,7 @@ HostGrid PitInPlateau() {
 TEST(Calculation, RampGivesOneHillPerLevelUnderTheHillNode) {
     Calculated c(Ramp(), {0.5, 1.5, 2.5});
     ASSERT_EQ(c.result, 3);
-    ASSERT_EQ(c.object.treeRoot->ChildCount(), 2);
+    ASSERT_EQ(c.object.results.treeRoot->ChildCount(), 2);
     EXPECT_EQ(c.Depressions().ChildCount(), 0);
     ASSERT_EQ(c.Hills().ChildCount(), 3);
     for (int i = 0; i < 3; ++i) {
@@ -56,8 +56,8 @@ TEST(Calculation, RampGivesOneHillPerLevelUnderTheHillNode) {
         EXPECT_GT(test::SignedArea2(polygon), 0.0);
         EXPECT_EQ(c.object.GetContourBand(i), i + 1);
         // No node carries a colour table, so every id resolves to colour 0.
-        EXPECT_EQ(node.ColorFromIndex(-polygon.fillColor), 0);
-        EXPECT_EQ(node.ColorFromIndex(-polygon.lineColor), 0);
+        EXPECT_EQ(node.ColorFromIndex(BandOfColorId(polygon.fillColor)), 0);
+        EXPECT_EQ(node.ColorFromIndex(BandOfColorId(polygon.lineColor)), 0);
     }
     // One open piece per level, a vertical line at x = level.
     ASSERT_EQ(c.object.PolylinesCount(), 3);
@@ -193,17 +193,17 @@ TEST(Calculation, DescendingLevelsKeepTheirBandsButIsolinesAscend) {
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(c.Contour(i).level, 2.5 - i);
         EXPECT_EQ(c.object.GetContourBand(i), i + 1);
-        EXPECT_EQ(test::Ref(c.object.isolines->Isoline(i)).level, 0.5 + i);
+        EXPECT_EQ(test::Ref(c.object.results.isolines->Isoline(i)).level, 0.5 + i);
         EXPECT_EQ(c.Polyline(i).level, 0.5 + i);
     }
 }
 
 TEST(Calculation, EqualLevelsInsertTheLaterIsolineInFront) {
     Calculated c(Ramp(), {1.5, 1.5});
-    ASSERT_EQ(c.object.isolines->GetSize(), 2);
+    ASSERT_EQ(c.object.results.isolines->GetSize(), 2);
     // The isoline of the second level went in front of the first one's.
     EXPECT_EQ(c.Polyline(0).fillColor, 0x00FFFFFF);
-    EXPECT_EQ(test::Ref(c.object.isolines->Isoline(0)).Piece(0), &c.Polyline(0));
+    EXPECT_EQ(test::Ref(c.object.results.isolines->Isoline(0)).Piece(0), &c.Polyline(0));
     EXPECT_EQ(c.object.GetContourBand(0), 1);
     EXPECT_EQ(c.object.GetContourBand(1), 2);
 }
@@ -231,7 +231,7 @@ TEST(Calculation, CountBelowOneKeepsThePreviousResults) {
     const double level = 1.0;
     EXPECT_EQ(c.object.CalculateContours(-2, &level), -1);
     EXPECT_EQ(c.object.ContoursCount(), 2);
-    EXPECT_EQ(c.object.levelCount, 0);
+    EXPECT_EQ(c.object.results.levelCount, 0);
     // A new grid does not touch them either.
     PitInPlateau().SetInto(c.object);
     EXPECT_EQ(c.object.ContoursCount(), 2);

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "isolith/engine/ptr_array.h"
-#include "isolith/engine/t_array.h"
+#include "isolith/common/ptr_array.h"
+#include "isolith/common/t_array.h"
 
 namespace isolith {
 namespace {

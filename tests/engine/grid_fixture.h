@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "isolith/engine/working_object.h"
+#include "isolith/session/working_object.h"
 
 namespace isolith::test {
 

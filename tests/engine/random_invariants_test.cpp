@@ -96,10 +96,10 @@ TEST(RandomInvariants, PolygonsPiecesBandsAndOrder) {
         ASSERT_EQ(count, o.ContoursCount());
 
         std::vector<const GLine*> order;
-        PreOrder(*o.treeRoot, order);
+        PreOrder(*o.results.treeRoot, order);
         ASSERT_EQ(static_cast<int>(order.size()), count);
         for (int i = 0; i < count; ++i) {
-            const GLine& polygon = *o.contours->GetAt(i);
+            const GLine& polygon = *o.results.contours->GetAt(i);
             ASSERT_EQ(&polygon, order[static_cast<size_t>(i)]) << "contours list is not the pre-order";
             EXPECT_EQ(polygon.polygon, 1);
             EXPECT_TRUE(polygon.IsClosed());
@@ -130,8 +130,8 @@ TEST(RandomInvariants, PolygonsPiecesBandsAndOrder) {
 
         double previousLevel = -1e300;
         int listed = 0;
-        for (int k = 0; k < o.isolines->GetSize(); ++k) {
-            const GIsoline& isoline = *o.isolines->Isoline(k);
+        for (int k = 0; k < o.results.isolines->GetSize(); ++k) {
+            const GIsoline& isoline = *o.results.isolines->Isoline(k);
             EXPECT_GE(isoline.level, previousLevel);
             previousLevel = isoline.level;
             const bool first = isoline.level == levels[0];
@@ -140,7 +140,7 @@ TEST(RandomInvariants, PolygonsPiecesBandsAndOrder) {
             for (int p = 0; p < isoline.GetSize(); ++p) {
                 const GLine& piece = *isoline.Piece(p);
                 ASSERT_GE(piece.vertexCount, 1);
-                ASSERT_EQ(o.polylines->GetAt(listed++), &piece) << "polylines list out of level order";
+                ASSERT_EQ(o.results.polylines->GetAt(listed++), &piece) << "polylines list out of level order";
                 EXPECT_EQ(piece.polygon, 0);
                 EXPECT_EQ(piece.level, isoline.level);
                 for (int v = 0; v < piece.vertexCount; ++v)

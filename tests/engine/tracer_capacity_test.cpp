@@ -43,7 +43,7 @@ TEST(TracerCapacity, NoiseTracesEveryCrossingIntoClosedPolygons) {
 
     std::vector<long long> edges(3, 0);
     for (int i = 0; i < o.ContoursCount(); ++i) {
-        const GLine& polygon = test::Ref(o.contours->GetAt(i));
+        const GLine& polygon = test::Ref(o.results.contours->GetAt(i));
         ASSERT_TRUE(polygon.IsClosed());
         const size_t level = static_cast<size_t>(polygon.level * 4 - 1);
         edges[level] += polygon.vertexCount - 1;

@@ -96,7 +96,7 @@ TEST_F(TransparentLayer, CornersAreBlendedToo) {
     EXPECT_EQ(gdi::GetPixel(picture, 7, 7), kBlue);
 }
 
-TEST_F(TransparentLayer, PixelRepaintedInItsOwnColourCountsAsDrawn) {
+TEST_F(TransparentLayer, PixelRepaintedInItsOwnColorCountsAsDrawn) {
     GCanvas* layer = canvas.CreateTransparentLayer();
     ASSERT_NE(layer, nullptr);
     gdi::SetPixel(canvas.GetDC(), 2, 3, kWhite);  // white over white

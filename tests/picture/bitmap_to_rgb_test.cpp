@@ -110,7 +110,7 @@ TEST(BitmapToRgb, SixteenBitWordsWidenAndOddWidthsKeepTheirOwnWidth) {
     EXPECT_EQ(RgbAt(image, 2, 1), (std::vector<int>{131, 131, 131}));
 }
 
-TEST(BitmapToRgb, EightBitIndicesTakeTheColourTable) {
+TEST(BitmapToRgb, EightBitIndicesTakeTheColorTable) {
     // Five pixels a row: three alignment bytes.
     StoredBitmap stored(5, 1, 8, {{0, 0, 0, 0}, {10, 20, 30, 0}, {255, 128, 1, 0}});
     ASSERT_TRUE(stored.Ready());

@@ -14,8 +14,8 @@ namespace {
 
 constexpr gdi::COLORREF kRed = 0x000000FF;
 
-void FillRect(gdi::HDC dc, int left, int top, int right, int bottom, gdi::COLORREF colour) {
-    gdi::HBRUSH brush = gdi::CreateSolidBrush(colour);
+void FillRect(gdi::HDC dc, int left, int top, int right, int bottom, gdi::COLORREF color) {
+    gdi::HBRUSH brush = gdi::CreateSolidBrush(color);
     const gdi::RECT rect{left, top, right, bottom};
     gdi::FillRect(dc, &rect, brush);
     gdi::DeleteObject(brush);

@@ -249,12 +249,12 @@ int Compare(const std::string& ours, const std::string& theirs) {
             std::fprintf(stderr, "missing picture %s\n", scene.name);
             return 1;
         }
-        int colour = 0, fourth = 0;
+        int color = 0, fourth = 0;
         for (std::size_t i = 0; i < a.size(); ++i) {
-            colour += (a[i] & 0xFFFFFFu) != (b[i] & 0xFFFFFFu);
+            color += (a[i] & 0xFFFFFFu) != (b[i] & 0xFFFFFFu);
             fourth += (a[i] >> 24) != (b[i] >> 24);
         }
-        std::printf("%-18s %8d %10d %12d\n", scene.name, kSize * kSize, colour, fourth);
+        std::printf("%-18s %8d %10d %12d\n", scene.name, kSize * kSize, color, fourth);
     }
     return 0;
 }

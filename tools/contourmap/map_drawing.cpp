@@ -220,8 +220,8 @@ void DrawMap(const MapFrame& frame, const ContourResult& result, const MapOption
         RequireIsolith(ContourAxisSimpleDraw(), "ContourAxisSimpleDraw");
     }
 
-    // The write exports answer 0 whether or not a file was written; the file
-    // itself tells.
+    // The write exports answer -1 unless a complete file was written; reading
+    // the size back also catches a picture of other dimensions.
     if (kind == PictureKind::kPng)
         RequireIsolith(ContourCanvasWriteToPNG(file.c_str()), "ContourCanvasWriteToPNG");
     else

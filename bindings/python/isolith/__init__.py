@@ -13,10 +13,11 @@ Each library keeps one working object per process, so at most one Gridder and on
 ContourEngine can be alive at a time; a second raises SingletonError.
 """
 
-from .contours import ContourEngine, Contours, Isoline, Polygon
+from .contours import ContourEngine
 from .errors import Cancelled, IsolithError, SingletonError
 from .gridder import Grid, Gridder
 from .map import Map, color_ref
+from .results import Contours, Isoline, Polygon
 
 __all__ = [
     "Cancelled", "ContourEngine", "Contours", "Grid", "Gridder", "Isoline", "IsolithError", "Map", "Polygon",

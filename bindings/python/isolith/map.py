@@ -6,7 +6,7 @@ from dataclasses import dataclass, field
 from typing import Dict, Optional, Sequence, Tuple
 
 from . import _arrays
-from .contours import Contours
+from .results import Contours
 from .errors import IsolithError, check
 
 SIDES = ("left", "right", "top", "bottom")

@@ -1,15 +1,15 @@
-#include "isolith/colorscale/polygon_color.h"
+#include "isolith/session/polygon_color.h"
 
 #include "isolith/canvas/canvas.h"
 #include "isolith/colorscale/color_scale.h"
-#include "isolith/engine/working_object.h"
+#include "isolith/session/working_object.h"
 
 namespace isolith {
 
 int SetPolygonColorIndex(GContourPolygon& object, int index) {
     if (!object.canvas) return -1;
-    gdi::COLORREF colour = 0;
-    if (object.colorScale && object.colorScale->ColorAt(index, colour)) object.canvas->SetFillColor(colour);
+    gdi::COLORREF color = 0;
+    if (object.colorScale && object.colorScale->ColorAt(index, color)) object.canvas->SetFillColor(color);
     return 0;
 }
 

@@ -23,7 +23,7 @@ public:
     // A new axis on the given side, with the initial settings of every axis.
     explicit GAxe(int sideCode = kSideBottom);
 
-    // --- Geometry and measurements (axe.cpp) ---
+    // --- Geometry and measurements (axis.cpp) ---
 
     // Places the axis on its side of the plot's world rectangle.
     void SetGeometry(const WorldRect& newPlot);
@@ -41,7 +41,7 @@ public:
     // A tick number in the current decimal places, at most 255 characters.
     std::string FormatLabel(double value) const;
 
-    // --- Ticks and margin (axe_ticks.cpp) ---
+    // --- Ticks and margin (axis_ticks.cpp) ---
 
     // Chooses the ticks; with automatic decimals also the decimal places.
     TickPlan ComputeTicks(GCanvas& canvas);
@@ -50,7 +50,7 @@ public:
     // or when the axis is hidden.
     void MarginNeed(GCanvas* canvas, WorldRect& needs);
 
-    // --- Drawing (axe_drawing.cpp) ---
+    // --- Drawing (axis_drawing.cpp) ---
 
     // 0 after drawing, -1 when the axis is hidden.
     int Draw(GCanvas& canvas);

@@ -1,4 +1,4 @@
-#include "isolith/axes/axe.h"
+#include "isolith/axes/axis.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "isolith/engine/working_object.h"
+#include "isolith/session/working_object.h"
 
 #include <new>
 
@@ -6,6 +6,7 @@
 #include "isolith/bitmap/bitmap.h"
 #include "isolith/canvas/canvas.h"
 #include "isolith/colorscale/color_scale.h"
+#include "isolith/engine/calculation.h"
 
 namespace isolith {
 
@@ -16,29 +17,24 @@ GContourPolygon* theWorkingObject = nullptr;
 GContourPolygon::GContourPolygon() = default;
 
 GContourPolygon::~GContourPolygon() {
-    DiscardLevels();
-    // The lists point into the tree and the isolines, so they go first.
-    DiscardResults();
+    results.DiscardLevels();
+    results.DiscardContours();
     grid.Discard();
     bitmap.reset();
     canvas.reset();
     axisSet.reset();
     colorScale.reset();
-    // nodeListB, then nodeListA, go with the members (both are empty).
 }
 
-void GContourPolygon::DiscardLevels() {
-    levelValues.reset();
-    levelCount = 0;
-}
-
-void GContourPolygon::DiscardResults() {
-    if (contours) contours->Clear();
-    contours.reset();
-    if (polylines) polylines->Clear();
-    polylines.reset();
-    treeRoot.reset();
-    isolines.reset();
+int GContourPolygon::CalculateContours(int count, const double* levels) {
+    results.DiscardLevels();
+    std::unique_ptr<double[]> copy = CopyLevels(count, levels);
+    if (!copy) return -1;
+    // The previous results go before the new ones are made, so that a large
+    // grid holds one set at a time.
+    results.DiscardContours();
+    results = isolith::CalculateContours(grid, std::move(copy), count, baseColorId);
+    return results.ContoursCount();
 }
 
 GContourPolygon* WorkingObject() noexcept {

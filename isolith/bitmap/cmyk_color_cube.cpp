@@ -1,4 +1,4 @@
-#include "isolith/bitmap/cmyk_colour_cube.h"
+#include "isolith/bitmap/cmyk_color_cube.h"
 
 namespace isolith {
 
@@ -21,8 +21,8 @@ int Remaining(int c, int k) {
 
 }  // namespace
 
-ColourCube MakeColourCube() {
-    ColourCube cube{};
+ColorCube MakeColorCube() {
+    ColorCube cube{};
     for (int r = 0; r < kCubeLevels; ++r) {
         for (int g = 0; g < kCubeLevels; ++g) {
             for (int b = 0; b < kCubeLevels; ++b) {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "axes/axis_canvas_fixture.h"
-#include "isolith/axes/axe.h"
+#include "isolith/axes/axis.h"
 #include "isolith/axes/axis_set.h"
 #include "isolith/axes/text_item.h"
 #include "isolith/canvas/canvas.h"
@@ -26,7 +26,7 @@ void ExpectPaintedRed(const GCanvas& canvas, const PaintedBox& box) {
     }
 }
 
-TEST(GTextOnCanvas, DrawsInItsColourAndRestoresTheCanvasColour) {
+TEST(GTextOnCanvas, DrawsInItsColorAndRestoresTheCanvasColor) {
     GCanvas canvas;
     PrepareCanvas(canvas, 120, 60, 1, 1);
     const gdi::LOGFONTA font = DefaultLabelFont();
@@ -86,7 +86,7 @@ TEST(GAxeOnCanvas, AutomaticNumbersStateTheirTicks) {
     EXPECT_EQ(axis.FormatLabel(plan.first + plan.step), "1.5");
 }
 
-TEST(GAxeOnCanvas, NumbersAreDrawnInTheTitleColour) {
+TEST(GAxeOnCanvas, NumbersAreDrawnInTheTitleColor) {
     const OneAxisPicture picture("bottom", [](GAxe& bottom) {
         bottom.longTicks = 0;
         bottom.titleColor = kRed;

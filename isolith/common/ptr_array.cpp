@@ -1,4 +1,4 @@
-#include "isolith/engine/ptr_array.h"
+#include "isolith/common/ptr_array.h"
 
 #include <algorithm>
 #include <climits>

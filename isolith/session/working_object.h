@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "isolith/engine/contour_result.h"
+#include "isolith/engine/grid.h"
+
+namespace isolith {
+
+class GCanvas;
+class GAxis;
+class GColorScale;
+class GBitmap;
+
+// The library's one working object: owns the grid, the results of the last
+// calculation and the optional canvas, axis set, colour scale and bitmap.
+// Every export reaches it through WorkingObject(); hosts call the exports
+// from one thread at a time, and nothing here locks.
+class GContourPolygon {
+public:
+    GContourPolygon();
+    virtual ~GContourPolygon();
+    GContourPolygon(const GContourPolygon&) = delete;
+    GContourPolygon& operator=(const GContourPolygon&) = delete;
+
+    int SetGrid(int nx, int ny, const double* x, const double* y, const double* z, const std::int32_t* valid) {
+        return grid.Set(nx, ny, x, y, z, valid);
+    }
+
+    // Replaces every result; the number of contour polygons, or -1 when
+    // count < 1 (the previous results stay) or the lists cannot be made.
+    int CalculateContours(int count, const double* levels);
+
+    int ContoursCount() const { return results.ContoursCount(); }
+    int PolylinesCount() const { return results.PolylinesCount(); }
+    int GetContourParameter(int index, int* count, double* level) const {
+        return results.GetContourParameter(index, count, level);
+    }
+    int GetPolylineParameter(int index, int* count, double* level) const {
+        return results.GetPolylineParameter(index, count, level);
+    }
+    int GetContourVertices(int index, int* count, double* x, double* y) const {
+        return results.GetContourVertices(index, count, x, y);
+    }
+    int GetPolylineVertices(int index, int* count, double* x, double* y) const {
+        return results.GetPolylineVertices(index, count, x, y);
+    }
+    int GetContourBand(int index) const { return results.GetContourBand(index); }
+
+    GridModel grid;
+    // Colour id of the first level's depressions.
+    int baseColorId = 0;
+    ContourResult results;
+
+    std::unique_ptr<GBitmap> bitmap;
+    std::unique_ptr<GCanvas> canvas;
+    std::unique_ptr<GAxis> axisSet;
+    std::unique_ptr<GColorScale> colorScale;
+};
+
+// The process-wide pointer to the working object; null while none exists.
+GContourPolygon* WorkingObject() noexcept;
+
+// ContourCreate and ContourDelete: 0 on success, -1 when refused or out of memory.
+int CreateWorkingObject() noexcept;
+int DeleteWorkingObject() noexcept;
+
+}  // namespace isolith
