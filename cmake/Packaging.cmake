@@ -2,6 +2,9 @@
 # headers, CMake and pkg-config files, contourmap and its manual in one
 # package named isolith. Its library dependencies are computed from the
 # binaries by dpkg-shlibdeps.
+if(WIN32)
+  return()
+endif()
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME isolith)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})

@@ -1,6 +1,7 @@
 #!/bin/sh
 # Checks of the Debian package, each one a CTest test: deb_checks.sh CHECK,
-# with BUILD_DIR, WORK_DIR and VERSION in the environment.
+# with BUILD_DIR, WORK_DIR, VERSION, LIBDIR and PYTHONDIR (both relative to
+# the prefix) in the environment.
 #   build     cpack -G DEB into WORK_DIR/package
 #   resolves  apt-get, simulating a machine with nothing installed, finds
 #             every dependency of the package in the machine's package source
@@ -12,6 +13,7 @@ check=$1
 work=$WORK_DIR
 package=$work/package/isolith_${VERSION}_$(dpkg --print-architecture).deb
 root=$work/root
+libdir=$root/usr/$LIBDIR
 
 fail() {
   echo "FAILED: $*" >&2
@@ -47,7 +49,9 @@ runs)
   rm -rf "$root"
   dpkg-deb --extract "$package" "$root"
   program=$root/usr/bin/contourmap
-  # The libraries come from the package, not from the build tree.
+  # The libraries come from the package, not from the build tree or the system.
+  LD_LIBRARY_PATH=$libdir
+  export LD_LIBRARY_PATH
   for library in isolith sparsegrid; do
     ldd "$program" | grep -q "lib$library.so.0 => $root/" || fail "contourmap does not load the packaged lib$library"
   done
@@ -63,8 +67,8 @@ runs)
   [ -f "$root/usr/share/man/man1/contourmap.1" ] || fail "the package holds no manual page"
   ;;
 python)
-  [ -d "$root/usr/lib/python3/dist-packages/isolith" ] || fail "the package holds no Python package"
-  PYTHONPATH=$root/usr/lib/python3/dist-packages ISOLITH_LIBRARY_DIR=$root/usr/lib PYTHONDONTWRITEBYTECODE=1 \
+  [ -d "$root/usr/$PYTHONDIR/isolith" ] || fail "the package holds no Python package"
+  PYTHONPATH=$root/usr/$PYTHONDIR ISOLITH_LIBRARY_DIR=$libdir PYTHONDONTWRITEBYTECODE=1 \
     /usr/bin/python3 -c '
 import isolith, sys
 assert isolith.__file__.startswith(sys.argv[1]), isolith.__file__

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,10 @@ struct DllCase {
     const char* path;
     const char* file_name;
 };
+
+void PrintTo(const DllCase& dll, std::ostream* out) {
+    *out << dll.file_name;
+}
 
 class VersionResource : public ::testing::TestWithParam<DllCase> {
 protected:
@@ -62,6 +67,10 @@ TEST_P(VersionResource, StringsNameTheFileAndVersion) {
 
 INSTANTIATE_TEST_SUITE_P(BothDlls, VersionResource,
                          ::testing::Values(DllCase{ISOLITH_LIBRARY_PATH, "isolith.dll"},
-                                           DllCase{SPARSEGRID_LIBRARY_PATH, "sparsegrid.dll"}));
+                                           DllCase{SPARSEGRID_LIBRARY_PATH, "sparsegrid.dll"}),
+                         [](const ::testing::TestParamInfo<DllCase>& info) {
+                             const std::string name = info.param.file_name;
+                             return name.substr(0, name.find('.'));
+                         });
 
 }  // namespace
