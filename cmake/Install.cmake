@@ -31,28 +31,18 @@ write_basic_package_version_file(${PROJECT_BINARY_DIR}/isolithConfigVersion.cmak
 install(FILES ${PROJECT_BINARY_DIR}/isolithConfig.cmake ${PROJECT_BINARY_DIR}/isolithConfigVersion.cmake
         DESTINATION ${ISOLITH_CMAKE_PACKAGE_DIR})
 
-# pkg-config files find the prefix from their own place (pcfiledir), so they
-# stay right wherever the tree is installed or unpacked.
-set(pc_dir ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
-if(IS_ABSOLUTE "${CMAKE_INSTALL_LIBDIR}")
-  set(PC_PREFIX ${CMAKE_INSTALL_PREFIX})
-else()
-  file(RELATIVE_PATH pc_up /prefix/${pc_dir} /prefix)
-  string(REGEX REPLACE "/$" "" pc_up "${pc_up}")
-  set(PC_PREFIX "\${pcfiledir}/${pc_up}")
-endif()
-foreach(dir IN ITEMS LIBDIR INCLUDEDIR)
-  if(IS_ABSOLUTE "${CMAKE_INSTALL_${dir}}")
-    set(PC_${dir} ${CMAKE_INSTALL_${dir}})
-  else()
-    set(PC_${dir} "\${prefix}/${CMAKE_INSTALL_${dir}}")
-  endif()
-endforeach()
+# pkg-config files name the prefix they are installed into, which is known
+# only at install time.
 foreach(library IN ITEMS isolith sparsegrid)
-  set(PC_NAME ${library})
-  set(PC_DESCRIPTION "${ISOLITH_LIBRARY_DESCRIPTION_${library}}")
-  configure_file(${CMAKE_CURRENT_LIST_DIR}/templates/library.pc.in ${PROJECT_BINARY_DIR}/pkgconfig/${library}.pc @ONLY)
-  install(FILES ${PROJECT_BINARY_DIR}/pkgconfig/${library}.pc DESTINATION ${pc_dir})
+  install(CODE "
+    set(PC_NAME ${library})
+    set(PC_DESCRIPTION \"${ISOLITH_LIBRARY_DESCRIPTION_${library}}\")
+    set(PC_VERSION ${PROJECT_VERSION})
+    set(PC_LIBDIR ${CMAKE_INSTALL_LIBDIR})
+    set(PC_INCLUDEDIR ${CMAKE_INSTALL_INCLUDEDIR})
+    set(PC_TEMPLATE ${CMAKE_CURRENT_LIST_DIR}/templates/library.pc.in)
+    set(PC_STAGING_DIR ${PROJECT_BINARY_DIR}/pkgconfig)
+    include(${CMAKE_CURRENT_LIST_DIR}/InstallPkgConfig.cmake)")
 endforeach()
 
 if(TARGET contourmap)

@@ -65,6 +65,9 @@ runs)
   [ "$(head -c 8 "$work/demo.png" | od -An -tx1 | tr -d ' \n')" = "89504e470d0a1a0a" ] ||
     fail "contourmap demo wrote no PNG picture"
   [ -f "$root/usr/share/man/man1/contourmap.1" ] || fail "the package holds no manual page"
+  for library in isolith sparsegrid; do
+    grep -qx "prefix=/usr" "$libdir/pkgconfig/$library.pc" || fail "$library.pc does not name the prefix /usr"
+  done
   ;;
 python)
   [ -d "$root/usr/$PYTHONDIR/isolith" ] || fail "the package holds no Python package"
