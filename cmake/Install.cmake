@@ -2,6 +2,7 @@
 # the pkg-config files. Every installed path is relative to the prefix chosen
 # at install time (cmake --install --prefix, CPack), so one build installs
 # anywhere.
+
 # Documents go under the package's name, as Debian has it.
 set(CMAKE_INSTALL_DOCDIR share/doc/isolith CACHE PATH "Documentation directory")
 include(GNUInstallDirs)
@@ -50,6 +51,7 @@ if(TARGET contourmap)
   # the prefix is; a system library directory needs no search path.
   list(FIND CMAKE_C_IMPLICIT_LINK_DIRECTORIES "${CMAKE_INSTALL_FULL_LIBDIR}" system_libdir)
   if(system_libdir EQUAL -1 AND NOT IS_ABSOLUTE "${CMAKE_INSTALL_LIBDIR}")
+    # The two folders under any common root: only their relation counts.
     file(RELATIVE_PATH bin_to_lib /prefix/${CMAKE_INSTALL_BINDIR} /prefix/${CMAKE_INSTALL_LIBDIR})
     set_target_properties(contourmap PROPERTIES INSTALL_RPATH "$ORIGIN/${bin_to_lib}")
   endif()

@@ -1,7 +1,6 @@
 # The one project version (project(VERSION) at the top) carried into every
 # place a user or a loader reads it: a generated header, the sonames and file
-# names of the shared libraries, the Windows DLLs' version resources and the
-# host program's version string.
+# names of the shared libraries and the Windows DLLs' version resources.
 
 set(ISOLITH_GENERATED_INCLUDE_DIR ${PROJECT_BINARY_DIR}/include)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/templates/isolith_version.h.in
@@ -28,7 +27,3 @@ foreach(library IN ITEMS isolith sparsegrid)
   endif()
   add_library(isolith::${library} ALIAS ${library})
 endforeach()
-
-if(TARGET contourmap)
-  target_compile_definitions(contourmap PRIVATE ISOLITH_VERSION_STRING="${PROJECT_VERSION}")
-endif()

@@ -68,8 +68,8 @@ TEST_P(VersionResource, StringsNameTheFileAndVersion) {
 INSTANTIATE_TEST_SUITE_P(BothDlls, VersionResource,
                          ::testing::Values(DllCase{ISOLITH_LIBRARY_PATH, "isolith.dll"},
                                            DllCase{SPARSEGRID_LIBRARY_PATH, "sparsegrid.dll"}),
-                         [](const ::testing::TestParamInfo<DllCase>& info) {
-                             const std::string name = info.param.file_name;
+                         [](const ::testing::TestParamInfo<DllCase>& dll) {
+                             const std::string name = dll.param.file_name;
                              return name.substr(0, name.find('.'));
                          });
 
