@@ -238,8 +238,8 @@ Path Tracer::WalkPath(int slot, int depression) {
     // one, and an edge holds at most one crossing: the segment of the next
     // cell that continues the path is the one with a point on that edge,
     // whose neighbour there is the previous cell. Matching that rather than
-    // the coordinates keeps the walk on its own crossing where several
-    // crossings round one node round to the node's position.
+    // the coordinates keeps the walk on its own crossing where the crossings
+    // next to a node round onto the node's position.
     const int cells = grid->nodeCount;
     for (;;) {
         if (next < 0 || next >= cells) break;
