@@ -14,9 +14,12 @@ std::unique_ptr<GLine> MakePiece(const Path& path, int start, int length, double
 }
 
 // The tail held back from the end of a closed path continues into the head
-// run; the repeated start vertex is dropped by the append.
+// run; the repeated start vertex is dropped by the append. The head run is
+// appended in path order even when its ends share a position (crossings on
+// two edges of one node that round to the node), where going the way round
+// would drop the run.
 std::unique_ptr<GLine> JoinTail(std::unique_ptr<GLine> tail, std::unique_ptr<GLine> head) {
-    tail->AppendRange(head.get(), 0, head->vertexCount - 1);
+    tail->AppendDirect(head.get(), 0, head->vertexCount - 1);
     return tail;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <new>
 
 namespace isolith {
@@ -59,8 +60,15 @@ int GridModel::Set(int nx, int ny, const double* x, const double* y, const doubl
         std::int32_t* flagRow = newFlags.get() + static_cast<long long>(j + 1) * newColumns + 1;
         for (int i = 0; i < nx; ++i) {
             const std::int32_t flag = valid ? valid[rowStart + i] : 1;
+            const double value = z[rowStart + i];
+            // NaN or infinity is how hosts mark a node without data; it takes
+            // part in nothing, exactly as a node flagged 0.
+            if (flag > 0 && !std::isfinite(value)) {
+                flagRow[i] = 0;
+                continue;
+            }
             flagRow[i] = flag;
-            if (flag > 0) valueRow[i] = z[rowStart + i];
+            if (flag > 0) valueRow[i] = value;
         }
     }
 
@@ -78,9 +86,8 @@ int GridModel::Set(int nx, int ny, const double* x, const double* y, const doubl
 void GridModel::ComputeMinMax() {
     bool first = true;
     for (int k = 0; k < nodeCount; ++k) {
+        if (flags[k] <= 0) continue;
         const double v = values[k];
-        // A value that is not a number has no place in a minimum.
-        if (flags[k] <= 0 || v != v) continue;
         if (first) {
             minimum = maximum = v;
             first = false;

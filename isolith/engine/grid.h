@@ -12,7 +12,8 @@ class GridModel {
 public:
     static constexpr double kBlank = -1e20;
 
-    // Replaces the grid; valid may be null (every node valid). nx or ny
+    // Replaces the grid; valid may be null (every node valid). A node whose
+    // value is NaN or infinite holds no data, as if its flag were 0. nx or ny
     // below 1, a missing array or a grid too large to index is refused with
     // -1 and the previous grid kept. When the storage cannot be had the old
     // grid is gone, none remains and the result is -1.
@@ -29,8 +30,7 @@ public:
     std::unique_ptr<double[]> values;
     std::unique_ptr<std::int32_t[]> flags;
     double blank = kBlank;
-    // Over the nodes with a positive flag and a value that is a number;
-    // 0.0 and 0.0 when there is none.
+    // Over the nodes with data; 0.0 and 0.0 when there is none.
     double minimum = 0.0;
     double maximum = 0.0;
 

@@ -82,22 +82,26 @@ int GLine::AppendVertex(double x, double y) {
     return ++vertexCount;
 }
 
-int GLine::AppendRange(const GLine* other, int from, int to) {
+bool GLine::CanAppendFrom(const GLine* other, int from, int to) {
     if (!other || other == this || from < 0 || to < 0 || from >= other->vertexCount || to >= other->vertexCount)
-        return -1;
+        return false;
     // At most other's whole vertex list is appended: make room once.
     const long long most = static_cast<long long>(vertexCount) + other->vertexCount;
     Reserve(static_cast<int>(std::min<long long>(most, INT_MAX)));
-    AppendVertex(other->xs[from], other->ys[from]);
-    if (from == to) return vertexCount;
-    const int step = from < to ? 1 : -1;
+    return true;
+}
+
+int GLine::AppendRange(const GLine* other, int from, int to) {
+    if (!CanAppendFrom(other, from, to)) return -1;
     const int last = other->vertexCount - 1;
-    if (other->IsClosed()) {
+    if (from != to && other->IsClosed()) {
+        const int step = from < to ? 1 : -1;
         double direct = 0.0;
         for (int k = from; k != to; k += step) direct += other->Distance(k, k + step);
         const double round = from > to ? other->Length(0, to) + other->Length(from, last)
                                        : other->Length(0, from) + other->Length(to, last);
         if (!(round > direct)) {
+            AppendVertex(other->xs[from], other->ys[from]);
             if (from > to) {
                 for (int k = from + 1; k <= last; ++k) AppendVertex(other->xs[k], other->ys[k]);
                 for (int k = 0; k <= to; ++k) AppendVertex(other->xs[k], other->ys[k]);
@@ -108,7 +112,16 @@ int GLine::AppendRange(const GLine* other, int from, int to) {
             return vertexCount;
         }
     }
-    for (int k = from + step; k != to + step; k += step) AppendVertex(other->xs[k], other->ys[k]);
+    return AppendDirect(other, from, to);
+}
+
+int GLine::AppendDirect(const GLine* other, int from, int to) {
+    if (!CanAppendFrom(other, from, to)) return -1;
+    const int step = from < to ? 1 : -1;
+    for (int k = from;; k += step) {
+        AppendVertex(other->xs[k], other->ys[k]);
+        if (k == to) break;
+    }
     return vertexCount;
 }
 

@@ -45,6 +45,9 @@ public:
     // shorter way round is taken unless the direct way is strictly shorter.
     // Returns vertexCount, or -1 when an index is not a vertex of other.
     int AppendRange(const GLine* other, int from, int to);
+    // Appends other's vertices from `from` to `to` in index order, also on
+    // a closed line. Returns vertexCount, or -1 as AppendRange.
+    int AppendDirect(const GLine* other, int from, int to);
     bool IsClosed() const;
     // 0, or -1 (bounds untouched) without vertices.
     int UpdateBounds();
@@ -69,6 +72,9 @@ public:
 private:
     // Makes room for `wanted` vertices, keeping the present ones.
     bool Reserve(int wanted);
+    // Whether from and to are vertices of another line; makes room for all
+    // of its vertices when they are.
+    bool CanAppendFrom(const GLine* other, int from, int to);
 
     // Vertex storage of its own once the line outgrows (or drops) the
     // vertices it was made with; null while the vertices sit behind the

@@ -234,23 +234,26 @@ Path Tracer::WalkPath(int slot, int depression) {
     }
     slots[static_cast<size_t>(slot)] = -1;
 
+    // The last point lies on the edge between the previous cell and the next
+    // one, and an edge holds at most one crossing: the segment of the next
+    // cell that continues the path is the one with a point on that edge,
+    // whose neighbour there is the previous cell. Matching that rather than
+    // the coordinates keeps the walk on its own crossing where the crossings
+    // next to a node round onto the node's position.
     const int cells = grid->nodeCount;
     for (;;) {
         if (next < 0 || next >= cells) break;
-        const CrossingPoint at = pathBuffer[static_cast<size_t>(path.count - 1)];
         bool continued = false;
         for (int t = 2 * next; t <= 2 * next + 1 && !continued; ++t) {
             const int g = slots[static_cast<size_t>(t)];
             if (g < 0) continue;
             const Segment& s = segments[static_cast<size_t>(g)];
-            const CrossingPoint& a = s.first;
-            const CrossingPoint& b = s.second;
-            if (s.firstNeighbour == previous && a.x == at.x && a.y == at.y) {
-                Append(b, path);
+            if (s.firstNeighbour == previous) {
+                Append(s.second, path);
                 previous = next;
                 next = s.secondNeighbour;
-            } else if (b.x == at.x && b.y == at.y) {
-                Append(a, path);
+            } else if (s.secondNeighbour == previous) {
+                Append(s.first, path);
                 previous = next;
                 next = s.firstNeighbour;
             } else {

@@ -10,8 +10,8 @@ namespace isolith {
 // Two crossing points joined inside one cell, with the cells across the
 // edges that hold them, the cell slot it was put in and, when it was cheap
 // to know while tracing, what ClassifyStart answers for it (else -1). The
-// segment carries copies of its points, so that a walk finds everything it
-// compares in one place.
+// segment carries copies of its points, so that a walk finds what it
+// appends in the one record it matched.
 struct Segment {
     CrossingPoint first;
     CrossingPoint second;

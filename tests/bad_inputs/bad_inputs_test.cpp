@@ -56,6 +56,60 @@ void GridMinMax(double expectedMin, double expectedMax) {
     EXPECT_EQ(hi, expectedMax);
 }
 
+// Every polygon (vertices and band) and every isoline piece of the last
+// calculation, in list order, as one sequence of numbers.
+std::vector<double> AllResults() {
+    std::vector<double> out;
+    for (int list = 0; list < 2; ++list) {
+        const int count = list == 0 ? ContourPolygonsGetContoursCount() : ContourPolygonsGetPolylinesCount();
+        out.push_back(count);
+        for (int i = 0; i < count; ++i) {
+            int n = 0;
+            double level = 0;
+            if (list == 0)
+                ContourPolygonsGetLineParameter(i, &n, &level);
+            else
+                ContourPolygonsGetPolylineParameter(i, &n, &level);
+            std::vector<double> x(static_cast<size_t>(n)), y(static_cast<size_t>(n));
+            if (list == 0)
+                ContourPolygonsGetContourVertices(i, &n, x.data(), y.data());
+            else
+                ContourPolygonsGetPolylineVertices(i, &n, x.data(), y.data());
+            out.insert(out.end(),
+                       {static_cast<double>(n), level, list == 0 ? ContourPolygonsGetLineColorIndex(i) : 0.0});
+            out.insert(out.end(), x.begin(), x.end());
+            out.insert(out.end(), y.begin(), y.end());
+        }
+    }
+    return out;
+}
+
+// A 4 x 4 ramp whose nodes at `special` hold `value`: the results through
+// both grid calls match those with the nodes flagged 0, and the host's
+// values stay as they were.
+void ContoursAsWithoutData(double value, std::vector<int> special) {
+    std::vector<double> z(16);
+    std::vector<std::int32_t> flags(16, 1);
+    for (int k = 0; k < 16; ++k) z[static_cast<size_t>(k)] = k % 4 + k / 4;
+    const double x[] = {0, 1, 2, 3};
+    const double levels[] = {1.5, 3.5};
+    for (const int k : special) flags[static_cast<size_t>(k)] = 0;
+    ASSERT_EQ(ContourSetGridEx(4, 4, x, x, z.data(), flags.data()), 0);
+    ASSERT_GT(ContourCalculateContours(2, levels), 0);
+    const std::vector<double> expected = AllResults();
+    for (const int k : special) z[static_cast<size_t>(k)] = value;
+    const std::vector<double> given = z;
+    ASSERT_EQ(ContourSetGrid(4, 4, x, x, z.data()), 0);
+    GridMinMax(0, 6);
+    ContourCalculateContours(2, levels);
+    EXPECT_EQ(AllResults(), expected);
+    const std::vector<std::int32_t> ones(16, 1);
+    ASSERT_EQ(ContourSetGridEx(4, 4, x, x, z.data(), ones.data()), 0);
+    ContourCalculateContours(2, levels);
+    EXPECT_EQ(AllResults(), expected);
+    for (size_t k = 0; k < z.size(); ++k) EXPECT_TRUE(z[k] == given[k] || (std::isnan(z[k]) && std::isnan(given[k])));
+}
+
 // An off-screen picture of 40 x 30 pixels.
 void OffScreen() {
     ASSERT_EQ(ContourCanvasCreate(), 0);
@@ -169,24 +223,20 @@ const Row kRows[] = {
      }},
     {"NaNNodes",
      [] {
-         const double z[] = {0, 1, NAN, 3, NAN, 5, 6, 7, 8};
-         ASSERT_EQ(ContourSetGrid(3, 3, kX, kY, z), 0);
-         GridMinMax(0, 8);
-         const int polygons = ContourCalculateContours(2, kLevels);
-         EXPECT_GT(polygons, 0);
-         for (int i = 0; i < polygons; ++i) {
-             int n = 0;
-             ASSERT_GT(ContourPolygonsGetLineParameter(i, &n, nullptr), 0);
-             std::vector<double> x(n), y(n);
-             ASSERT_EQ(ContourPolygonsGetContourVertices(i, &n, x.data(), y.data()), n);
-             for (int k = 0; k < n; ++k) EXPECT_TRUE(std::isfinite(x[k]) && std::isfinite(y[k]));
-         }
+         ContoursAsWithoutData(NAN, {5, 6, 9});
      }},
     {"InfiniteNodes",
      [] {
-         const double z[] = {0, 1, INFINITY, 3, -INFINITY, 5, 6, 7, 8};
+         ContoursAsWithoutData(INFINITY, {6, 9});
+         ContoursAsWithoutData(-INFINITY, {5, 10});
+     }},
+    {"AllNodesNaN",
+     [] {
+         const double z[9] = {NAN, NAN, NAN, NAN, NAN, NAN, NAN, NAN, NAN};
          ASSERT_EQ(ContourSetGrid(3, 3, kX, kY, z), 0);
-         EXPECT_GE(ContourCalculateContours(2, kLevels), 0);
+         GridMinMax(0, 0);
+         EXPECT_EQ(ContourCalculateContours(2, kLevels), 0);
+         EXPECT_EQ(ContourPolygonsGetPolylinesCount(), 0);
      }},
     {"AllNodesBlank",
      [] {

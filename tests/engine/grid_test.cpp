@@ -1,6 +1,7 @@
 // The bordered grid: ghost positions, flags, blank value, minimum and maximum.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -56,6 +57,34 @@ TEST(Grid, FlagsDecideWhichValuesCount) {
     EXPECT_EQ(g.flags[8], -1);                  // the flag itself is kept as given
     EXPECT_EQ(g.minimum, 3.0);
     EXPECT_EQ(g.maximum, 3.0);
+}
+
+TEST(Grid, NonFiniteValuesHoldNoData) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        double z;
+        std::int32_t flagIn;  // 1 also stands for the simple form (no flags)
+        std::int32_t flagStored;
+    } cases[] = {
+        {nan, 1, 0},    {inf, 1, 0}, {-inf, 1, 0},
+        {nan, 7, 0},    {nan, 0, 0}, {inf, -1, -1},  // no data already: the flag is kept as given
+        {-1e300, 1, 1},                              // huge but finite: data
+    };
+    const double x[] = {0, 1};
+    const double y[] = {0};
+    for (const Case& c : cases)
+        for (const bool simple : {false, true}) {
+            if (simple && c.flagIn != 1) continue;
+            GridModel g;
+            const double z[] = {c.z, 2.0};
+            const std::int32_t valid[] = {c.flagIn, 1};
+            ASSERT_EQ(g.Set(2, 1, x, y, z, simple ? nullptr : valid), 0);
+            EXPECT_EQ(g.flags[5], c.flagStored) << c.z << " " << c.flagIn;
+            EXPECT_EQ(g.values[5], c.flagStored > 0 ? c.z : GridModel::kBlank) << c.z;
+            EXPECT_EQ(g.minimum, std::min(2.0, c.flagStored > 0 ? c.z : 2.0));
+            EXPECT_EQ(g.maximum, 2.0);
+        }
 }
 
 TEST(Grid, NoValidNodeOrOnlyNaNGivesZeroMinimumAndMaximum) {

@@ -85,6 +85,16 @@ TEST(Line, AppendRangeCases) {
     EXPECT_EQ(out.AppendRange(square.get(), -1, 2), -1);
 }
 
+TEST(Line, AppendDirectKeepsIndexOrderOnAClosedLine) {
+    auto square = LineOf({{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 0}});
+    GLine out;
+    EXPECT_EQ(out.AppendDirect(square.get(), 1, 3), 3);
+    EXPECT_EQ(test::VerticesOf(out), (std::vector<Vertex>{{1, 0}, {1, 1}, {0, 1}}));
+    EXPECT_EQ(out.AppendDirect(square.get(), 3, 4), 4);  // the repeat of (0, 1) is dropped
+    EXPECT_EQ(out.AppendDirect(square.get(), 0, 5), -1);
+    EXPECT_EQ(out.AppendDirect(nullptr, 0, 0), -1);
+}
+
 TEST(Line, ContainsPointEvenOdd) {
     auto square = LineOf({{0, 0}, {2, 0}, {2, 2}, {0, 2}, {0, 0}});
     struct Case {

@@ -10,13 +10,15 @@ namespace isolith {
 namespace {
 
 // Point i sits at (i, 0); "R" marks a regular crossing, "B" a boundary point.
-// A closed path repeats its first point at the end ('=').
+// A closed path repeats its first point at the end ('='); "r" is another
+// regular crossing at the first point's position.
 std::vector<std::vector<double>> Cut(const char* kinds) {
     std::vector<CrossingPoint> points;
     int lastRegular = -1, lastBoundary = -1;
     for (int i = 0; kinds[i]; ++i) {
         CrossingPoint p{static_cast<double>(i), 0.0, kinds[i] == 'B' ? kBoundaryPoint : kRegularCrossing};
         if (kinds[i] == '=') p = points.front();
+        if (kinds[i] == 'r') p.x = points.front().x;
         points.push_back(p);
         (p.kind > 0 ? lastRegular : lastBoundary) = i;
     }
@@ -49,6 +51,7 @@ TEST(Pieces, Table) {
         {"BBBB=", {}},                  // all boundary: no piece
         {"RRB", {{0, 1}}},              // open path ending on a boundary point
         {"BRR", {{1, 2}}},              // open path: the tail alone
+        {"RRrBR=", {{4, 0, 1, 0}}},     // a head run that returns to its start's position is kept whole
     };
     for (const Case& c : cases) EXPECT_EQ(Cut(c.kinds), c.expected) << c.kinds;
 }

@@ -1,5 +1,6 @@
 // Invariants of whole calculations on many random grids, with and without
-// masks and with values that tie with the levels.
+// masks, with values that tie with the levels, levels a rounding step off
+// the values and values closer than 1e-12.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,7 +15,14 @@ namespace {
 
 using test::HostGrid;
 
-HostGrid RandomGrid(std::mt19937& rng, bool masked, bool ties) {
+// The kinds of value a grid holds, each with levels that meet it in its own
+// way: reals; half steps, with plateaus exactly at a level; integers, with
+// levels one rounding step off an integer (the crossings next to a node
+// then round onto it); and values and levels within 1e-12 of one another,
+// where the crossing takes the middle of the edge.
+enum class Values { kReal, kHalfSteps, kIntegers, kNearlyFlat };
+
+HostGrid RandomGrid(std::mt19937& rng, bool masked, Values kind) {
     std::uniform_int_distribution<int> size(1, 12);
     std::uniform_real_distribution<double> unit(0.0, 1.0);
     HostGrid g;
@@ -25,18 +33,45 @@ HostGrid RandomGrid(std::mt19937& rng, bool masked, bool ties) {
     at = unit(rng) * 10 - 5;
     for (int j = 0; j < g.ny; ++j) g.y.push_back(at += 0.25 + unit(rng));
     for (int k = 0; k < g.nx * g.ny; ++k) {
-        g.z.push_back(ties ? std::floor(unit(rng) * 7) * 0.5 : unit(rng) * 3);
+        switch (kind) {
+            case Values::kReal:
+                g.z.push_back(unit(rng) * 3);
+                break;
+            case Values::kHalfSteps:
+                g.z.push_back(std::floor(unit(rng) * 7) * 0.5);
+                break;
+            case Values::kIntegers:
+                g.z.push_back(std::floor(unit(rng) * 4));
+                break;
+            case Values::kNearlyFlat:
+                g.z.push_back(1.0 + std::floor(unit(rng) * 5 - 2) * 4e-13);
+                break;
+        }
         if (masked) g.valid.push_back(unit(rng) < 0.25 ? (unit(rng) < 0.5 ? 0 : -1) : 1);
     }
     return g;
 }
 
-std::vector<double> RandomLevels(std::mt19937& rng, bool ties) {
+std::vector<double> RandomLevels(std::mt19937& rng, Values kind) {
     std::uniform_real_distribution<double> unit(0.0, 1.0);
     std::vector<double> levels;
     const int n = 1 + static_cast<int>(unit(rng) * 5);
     while (static_cast<int>(levels.size()) < n) {
-        const double z = ties ? std::floor(unit(rng) * 8) * 0.5 - 0.5 : unit(rng) * 3.4 - 0.2;
+        double z = 0.0;
+        switch (kind) {
+            case Values::kReal:
+                z = unit(rng) * 3.4 - 0.2;
+                break;
+            case Values::kHalfSteps:
+                z = std::floor(unit(rng) * 8) * 0.5 - 0.5;
+                break;
+            case Values::kIntegers:
+                z = std::nextafter(std::floor(unit(rng) * 4), unit(rng) < 0.5 ? -HUGE_VAL : HUGE_VAL);
+                break;
+            case Values::kNearlyFlat:
+                z = 1.0 + std::floor(unit(rng) * 5 - 2) * 3e-13;
+                break;
+        }
         if (std::find(levels.begin(), levels.end(), z) == levels.end()) levels.push_back(z);
     }
     if (unit(rng) < 0.5) std::sort(levels.begin(), levels.end());
@@ -55,6 +90,28 @@ bool HasData(const HostGrid& g, int i, int j) {
 
 double Value(const HostGrid& g, int i, int j) {
     return g.z[static_cast<size_t>(j * g.nx + i)];
+}
+
+// Whether one cell of the bordered grid holds both points, give or take the
+// rounding of an interpolated crossing next to a node: a segment of a path
+// never leaves the cell it was made in.
+bool InOneCell(const GridModel& grid, double x0, double y0, double x1, double y1) {
+    auto spanned = [](const double* at, int n, double a, double b) {
+        for (int i = 0; i + 1 < n; ++i) {
+            const double slack = 1e-9 * (1 + std::fabs(at[i]) + std::fabs(at[i + 1]));
+            const double lo = std::min(at[i], at[i + 1]) - slack, hi = std::max(at[i], at[i + 1]) + slack;
+            if (lo <= a && a <= hi && lo <= b && b <= hi) return true;
+        }
+        return false;
+    };
+    return spanned(grid.xs.get(), grid.columns, x0, x1) && spanned(grid.ys.get(), grid.rows, y0, y1);
+}
+
+void ExpectSegmentsInOneCell(const GridModel& grid, const GLine& line) {
+    for (int v = 0; v + 1 < line.vertexCount; ++v)
+        EXPECT_TRUE(InOneCell(grid, line.xs[v], line.ys[v], line.xs[v + 1], line.ys[v + 1]))
+            << "segment (" << line.xs[v] << ", " << line.ys[v] << ") - (" << line.xs[v + 1] << ", " << line.ys[v + 1]
+            << ") of a line at level " << line.level << " leaves its cell";
 }
 
 // Whether (x, y) is where level z crosses an edge between two neighbouring
@@ -82,11 +139,12 @@ bool OnCrossedEdge(const HostGrid& g, double z, double x, double y) {
 
 TEST(RandomInvariants, PolygonsPiecesBandsAndOrder) {
     std::mt19937 rng(20261222);
-    for (int round = 0; round < 400; ++round) {
+    const Values kinds[] = {Values::kReal, Values::kHalfSteps, Values::kIntegers, Values::kNearlyFlat};
+    for (int round = 0; round < 800; ++round) {
         const bool masked = round % 2 == 1;
-        const bool ties = round % 4 >= 2;
-        const HostGrid grid = RandomGrid(rng, masked, ties);
-        const std::vector<double> levels = RandomLevels(rng, ties);
+        const Values kind = kinds[round / 2 % 4];
+        const HostGrid grid = RandomGrid(rng, masked, kind);
+        const std::vector<double> levels = RandomLevels(rng, kind);
         const int n = static_cast<int>(levels.size());
         SCOPED_TRACE(testing::Message() << "round " << round << " grid " << grid.nx << "x" << grid.ny);
 
@@ -103,6 +161,7 @@ TEST(RandomInvariants, PolygonsPiecesBandsAndOrder) {
             ASSERT_EQ(&polygon, order[static_cast<size_t>(i)]) << "contours list is not the pre-order";
             EXPECT_EQ(polygon.polygon, 1);
             EXPECT_TRUE(polygon.IsClosed());
+            ExpectSegmentsInOneCell(o.grid, polygon);
             const int band = o.GetContourBand(i);
             EXPECT_GE(band, 0);
             EXPECT_LE(band, n);
@@ -113,7 +172,7 @@ TEST(RandomInvariants, PolygonsPiecesBandsAndOrder) {
             // depressions the band below and run clockwise (regions on a
             // single row or round a lone node have no area at all).
             const double area = test::SignedArea2(polygon);
-            const bool regular = !masked && !ties && grid.nx > 1 && grid.ny > 1;
+            const bool regular = !masked && kind == Values::kReal && grid.nx > 1 && grid.ny > 1;
             if (band == levelIndex + 1) {
                 EXPECT_GE(area, -1e-9);
                 if (regular) {
@@ -143,6 +202,7 @@ TEST(RandomInvariants, PolygonsPiecesBandsAndOrder) {
                 ASSERT_EQ(o.results.polylines->GetAt(listed++), &piece) << "polylines list out of level order";
                 EXPECT_EQ(piece.polygon, 0);
                 EXPECT_EQ(piece.level, isoline.level);
+                ExpectSegmentsInOneCell(o.grid, piece);
                 for (int v = 0; v < piece.vertexCount; ++v)
                     EXPECT_TRUE(OnCrossedEdge(grid, traced, piece.xs[v], piece.ys[v]))
                         << "piece vertex (" << piece.xs[v] << ", " << piece.ys[v] << ") at level " << isoline.level;

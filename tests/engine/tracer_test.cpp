@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <random>
 
 #include "engine/grid_fixture.h"
@@ -157,6 +158,36 @@ TEST(Tracer, SaddlePairings) {
         for (const auto& p : paths) hills += p.depression == 0;
         EXPECT_EQ(hills, c.hills) << c.bl << " " << c.z;
     }
+}
+
+TEST(Tracer, CrossingsThatRoundOntoOneNodeKeepTheirOwnSegments) {
+    // z is one step below 1: the crossings on the three edges of the node
+    // at 1 lie 1.1e-16 of a cell from it and round onto it, where the
+    // boundary point on its ghost edge above sits too: four crossings (*)
+    // share one position. Both cells are saddles whose centre lies above z,
+    // so the three high nodes form one hill.
+    //
+    //   y=11   0 ------ 1* ----- 0
+    //          |      / | \      |
+    //          |    /   |   \    |
+    //   y=10   5 ------ 0 ------ 5
+    //        x=10      11       12
+    HostGrid host = HostGrid::FromRows(3, 2, {5, 0, 5, 0, 1, 0});
+    host.x = {10, 11, 12};
+    host.y = {10, 11};
+    const auto paths = TracePaths(MakeGrid(host), std::nextafter(1.0, 0.0));
+    ASSERT_EQ(paths.size(), 1u);
+    EXPECT_EQ(paths[0].depression, 0);
+    const auto& p = paths[0].points;
+    const double expected[][2] = {{10, 10},   {10, 10}, {10.8, 10}, {11, 11}, {11.2, 10}, {12, 10}, {12, 10},
+                                  {12, 10.8}, {11, 11}, {11, 11},   {11, 11}, {10, 10.8}, {10, 10}};
+    ASSERT_EQ(p.size(), std::size(expected));
+    for (size_t i = 0; i < p.size(); ++i) {
+        EXPECT_DOUBLE_EQ(p[i].x, expected[i][0]) << "point " << i;
+        EXPECT_DOUBLE_EQ(p[i].y, expected[i][1]) << "point " << i;
+    }
+    EXPECT_TRUE(test::Closed(p));
+    EXPECT_GT(test::SignedArea2(p), 0.0);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 """The gridder through the bindings."""
 
+import math
 import random
 import unittest
 
@@ -44,6 +45,22 @@ class GridderTest(unittest.TestCase):
         grid = self.gridder.interpolate(x, y, v, [1.0, 2.0], [0.0], valid=[0, 1], missing_value=-7.0)
         self.assertEqual(grid.values[0][0], -7.0)
         self.assertEqual(grid.counts[0][0], 0)
+
+    def test_nodes_without_a_sample_are_nan(self):
+        # Samples at 0 and 3; with a search radius of 1.5 the node at 10 is beyond both.
+        x, y, v = [0.0, 3.0], [0.0, 0.0], [2.0, 5.0]
+        cases = [
+            ({"search_radius": 1.5}, [1.0, 10.0], None, [False, True]),
+            ({}, [1.0, 2.0], [0, 1], [True, False]),  # excluded, no missing value given
+            ({"missing_value": -7.0}, [1.0, 2.0], [0, 1], [False, False]),  # the value asked for
+        ]
+        for parameters, grid_x, valid, nan in cases:
+            with self.subTest(**parameters, valid=valid):
+                grid = self.gridder.interpolate(x, y, v, grid_x, [0.0], valid=valid, **parameters)
+                self.assertEqual([math.isnan(value) for value in grid.values[0]], nan)
+                for value, count, missing in zip(grid.values[0], grid.counts[0], nan):
+                    if missing:
+                        self.assertEqual(count, 0)
 
     def test_progress_callback_sees_the_end_and_can_cancel(self):
         rng = random.Random(4)

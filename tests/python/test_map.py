@@ -102,6 +102,62 @@ class MapTest(unittest.TestCase):
             self.assertEqual(row[55 * 3:55 * 3 + 3], bytes(colors[1]))
             self.assertEqual(row[100 * 3:100 * 3 + 3], bytes(colors[2]))
 
+    def test_holes_of_the_data_are_left_unpainted_and_islands_in_them_painted(self):
+        # Nodes 0 ... 20 each way hold c + r; the square within 5 of the centre holds no
+        # data except an island within 1 of it. Level 5.5 runs round the hole, so the
+        # hole is a depression of the first level, yet it must show the picture's white.
+        xs = [float(i) for i in range(21)]
+        colors = [(10, 20, 30), (200, 100, 50), (90, 180, 60)]
+        white = bytes((255, 255, 255))
+
+        def in_hole(c, r):
+            return max(abs(c - 10), abs(r - 10)) <= 5 and max(abs(c - 10), abs(r - 10)) > 1
+
+        z = [[float(c + r) for c in range(21)] for r in range(21)]
+        flags = [[0 if in_hole(c, r) else 1 for c in range(21)] for r in range(21)]
+        nan_z = [[math.nan if in_hole(c, r) else z[r][c] for c in range(21)] for r in range(21)]
+        for how, values, valid in (("flags", z, flags), ("NaN", nan_z, None)):
+            with self.subTest(hole=how), isolith.ContourEngine() as engine, \
+                    tempfile.TemporaryDirectory() as folder:
+                engine.set_grid(xs, xs, values, valid)
+                contours = engine.contours([5.5, 35.5])
+                path = os.path.join(folder, "hole.png")
+                engine.map(201, 201, (0, 0, 20, 20)).bands(contours, colors).save(path)
+                rows = png_pixels(read_png_size(path)[2])
+
+                def at(x, y):
+                    column, row = round(x * 10), round((20 - y) * 10)
+                    return rows[row][column * 3:column * 3 + 3]
+
+                for x, y in ((13.5, 10), (6.5, 10), (10, 13.5), (10, 6.5), (7, 7)):
+                    self.assertEqual(at(x, y), white, f"hole at ({x}, {y})")
+                self.assertEqual(at(10, 10), bytes(colors[1]), "the island")
+                self.assertEqual(at(1, 1), bytes(colors[0]))
+                self.assertEqual(at(10, 18), bytes(colors[1]))
+                self.assertEqual(at(19.5, 19.5), bytes(colors[2]))
+
+    def test_nodes_that_no_sample_reaches_are_blank_in_the_map(self):
+        # Samples only in the left half, searched within 2: the right half's nodes hold
+        # NaN and the map leaves them unpainted.
+        rng = random.Random(3)
+        x = [rng.uniform(0, 4) for _ in range(300)]
+        y = [rng.uniform(0, 10) for _ in range(300)]
+        v = [a + b for a, b in zip(x, y)]
+        axis = [float(i) for i in range(11)]
+        with isolith.Gridder() as gridder:
+            grid = gridder.interpolate(x, y, v, axis, axis, search_radius=2.0)
+        colors = [(10, 20, 30), (200, 100, 50), (90, 180, 60)]
+        with isolith.ContourEngine() as engine, tempfile.TemporaryDirectory() as folder:
+            engine.set_grid(grid.x, grid.y, grid.values)
+            low, high = engine.grid_range()
+            self.assertGreater(low, 0.0)
+            contours = engine.contours([5.0, 10.0])
+            path = os.path.join(folder, "reach.png")
+            engine.map(101, 101, (0, 0, 10, 10)).bands(contours, colors).save(path)
+            rows = png_pixels(read_png_size(path)[2])
+            self.assertEqual(rows[50][90 * 3:90 * 3 + 3], bytes((255, 255, 255)))
+            self.assertIn(rows[50][20 * 3:20 * 3 + 3], {bytes(c) for c in colors})
+
     def test_writing_into_a_missing_folder_raises(self):
         with isolith.ContourEngine() as engine:
             engine.set_grid([0, 1], [0, 1], [0, 1, 2, 3])

@@ -80,6 +80,14 @@ def to_list(buffer, count):
     return list(buffer[:count])
 
 
+def with_nan(values, where):
+    """The values with NaN wherever the flag of the same index is true."""
+    if numpy is not None and isinstance(values, numpy.ndarray):
+        values[numpy.asarray(where, dtype=bool)] = math.nan
+        return values
+    return [math.nan if flag else value for value, flag in zip(values, where)]
+
+
 def reshape(values, rows, columns):
     if numpy is not None:
         return numpy.asarray(values).reshape(rows, columns)

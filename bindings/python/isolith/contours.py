@@ -44,13 +44,31 @@ class ContourEngine(LibraryObject):
         """Traces the levels (in the order given) and returns every polygon and isoline piece."""
         array = _arrays.doubles(levels, "levels")
         _arrays.require_finite(array, "levels")
-        # A level at the grid minimum encloses every node with data. It is traced first,
-        # so that the library keeps the results of the host's own levels.
-        minimum = _arrays.doubles([self.grid_range()[0]], "minimum")
-        check("isolith", self.lib.ContourCalculateContours(1, minimum.pointer), "the outline")
-        outline = self._polygons()
-        check("isolith", self.lib.ContourCalculateContours(array.length, array.pointer), "the calculation")
-        return Contours(list(array.values()), self._polygons(), self._isolines(), outline)
+        values = list(array.values())
+        minimum = self.grid_range()[0]
+        # Below a first level above the grid minimum, the minimum is traced first in the
+        # same calculation: its hills are the data area and its depressions the holes of
+        # the data, and the library places them in one painting order with the levels'
+        # polygons (an island inside a hole after the hole). At or below the minimum the
+        # first level's own depressions are the holes.
+        floor = minimum < values[0]
+        traced = _arrays.doubles([minimum] + values if floor else values, "levels")
+        check("isolith", self.lib.ContourCalculateContours(traced.length, traced.pointer), "the calculation")
+        polygons, outline, painting = [], [], []
+        for polygon in self._polygons():
+            if floor and (polygon.band == 0 or (polygon.band == 1 and polygon.level == minimum)):
+                outline.append(polygon)
+                painting.append(Polygon(None if polygon.band == 0 else 0, polygon.level, polygon.x, polygon.y))
+                continue
+            if floor:
+                polygon.band -= 1
+            elif polygon.band <= 1 and polygon.level == values[0]:
+                outline.append(polygon)
+            polygons.append(polygon)
+            hole = not floor and polygon.band == 0
+            painting.append(Polygon(None, polygon.level, polygon.x, polygon.y) if hole else polygon)
+        isolines = [piece for piece in self._isolines() if not (floor and piece.level == minimum)]
+        return Contours(values, polygons, isolines, outline, painting)
 
     def _polygons(self):
         lib = self.lib

@@ -13,7 +13,11 @@ from .errors import Cancelled, check
 @dataclass
 class Grid:
     """A gridding result: values and sample counts as rows of columns (values[j][i]
-    lies at (x[i], y[j])), in the node order that ContourEngine.set_grid takes."""
+    lies at (x[i], y[j])), in the node order that ContourEngine.set_grid takes.
+
+    A node that no sample reached (count 0) is missing data and holds NaN, which
+    ContourEngine.set_grid takes as a node without data; a node that valid excluded
+    holds the missing_value given to interpolate(), or NaN when none was given."""
 
     x: Any
     y: Any
@@ -37,7 +41,8 @@ class Gridder(LibraryObject):
         """Grids the samples (x, y, values, optional weights) onto the nodes grid_x by grid_y.
 
         valid optionally holds one flag per node (rows of columns); nodes with flag 0 keep
-        the missing value. progress, if given, is called with the fraction done (0 to 1)
+        missing_value, or NaN without one. Nodes beyond the reach of every sample (count
+        0, for example outside search_radius) hold NaN, not the library's 0.0. progress, if given, is called with the fraction done (0 to 1)
         while the run is under way; when it returns False the run is cancelled and
         Cancelled is raised. Ctrl-C also cancels the run cleanly."""
         lib = self.lib
@@ -80,10 +85,14 @@ class Gridder(LibraryObject):
         out_counts = (ctypes.c_int * max(nodes, 1))()
         check("sparsegrid", lib.InvDstGetValues(out_values), "reading the values")
         check("sparsegrid", lib.InvDstGetNumbers(out_counts), "reading the counts")
+        counts = list(out_counts[:nodes])
+        excluded = [False] * nodes if valid is None else [flag == 0 for flag in flags.values()]
+        keep_missing = missing_value is not None
+        missing = [count == 0 and not (keep_missing and out) for count, out in zip(counts, excluded)]
         rows, columns = gy.length, gx.length
         return Grid(gx.values(), gy.values(),
-                    _arrays.reshape(_arrays.to_list(out_values, nodes), rows, columns),
-                    _arrays.reshape(list(out_counts[:nodes]), rows, columns))
+                    _arrays.reshape(_arrays.with_nan(_arrays.to_list(out_values, nodes), missing), rows, columns),
+                    _arrays.reshape(counts, rows, columns))
 
     def _wait(self, progress, poll_interval):
         lib = self._lib

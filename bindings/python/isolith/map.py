@@ -11,9 +11,11 @@ from .errors import IsolithError, check
 
 SIDES = ("left", "right", "top", "bottom")
 
-# The last entry of the colour scale's table, beyond any band, holds the colour of an
-# outline polygon while it is painted.
+# The last entry of the colour scale's table, beyond any band, holds the colour of a
+# hole of the data while it is painted.
 _SCRATCH_ENTRY = 1255
+# The off-screen picture starts in white; a hole of the data is painted in it again.
+_BACKGROUND = 0xFFFFFF
 
 Color = Tuple[int, int, int]
 
@@ -194,14 +196,10 @@ class Map:
     def _draw_bands(self, lib):
         if self._bands is None:
             return
-        contours, colors = self._bands
-        # The data area in the lowest band's colour, its holes in white, then the bands.
-        outline_colors = {1: colors[0], 0: 0xFFFFFF}
-        for polygon in contours.outline:
-            lib.ContourColorScaleSetColor(_SCRATCH_ENTRY, outline_colors.get(polygon.band, colors[0]))
-            self._fill(lib, polygon, _SCRATCH_ENTRY)
-        for polygon in contours.polygons:
-            self._fill(lib, polygon, polygon.band)
+        contours, _ = self._bands
+        lib.ContourColorScaleSetColor(_SCRATCH_ENTRY, _BACKGROUND)
+        for polygon in contours.painting:
+            self._fill(lib, polygon, _SCRATCH_ENTRY if polygon.band is None else polygon.band)
 
     @staticmethod
     def _fill(lib, polygon, color_index):
