@@ -8,9 +8,12 @@
 // caller then merges in chunk order, so the result never depends on how many
 // threads ran or which thread took which chunk.
 //
-// RunChunks may be called from any thread, also from several at once (each
-// call is a job of its own with its own threads). Work must be safe to call
-// from several threads at once for different chunk numbers.
+// RunChunks may be called from any thread, also from several at once and from
+// inside a chunk: one job at a time has the library's threads, any other runs
+// on its caller alone, with the same result. Work must be safe to call from
+// several threads at once for different chunk numbers. The threads wait
+// between jobs and are ended when the library's statics are destroyed (at
+// exit or unload); on Windows each job starts and joins its own instead.
 
 namespace parallel {
 

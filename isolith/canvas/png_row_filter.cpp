@@ -25,17 +25,32 @@ inline unsigned char PaethPredictor(int left, int above, int aboveLeft) {
     return static_cast<unsigned char>(pb <= pc ? above : aboveLeft);
 }
 
-// Fills out[1 ..] with row minus predict(i) and returns the sum of
-// magnitudes, or any sum above limit as soon as it is known to be above it:
-// such a filter cannot win.
-template <class Predict>
-std::size_t Trial(const unsigned char* row, std::size_t bytes, std::size_t limit, unsigned char* out, Predict predict) {
+// Fills out[1 ..] with row minus its prediction and returns the sum of
+// magnitudes, or any sum above limit once it is known to be above it: such
+// a filter cannot win. The first pixel has no left neighbour, so it has a
+// predictor of its own (first) beside the one of the rest (rest); the sum is
+// checked against the limit only between blocks, so that the loop inside a
+// block has no exit and compiles to vector code.
+template <class First, class Rest>
+std::size_t Trial(const unsigned char* row, std::size_t bytes, std::size_t limit, unsigned char* out, First first,
+                  Rest rest) {
+    constexpr std::size_t kBlock = 256;
     std::size_t sum = 0;
-    for (std::size_t i = 0; i < bytes; ++i) {
-        const auto v = static_cast<unsigned char>(row[i] - predict(i));
+    for (std::size_t i = 0; i < kPixelBytes; ++i) {
+        const auto v = static_cast<unsigned char>(row[i] - first(i));
         out[i + 1] = v;
         sum += Magnitude(v);
-        if (sum > limit) break;
+    }
+    for (std::size_t begin = kPixelBytes; begin < bytes && sum <= limit; begin += kBlock) {
+        const std::size_t end = bytes - begin < kBlock ? bytes : begin + kBlock;
+        // A block's sum is at most 256 * 128: narrow lanes hold it.
+        unsigned blockSum = 0;
+        for (std::size_t i = begin; i < end; ++i) {
+            const auto v = static_cast<unsigned char>(row[i] - rest(i));
+            out[i + 1] = v;
+            blockSum += v < 128 ? v : 256u - v;
+        }
+        sum += blockSum;
     }
     return sum;
 }
@@ -58,21 +73,27 @@ void PngRowFilter::Filter(const unsigned char* row, const unsigned char* above, 
     std::size_t least = 0;
     for (std::size_t i = 0; i < n; ++i) least += Magnitude(row[i]);
     FilterType chosen = kNone;
-    auto tryFilter = [&](FilterType type, auto predict) {
-        const std::size_t sum = Trial(row, n, least, trial_.data(), predict);
+    auto tryFilter = [&](FilterType type, auto first, auto rest) {
+        const std::size_t sum = Trial(row, n, least, trial_.data(), first, rest);
         if (sum < least) {
             least = sum;
             chosen = type;
             std::swap(best_, trial_);
         }
     };
-    const auto left = [row](std::size_t i) { return i < kPixelBytes ? 0 : row[i - kPixelBytes]; };
-    const auto aboveLeft = [above](std::size_t i) { return i < kPixelBytes ? 0 : above[i - kPixelBytes]; };
-    if (useLeft_) tryFilter(kSub, left);
-    if (useAbove_) tryFilter(kUp, [above](std::size_t i) { return above[i]; });
+    const auto zero = [](std::size_t) { return 0; };
+    const auto left = [row](std::size_t i) { return row[i - kPixelBytes]; };
+    const auto up = [above](std::size_t i) { return above[i]; };
+    if (useLeft_) tryFilter(kSub, zero, left);
+    if (useAbove_) tryFilter(kUp, up, up);
     if (useLeft_ && useAbove_) {
-        tryFilter(kAverage, [&](std::size_t i) { return (left(i) + above[i]) >> 1; });
-        tryFilter(kPaeth, [&](std::size_t i) { return PaethPredictor(left(i), above[i], aboveLeft(i)); });
+        tryFilter(
+            kAverage, [above](std::size_t i) { return above[i] >> 1; },
+            [row, above](std::size_t i) { return (row[i - kPixelBytes] + above[i]) >> 1; });
+        // Without a left neighbour the Paeth predictor is the byte above.
+        tryFilter(kPaeth, up, [row, above](std::size_t i) {
+            return PaethPredictor(row[i - kPixelBytes], above[i], above[i - kPixelBytes]);
+        });
     }
     if (chosen == kNone) return;
     out[0] = chosen;

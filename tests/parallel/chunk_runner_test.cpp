@@ -115,4 +115,15 @@ TEST(ChunkRunner, JobsFromSeveralThreadsAtOnce) {
     for (std::uint64_t h : hashes) EXPECT_EQ(h, MergedHash(300, 1));
 }
 
+TEST(ChunkRunner, JobInsideAChunk) {
+    // An inner job finds the threads taken by the outer one; it still runs
+    // every chunk, and both merged results are those of the serial run.
+    for (int threads : kThreadCounts) {
+        std::vector<std::uint64_t> inner(8);
+        EXPECT_TRUE(parallel::RunChunks(inner.size(), threads,
+                                        [&](std::size_t chunk) { inner[chunk] = MergedHash(50 + chunk, threads); }));
+        for (std::size_t c = 0; c < inner.size(); ++c) EXPECT_EQ(inner[c], MergedHash(50 + c, 1)) << threads;
+    }
+}
+
 }  // namespace
