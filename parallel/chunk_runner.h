@@ -36,4 +36,18 @@ bool RunChunks(std::size_t chunkCount, int threads, Work&& work) noexcept {
         const_cast<void*>(static_cast<const void*>(&work)));
 }
 
+// The common split: items 0 to count - 1 (rows, bytes) in bands of
+// bandSize, the last band shorter when it must be; each band is a chunk and
+// work(band, first, end) handles items first to end - 1. The bands depend on
+// count and bandSize alone, never on the threads. bandSize 0 is taken as 1.
+template <class Work>
+bool RunBands(std::size_t count, std::size_t bandSize, int threads, Work&& work) noexcept {
+    const std::size_t size = bandSize > 0 ? bandSize : 1;
+    const std::size_t bands = count == 0 ? 0 : (count - 1) / size + 1;
+    return RunChunks(bands, threads, [&](std::size_t band) {
+        const std::size_t first = band * size;
+        work(band, first, count - first < size ? count : first + size);
+    });
+}
+
 }  // namespace parallel

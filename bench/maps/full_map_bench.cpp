@@ -66,31 +66,36 @@ void DrawLegend(const Surface& s) {
     ContourColorScaleDraw();
 }
 
-void DrawBandsAndLines(std::vector<double>& xs, std::vector<double>& ys) {
-    const auto fit = [&](int n) {
+struct Vertices {
+    using ParameterQuery = int(ISOLITH_CALL*)(int, int*, double*);
+    using VertexQuery = int(ISOLITH_CALL*)(int, int*, double*, double*);
+
+    // Copies polygon or piece p as the two queries give it; returns its count.
+    int Read(ParameterQuery parameter, VertexQuery vertices, int p) {
+        int n = 0;
+        parameter(p, &n, &level);
         xs.resize(static_cast<std::size_t>(n));
         ys.resize(static_cast<std::size_t>(n));
-    };
+        vertices(p, &n, xs.data(), ys.data());
+        return n;
+    }
+    std::vector<double> xs, ys;
+    double level = 0;
+};
+
+void DrawBandsAndLines(Vertices& v) {
     const int polygons = ContourPolygonsGetContoursCount();
     for (int p = 0; p < polygons; ++p) {
-        int n = 0;
-        double level = 0;
-        ContourPolygonsGetLineParameter(p, &n, &level);
-        fit(n);
-        ContourPolygonsGetContourVertices(p, &n, xs.data(), ys.data());
+        const int n = v.Read(ContourPolygonsGetLineParameter, ContourPolygonsGetContourVertices, p);
         ContourCanvasSetPolygonColorIndex(ContourPolygonsGetLineColorIndex(p));
-        ContourCanvasDrawPolygonContour(n, xs.data(), ys.data());
+        ContourCanvasDrawPolygonContour(n, v.xs.data(), v.ys.data());
     }
     ContourCanvasSetLineColor(0x202020);
     const int pieces = ContourPolygonsGetPolylinesCount();
     for (int p = 0; p < pieces; ++p) {
-        int n = 0;
-        double level = 0;
-        ContourPolygonsGetPolylineParameter(p, &n, &level);
-        fit(n);
-        ContourPolygonsGetPolylineVertices(p, &n, xs.data(), ys.data());
-        ContourCanvasSetLabelValue(level);
-        ContourCanvasDrawContour(n, xs.data(), ys.data());
+        const int n = v.Read(ContourPolygonsGetPolylineParameter, ContourPolygonsGetPolylineVertices, p);
+        ContourCanvasSetLabelValue(v.level);
+        ContourCanvasDrawContour(n, v.xs.data(), v.ys.data());
     }
 }
 
@@ -101,7 +106,7 @@ double Milliseconds(std::chrono::steady_clock::time_point from) {
 void BM_FullMap(benchmark::State& state) {
     const Surface s(static_cast<int>(state.range(0)));
     const std::string path = (std::filesystem::temp_directory_path() / "isolith_full_map_bench.png").string();
-    std::vector<double> xs, ys;
+    Vertices vertices;
     double calculation = 0, png = 0;
     for (auto _ : state) {
         ContourCreate();
@@ -116,7 +121,7 @@ void BM_FullMap(benchmark::State& state) {
         ContourCanvasAddMargins(10, 10, 10, 10);
         DrawAxes();
         DrawLegend(s);
-        DrawBandsAndLines(xs, ys);
+        DrawBandsAndLines(vertices);
         ContourAxisSimpleDraw();
         start = std::chrono::steady_clock::now();
         ContourCanvasWriteToPNG(path.c_str());

@@ -58,12 +58,9 @@ bool FilterRows(int width, int height, const unsigned char* bgrRows, int threads
     if (rows > std::numeric_limits<std::size_t>::max() / filteredBytes) return false;
     out.resize(filteredBytes * rows);
     const std::size_t rowsPerBand = rowBytes >= kFilterBandBytes ? 1 : kFilterBandBytes / rowBytes;
-    const std::size_t bandCount = (rows - 1) / rowsPerBand + 1;
-    return parallel::RunChunks(bandCount, threads, [&](std::size_t band) {
+    return parallel::RunBands(rows, rowsPerBand, threads, [&](std::size_t, std::size_t first, std::size_t end) {
         PngRowFilter filter(width, height);
         std::vector<unsigned char> above(rowBytes, 0), row(rowBytes);
-        const std::size_t first = band * rowsPerBand;
-        const std::size_t end = first + rowsPerBand < rows ? first + rowsPerBand : rows;
         if (first > 0) ToRgb(bgrRows + (first - 1) * rowBytes, static_cast<std::size_t>(width), above.data());
         for (std::size_t r = first; r < end; ++r) {
             ToRgb(bgrRows + r * rowBytes, static_cast<std::size_t>(width), row.data());
@@ -145,9 +142,14 @@ int GCanvas::WriteToPNG(const char* fileName) {
     RgbImage image;
     if (!ReadSelectedBitmap(dc, image)) return -1;
     // Rows go to the writer as B, G, R; it turns them back as it filters.
-    unsigned char* p = image.pixels.get();
+    constexpr std::size_t kBandPixels = 32 * 1024;
+    unsigned char* pixels = image.pixels.get();
     const std::size_t count = static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height);
-    for (std::size_t i = 0; i < count; ++i, p += 3) std::swap(p[0], p[2]);
+    parallel::RunBands(count, kBandPixels, parallel::JobThreads(),
+                       [pixels](std::size_t, std::size_t first, std::size_t end) {
+                           for (unsigned char* p = pixels + 3 * first; p < pixels + 3 * end; p += 3)
+                               std::swap(p[0], p[2]);
+                       });
     return WritePngFile(fileName, image.width, image.height, image.pixels.get()) ? 0 : -1;
 }
 

@@ -95,12 +95,6 @@ void DeflateBand(const unsigned char* data, BandSpan span, bool last, int level,
 
 }  // namespace
 
-std::size_t ZlibBands::Size() const {
-    std::size_t total = sizeof header + sizeof trailer;
-    for (const auto& band : bands) total += band.size();
-    return total;
-}
-
 bool DeflateInBands(const unsigned char* data, std::size_t size, int level, int strategy, int threads, ZlibBands& out) {
     const std::size_t bandCount = size == 0 ? 1 : (size - 1) / ZlibBands::kBandBytes + 1;
     std::vector<uLong> checks;

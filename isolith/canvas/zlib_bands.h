@@ -20,8 +20,6 @@ struct ZlibBands {
     unsigned char header[2] = {};
     std::vector<std::vector<unsigned char>> bands;
     unsigned char trailer[4] = {};
-
-    std::size_t Size() const;
 };
 
 // level and strategy as for deflateInit2, with the full window and the

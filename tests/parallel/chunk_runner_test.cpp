@@ -9,6 +9,7 @@
 #include <set>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "parallel/chunk_runner.h"
@@ -113,6 +114,31 @@ TEST(ChunkRunner, JobsFromSeveralThreadsAtOnce) {
         callers.emplace_back([&hashes, i] { hashes[i] = MergedHash(300, 3); });
     for (std::thread& t : callers) t.join();
     for (std::uint64_t h : hashes) EXPECT_EQ(h, MergedHash(300, 1));
+}
+
+TEST(ChunkRunner, BandsCoverEveryItemOnceInOrder) {
+    struct Case {
+        std::size_t count, bandSize;
+        std::vector<std::pair<std::size_t, std::size_t>> bands;  // first, end of each
+    };
+    const Case cases[] = {
+        {0, 4, {}},
+        {1, 4, {{0, 1}}},
+        {8, 4, {{0, 4}, {4, 8}}},
+        {9, 4, {{0, 4}, {4, 8}, {8, 9}}},
+        {3, 0, {{0, 1}, {1, 2}, {2, 3}}},  // a band size of 0 is taken as 1
+        {5, 100, {{0, 5}}},
+    };
+    for (const Case& c : cases) {
+        for (int threads : kThreadCounts) {
+            std::vector<std::pair<std::size_t, std::size_t>> seen(c.bands.size());
+            EXPECT_TRUE(parallel::RunBands(c.count, c.bandSize, threads,
+                                           [&](std::size_t band, std::size_t first, std::size_t end) {
+                                               seen.at(band) = {first, end};
+                                           }));
+            EXPECT_EQ(seen, c.bands) << c.count << " items in bands of " << c.bandSize;
+        }
+    }
 }
 
 TEST(ChunkRunner, JobInsideAChunk) {
