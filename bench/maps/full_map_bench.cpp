@@ -1,18 +1,19 @@
 // A whole map as a host makes it through the exports: a smooth N x N grid
 // contoured at 20 levels, then filled bands, labelled lines, a legend and two
-// titled axes on an 800 x 800 picture, written to PNG. The threads used are
-// the library's default, or ISOLITH_THREADS (bench/maps/map_against_matplotlib.py
-// runs this program once with each); the thread count is in the label.
+// titled axes on an 800 x 800 picture, written to PNG. The second argument
+// is the thread count: 1, or 0 for the library's default (every hardware
+// thread unless ISOLITH_THREADS says otherwise).
+// bench/maps/map_against_matplotlib.py runs it beside matplotlib.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "isolith.h"
+#include "isolith_ext.h"
 
 namespace {
 
@@ -105,6 +106,7 @@ double Milliseconds(std::chrono::steady_clock::time_point from) {
 
 void BM_FullMap(benchmark::State& state) {
     const Surface s(static_cast<int>(state.range(0)));
+    IsolithSetThreadCount(static_cast<int>(state.range(1)));
     const std::string path = (std::filesystem::temp_directory_path() / "isolith_full_map_bench.png").string();
     Vertices vertices;
     double calculation = 0, png = 0;
@@ -132,9 +134,8 @@ void BM_FullMap(benchmark::State& state) {
     const double n = static_cast<double>(state.iterations());
     state.counters["calculation_ms"] = calculation / n;
     state.counters["png_ms"] = png / n;
-    const char* threads = std::getenv("ISOLITH_THREADS");
-    state.SetLabel(std::string("ISOLITH_THREADS=") + (threads ? threads : "(unset)"));
+    IsolithSetThreadCount(0);
 }
-BENCHMARK(BM_FullMap)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FullMap)->ArgsProduct({{200, 1000}, {1, 0}})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

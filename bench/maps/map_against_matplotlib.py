@@ -1,7 +1,7 @@
 """The whole-map benchmark beside matplotlib drawing the same map, in one run.
 
-Runs full_map_bench once on one thread (ISOLITH_THREADS=1) and once with the
-library's default (every hardware thread), then times matplotlib on the same
+Runs full_map_bench on one thread and with the library's default (every
+hardware thread unless ISOLITH_THREADS says otherwise), then times matplotlib on the same
 surface and levels: contourf, contour, clabel, colorbar, titled axes and
 savefig of an 800 x 800 PNG. Prints the medians and the ratios.
 
@@ -59,37 +59,34 @@ def matplotlib_seconds(n, repetitions, path):
     return statistics.median(times)
 
 
-def ours_seconds(program, threads, repetitions):
-    env = dict(os.environ)
-    env.pop("ISOLITH_THREADS", None)
-    if threads is not None:
-        env["ISOLITH_THREADS"] = str(threads)
+def ours_seconds(program, repetitions):
+    """{(grid, threads argument): (seconds, PNG ms, calculation ms)}, medians."""
     out = subprocess.run(
         [program, "--benchmark_format=json", "--benchmark_repetitions=%d" % repetitions,
          "--benchmark_report_aggregates_only=true"],
-        check=True, capture_output=True, text=True, env=env).stdout
+        check=True, capture_output=True, text=True).stdout
     medians = {}
     for b in json.loads(out)["benchmarks"]:
         if b.get("aggregate_name") == "median":
-            n = int(b["run_name"].split("/")[1])
-            medians[n] = (b["real_time"] / 1000.0, b.get("png_ms", 0.0), b.get("calculation_ms", 0.0))
+            _, n, threads = b["run_name"].split("/")[:3]
+            medians[int(n), int(threads)] = (b["real_time"] / 1000.0, b.get("png_ms", 0.0),
+                                             b.get("calculation_ms", 0.0))
     return medians
 
 
 def main():
     program = sys.argv[1]
     repetitions = int(sys.argv[2]) if len(sys.argv) > 2 else 5
-    hardware = os.cpu_count()
-    serial = ours_seconds(program, 1, repetitions)
-    threaded = ours_seconds(program, None, repetitions)
+    hardware = int(os.environ.get("ISOLITH_THREADS", os.cpu_count()))
+    ours = ours_seconds(program, repetitions)
     with tempfile.TemporaryDirectory() as work:
         peer = {n: matplotlib_seconds(n, repetitions, os.path.join(work, "map.png")) for n in SIZES}
-    print("medians of %d; ours on 1 and on %d threads (the default), matplotlib %s on one"
+    print("medians of %d; ours on 1 and on %d threads (the default), matplotlib %s"
           % (repetitions, hardware, matplotlib.__version__))
     print("%-6s %22s %22s %12s %9s %9s" % ("grid", "ours 1 thread", "ours %d threads" % hardware,
                                             "matplotlib", "ratio 1", "ratio %d" % hardware))
     for n in SIZES:
-        one, many = serial[n], threaded[n]
+        one, many = ours[n, 1], ours[n, 0]
         print("%-6s %9.1f ms (png %4.1f) %9.1f ms (png %4.1f) %9.1f ms %9.3f %9.3f"
               % ("%d²" % n, one[0] * 1e3, one[1], many[0] * 1e3, many[1], peer[n] * 1e3,
                  one[0] / peer[n], many[0] / peer[n]))
