@@ -8,6 +8,10 @@
 #include <thread>
 #include <vector>
 
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
 namespace parallel {
 namespace detail {
 
@@ -65,7 +69,7 @@ public:
     void Run(Job& job, std::size_t helpers) noexcept {
         {
             std::lock_guard<std::mutex> hold(lock_);
-            if (busy_ || stopping_) helpers = 0;
+            if (busy_ || stopping_ || InForkedChild()) helpers = 0;
             if (helpers > 0) busy_ = true;
         }
         if (helpers == 0) {
@@ -73,6 +77,7 @@ public:
             return;
         }
         // Only the job that holds the pool starts threads or counts them.
+        owner_ = getpid();
         while (threads_.size() < helpers) {
             try {
                 threads_.emplace_back([this] { Serve(); });
@@ -106,11 +111,20 @@ public:
             stopping_ = true;
         }
         wake_.notify_all();
+        if (InForkedChild()) return;
         for (std::thread& thread : threads_) thread.join();
         threads_.clear();
     }
 
 private:
+    // A child forked from a process whose pool had threads has none of them,
+    // and their objects can be neither joined nor dropped (dropping a thread
+    // not joined ends the process). The child leaves them alone, in a pool
+    // that is never destroyed, and runs its jobs on their callers.
+    // Asked only with the pool free and not stopping, or by Stop itself, when
+    // no job can be changing threads_.
+    bool InForkedChild() const { return !threads_.empty() && owner_ != getpid(); }
+
     void Serve() noexcept {
         std::uint64_t seen = 0;
         std::unique_lock<std::mutex> hold(lock_);
@@ -137,6 +151,7 @@ private:
     std::size_t open_ = 0;              // helpers the current job still takes
     std::size_t working_ = 0;           // helpers inside the current job
     std::vector<std::thread> threads_;  // touched by the job holding the pool, or by Stop
+    pid_t owner_ = 0;                   // the process that started threads_
 };
 
 // The pool lives in static storage and is never destroyed, only stopped:

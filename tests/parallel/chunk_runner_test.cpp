@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <mutex>
 #include <set>
 #include <stdexcept>
@@ -13,6 +14,11 @@
 #include <vector>
 
 #include "parallel/chunk_runner.h"
+
+#ifndef _WIN32
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -151,5 +157,21 @@ TEST(ChunkRunner, JobInsideAChunk) {
         for (std::size_t c = 0; c < inner.size(); ++c) EXPECT_EQ(inner[c], MergedHash(50 + c, 1)) << threads;
     }
 }
+
+#ifndef _WIN32
+TEST(ChunkRunner, ForkedChildRunsJobsAndExits) {
+    // The parent's threads are not in the child: its jobs still run every
+    // chunk, and its exit, which stops the pool, does not wait for them.
+    const std::uint64_t expected = MergedHash(300, 1);
+    ASSERT_EQ(MergedHash(300, 4), expected);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) std::exit(MergedHash(300, 4) == expected ? 0 : 3);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+#endif
 
 }  // namespace
