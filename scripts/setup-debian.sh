@@ -6,6 +6,8 @@ set -eu
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 
+# python3-matplotlib serves only the benchmark beside matplotlib
+# (bench/maps/map_against_matplotlib.py); nothing of the build or tests uses it.
 PACKAGES="build-essential cmake ninja-build pkg-config \
   zlib1g-dev libpng-dev libjpeg62-turbo-dev libfreetype-dev libfontconfig-dev fonts-liberation \
   libgtest-dev libgmock-dev libbenchmark-dev \
