@@ -4,7 +4,9 @@
  * the behaviour of isolith.h. They follow its rules: they work on the single
  * working object, return -1 for a missing object or a refused request (and
  * then change nothing), and are called from the thread that calls the rest of
- * the library.
+ * the library. The one exception is the thread count, a setting of the
+ * library rather than of the working object: it needs no working object and
+ * may be called at any time from any thread.
  */
 #ifndef ISOLITH_EXT_H
 #define ISOLITH_EXT_H
@@ -20,6 +22,14 @@ extern "C" {
    with the two decimals of isolith.h, which the reset restores. */
 ISOLITH_API int ISOLITH_CALL IsolithLabelSetDecimals(int decimals);
 ISOLITH_API int ISOLITH_CALL IsolithLabelResetDecimals(void);
+
+/* Threads for the library's work that runs in parallel (writing PNG files):
+   0 for the default, 1 for all work on the caller's thread, up to 256 for that
+   many. The default is the environment variable ISOLITH_THREADS when it holds
+   a count from 1 to 256 (read once, at the first parallel work), else the
+   machine's hardware threads. Results never depend on the count. 0, or -1 for
+   a count below 0 or above 256, which changes nothing. */
+ISOLITH_API int ISOLITH_CALL IsolithSetThreadCount(int count);
 
 #ifdef __cplusplus
 }

@@ -13,7 +13,7 @@ import sys
 # Lowest first. A folder not listed here is not checked; a folder listed
 # nowhere must not be included by any listed one.
 LAYERS = [
-    ["platform"],
+    ["platform", "parallel"],
     ["isolith/common"],
     ["isolith/engine"],
     ["isolith/canvas"],
@@ -22,8 +22,11 @@ LAYERS = [
     ["isolith/exports"],
 ]
 # The gridder stands beside the contouring library and shares nothing with
-# it; the command-line host sees both only through their public headers.
+# it but the job runner of parallel/, which each links its own copy of; the
+# command-line host sees both only through their public headers.
 SEPARATE = [["sparsegrid"], ["tools"]]
+
+SHARED_BASES = ("platform", "parallel")
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 SOURCES = (".h", ".cpp", ".c")
@@ -67,8 +70,9 @@ def main(root):
                     continue
                 own_family, own_level = rank[own]
                 target_family, target_level = rank[target]
-                shared_base = target == "platform"
-                if (own_family == target_family or shared_base) and target_level < own_level:
+                # The shared bases serve both families, but not each other.
+                shared_base = target in SHARED_BASES and own not in SHARED_BASES
+                if shared_base or (own_family == target_family and target_level < own_level):
                     continue
                 faults.append(f"{relative}:{number}: {own} may not include {match.group(1)}")
     for fault in faults:

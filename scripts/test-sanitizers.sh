@@ -1,6 +1,7 @@
 #!/bin/sh
 # Builds the whole test suite with the address and undefined-behaviour
-# sanitizers, and the gridder's tests with the thread sanitizer, and runs them.
+# sanitizers, and the tests of threaded code (the job runner, the PNG writer
+# and the gridder) with the thread sanitizer, and runs them.
 # Any sanitizer report fails the run. Expects scripts/setup-debian.sh to have run.
 set -eu
 cd "$(dirname "$0")/.."
@@ -23,4 +24,4 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:allocator_may_return_null=1 \
 BUILD_DIR=build-tsan ./scripts/build.sh -DCMAKE_BUILD_TYPE=Debug -DISOLITH_BUILD_BENCH=OFF \
   -DCMAKE_CXX_FLAGS="-fsanitize=thread" -DCMAKE_C_FLAGS="-fsanitize=thread" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=thread" -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=thread"
-TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build-tsan --output-on-failure -j "$JOBS" -L sparsegrid
+TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build-tsan --output-on-failure -j "$JOBS" -L "^(parallel|picture|sparsegrid)$"

@@ -1,13 +1,17 @@
 // Painting a contour map off screen: the filled bands, and the labelled
-// lines, of a 100 x 100 grid with 20 levels on an 800 x 800 picture.
+// lines, of a 100 x 100 grid with 20 levels on an 800 x 800 picture; and
+// writing that picture to PNG on one thread and on all.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "isolith/canvas/canvas.h"
 #include "isolith/session/working_object.h"
+#include "parallel/thread_count.h"
 
 namespace isolith {
 namespace {
@@ -80,6 +84,30 @@ void BM_LabelledLines(benchmark::State& state) {
     state.counters["lines"] = lines;
 }
 BENCHMARK(BM_LabelledLines)->Unit(benchmark::kMillisecond);
+
+// The argument is the thread count; 0 is the default, all of the machine's.
+void BM_WriteMapPng(benchmark::State& state) {
+    Map map;
+    for (int p = 0; p < map.object.ContoursCount(); ++p) {
+        const int n = map.Polygon(p);
+        map.canvas.SetFillColor(0x0C1830u * static_cast<gdi::COLORREF>(map.object.GetContourBand(p) + 1));
+        map.canvas.FillPolygon(n, map.xs.data(), map.ys.data());
+    }
+    for (int p = 0; p < map.object.PolylinesCount(); ++p) {
+        double level = 0;
+        const int n = map.Piece(p, level);
+        map.canvas.SetLabelValue(level);
+        map.canvas.DrawContour(n, map.xs.data(), map.ys.data());
+    }
+    parallel::SetJobThreads(static_cast<int>(state.range(0)));
+    const std::string path = (std::filesystem::temp_directory_path() / "isolith_map_bench.png").string();
+    for (auto _ : state) benchmark::DoNotOptimize(map.canvas.WriteToPNG(path.c_str()));
+    state.counters["threads"] = parallel::JobThreads();
+    state.counters["file_kb"] = static_cast<double>(std::filesystem::file_size(path)) / 1024;
+    std::filesystem::remove(path);
+    parallel::SetJobThreads(0);
+}
+BENCHMARK(BM_WriteMapPng)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace isolith

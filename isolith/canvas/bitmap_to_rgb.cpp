@@ -3,6 +3,9 @@
 #include <new>
 #include <utility>
 
+#include "parallel/chunk_runner.h"
+#include "parallel/thread_count.h"
+
 namespace isolith {
 
 namespace {
@@ -75,12 +78,17 @@ bool BitmapToRgb(BitmapInfoPtr header, gdi::HBITMAP bitmap, gdi::HDC dc, RgbImag
         return false;
 
     // Rows are stored bottom-up: the last stored row is the picture's top.
+    // Each band of rows is converted on its own, on the pool.
+    constexpr std::size_t kBandRows = 32;
     const auto* stored = static_cast<const unsigned char*>(block.get());
-    for (int row = 0; row < height; ++row) {
-        const unsigned char* in = stored + std::size_t{stride} * static_cast<std::size_t>(height - 1 - row);
-        ConvertRow(in, image.pixels.get() + image.RowBytes() * static_cast<std::size_t>(row), width, bitsPerPixel,
-                   header->bmiColors);
-    }
+    const auto rows = static_cast<std::size_t>(height);
+    const bool converted = parallel::RunBands(
+        rows, kBandRows, parallel::JobThreads(), [&](std::size_t, std::size_t first, std::size_t end) {
+            for (std::size_t row = first; row < end; ++row)
+                ConvertRow(stored + std::size_t{stride} * (rows - 1 - row), image.pixels.get() + image.RowBytes() * row,
+                           width, bitsPerPixel, header->bmiColors);
+        });
+    if (!converted) return false;
     out = std::move(image);
     return true;
 }

@@ -18,6 +18,7 @@
 #include "isolith.h"
 #include "isolith_ext.h"
 #include "sparsegrid.h"
+#include "sparsegrid_ext.h"
 
 namespace {
 
@@ -391,6 +392,13 @@ const Row kRows[] = {
          ASSERT_EQ(ContourDelete(), 0);
          EXPECT_EQ(IsolithLabelSetDecimals(3), -1);
          EXPECT_EQ(IsolithLabelResetDecimals(), -1);
+     }},
+    {"ThreadCountOutOfRange",
+     [] {
+         for (int bad : {-1, 257, INT_MIN, INT_MAX}) {
+             EXPECT_EQ(IsolithSetThreadCount(bad), -1) << bad;
+             EXPECT_EQ(SparsegridSetThreadCount(bad), -1) << bad;
+         }
      }},
     {"TransparentLayerWithoutPicture",
      [] {

@@ -115,7 +115,9 @@ TEST_P(NoObject, RefusesWithMinusOne) {
 INSTANTIATE_TEST_SUITE_P(EveryExport, NoObject, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& param) { return std::string(param.param.name); });
 
-// Both export tables but ContourCreate: 71 specified and 2 extension exports.
+// Both export tables but ContourCreate and IsolithSetThreadCount, which needs
+// no working object (thread_count_exports_test.cpp): 71 specified and 2
+// extension exports.
 TEST(NoObject, CoversEveryExportButCreate) {
     EXPECT_EQ(std::size(kCases), 73u);
 }

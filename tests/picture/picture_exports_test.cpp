@@ -3,7 +3,12 @@
 
 #include <string>
 
+#include <fstream>
+#include <iterator>
+#include <vector>
+
 #include "isolith.h"
+#include "isolith_ext.h"
 #include "read_back.h"
 
 namespace {
@@ -39,6 +44,30 @@ TEST_F(PictureExports, EightHundredBySixHundredPngIsWhiteWhereUndrawn) {
     ASSERT_TRUE(IsRgbPicture(png, 800, 600));
     EXPECT_EQ(png.At(400, 300), (std::vector<int>{255, 255, 255}));
     EXPECT_EQ(png.At(799, 599), (std::vector<int>{255, 255, 255}));
+}
+
+TEST_F(PictureExports, PngBytesTheSameForAnyThreadCount) {
+    // Bands and lines over more rows than one band of the writer holds.
+    const double xs[] = {0, 10, 10, 0}, ys[] = {0, 0, 10, 10};
+    const double line[] = {0, 3, 7, 10};
+    std::vector<std::vector<char>> files;
+    for (int threads : {1, 2, 3, 16}) {
+        ASSERT_EQ(IsolithSetThreadCount(threads), 0);
+        ASSERT_EQ(ContourCanvasSetSize(400, 300), 0);
+        ASSERT_EQ(ContourCanvasSetLimits(0, 0, 10, 10), 0);
+        ASSERT_EQ(ContourCanvasMemoryDraw(), 0);
+        ContourCanvasDrawPolygonContour(4, xs, line);
+        ContourCanvasSetLineColor(0x102030);
+        ContourCanvasSetLabelValue(4.5);
+        ContourCanvasDrawContour(4, line, ys);
+        const std::string path = Path("threads_" + std::to_string(threads) + ".png");
+        ASSERT_EQ(ContourCanvasWriteToPNG(path.c_str()), 0);
+        std::ifstream in(path, std::ios::binary);
+        files.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        ASSERT_FALSE(files.back().empty());
+        EXPECT_TRUE(files.back() == files.front()) << threads << " threads";
+    }
+    EXPECT_EQ(IsolithSetThreadCount(0), 0);
 }
 
 TEST_F(PictureExports, JpegOfTheSurfaceSize) {

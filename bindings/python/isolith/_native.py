@@ -71,6 +71,7 @@ ISOLITH_FUNCTIONS = {
     # The library's own additions (isolith_ext.h)
     "IsolithLabelSetDecimals": (_c_int, [_c_int]),
     "IsolithLabelResetDecimals": (_c_int, []),
+    "IsolithSetThreadCount": (_c_int, [_c_int]),
 }
 
 SPARSEGRID_FUNCTIONS = {
@@ -92,6 +93,8 @@ SPARSEGRID_FUNCTIONS = {
     "InvDstCancel": (_c_int, []),
     "InvDstGetValues": (_c_int, [_p_double]),
     "InvDstGetNumbers": (_c_int, [_p_int]),
+    # The library's own additions (sparsegrid_ext.h)
+    "SparsegridSetThreadCount": (_c_int, [_c_int]),
 }
 
 
