@@ -100,8 +100,10 @@ std::uint32_t PixelView::raw(const BYTE* r, int x) const {
             return (x & 1) ? (r[x >> 1] & 0x0Fu) : (r[x >> 1] >> 4);
         case 8:
             return r[x];
-        case 16:
-            return std::uint32_t{r[2 * x]} | (std::uint32_t{r[2 * x + 1]} << 8);
+        case 16: {
+            const BYTE* p = r + 2 * static_cast<std::ptrdiff_t>(x);
+            return std::uint32_t{p[0]} | (std::uint32_t{p[1]} << 8);
+        }
         case 24: {
             const BYTE* p = r + 3 * static_cast<std::ptrdiff_t>(x);
             return std::uint32_t{p[0]} | (std::uint32_t{p[1]} << 8) | (std::uint32_t{p[2]} << 16);
@@ -130,10 +132,12 @@ void PixelView::store(BYTE* r, int x, std::uint32_t value) const {
         case 8:
             r[x] = static_cast<BYTE>(value);
             return;
-        case 16:
-            r[2 * x] = static_cast<BYTE>(value);
-            r[2 * x + 1] = static_cast<BYTE>(value >> 8);
+        case 16: {
+            BYTE* p = r + 2 * static_cast<std::ptrdiff_t>(x);
+            p[0] = static_cast<BYTE>(value);
+            p[1] = static_cast<BYTE>(value >> 8);
             return;
+        }
         case 24: {
             BYTE* p = r + 3 * static_cast<std::ptrdiff_t>(x);
             p[0] = static_cast<BYTE>(value);

@@ -168,8 +168,9 @@ std::size_t BucketIndex::CollectWithin(double x, double y, const NodeRule& rule,
     int c0 = Column(x - reach - pad), c1 = Column(x + reach + pad);
     int r0 = Row(y - reach - pad), r1 = Row(y + reach + pad);
     for (int row = r0; row <= r1; ++row) {
-        int first = cellStart_[static_cast<std::size_t>(row * columns_ + c0)];
-        int end = cellStart_[static_cast<std::size_t>(row * columns_ + c1) + 1];
+        const std::size_t rowStart = static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_);
+        int first = cellStart_[rowStart + static_cast<std::size_t>(c0)];
+        int end = cellStart_[rowStart + static_cast<std::size_t>(c1) + 1];
         for (int s = first; s < end; ++s) {
             offer(xs_[static_cast<std::size_t>(s)], ys_[static_cast<std::size_t>(s)],
                   indexes_[static_cast<std::size_t>(s)]);
