@@ -147,7 +147,8 @@ void LongRun() {
     static std::vector<double> sx(5000), sy(5000), sz(5000), gx(400), gy(400);
     for (int i = 0; i < 5000; ++i) {
         sx[i] = i % 400;
-        sy[i] = static_cast<double>(i / 13);  // rows of 13 samples
+        const int row = i / 13;  // 13 samples share each y
+        sy[i] = row;
         sz[i] = i;
     }
     for (int i = 0; i < 400; ++i) gx[i] = gy[i] = i;
