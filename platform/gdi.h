@@ -46,8 +46,10 @@ using LPDWORD = DWORD*;
 using COLORREF = DWORD;
 using LPCOLORREF = DWORD*;
 
-constexpr BOOL FALSE = 0;
-constexpr BOOL TRUE = 1;
+// ---- Constants (platform/gdi_constants.h) ------------------------------
+#define GDI_CONSTANT(type, name, value) constexpr type name = value
+#include "platform/gdi_constants.h"
+#undef GDI_CONSTANT
 
 // ---- Handles ------------------------------------------------------------
 // Each handle kind is a distinct pointer type; HGDIOBJ accepts any of the
@@ -90,7 +92,6 @@ constexpr BYTE GetBValue(COLORREF c) {
 constexpr COLORREF PALETTEINDEX(WORD i) {
     return 0x01000000u | i;
 }
-constexpr COLORREF CLR_INVALID = 0xFFFFFFFFu;
 
 // ---- Records ------------------------------------------------------------
 struct POINT {
@@ -112,8 +113,6 @@ struct RECT {
     LONG bottom;
 };
 using LPRECT = RECT*;
-
-constexpr int LF_FACESIZE = 32;
 
 struct LOGFONTA {
     LONG lfHeight;      // > 0: cell height; < 0: character (em) height; 0: default
@@ -238,202 +237,6 @@ struct BLENDFUNCTION {
     BYTE SourceConstantAlpha;  // 0 .. 255
     BYTE AlphaFormat;          // 0 or AC_SRC_ALPHA (premultiplied source)
 };
-
-// ---- Constants ----------------------------------------------------------
-// Stock objects (GetStockObject).
-constexpr int WHITE_BRUSH = 0;
-constexpr int LTGRAY_BRUSH = 1;
-constexpr int GRAY_BRUSH = 2;
-constexpr int DKGRAY_BRUSH = 3;
-constexpr int BLACK_BRUSH = 4;
-constexpr int NULL_BRUSH = 5;
-constexpr int HOLLOW_BRUSH = NULL_BRUSH;
-constexpr int WHITE_PEN = 6;
-constexpr int BLACK_PEN = 7;
-constexpr int NULL_PEN = 8;
-constexpr int OEM_FIXED_FONT = 10;
-constexpr int ANSI_FIXED_FONT = 11;
-constexpr int ANSI_VAR_FONT = 12;
-constexpr int SYSTEM_FONT = 13;
-constexpr int DEVICE_DEFAULT_FONT = 14;
-constexpr int DEFAULT_PALETTE = 15;
-constexpr int SYSTEM_FIXED_FONT = 16;
-constexpr int DEFAULT_GUI_FONT = 17;
-
-// Object types (GetObjectType, GetCurrentObject).
-constexpr UINT OBJ_PEN = 1;
-constexpr UINT OBJ_BRUSH = 2;
-constexpr UINT OBJ_DC = 3;
-constexpr UINT OBJ_PAL = 5;
-constexpr UINT OBJ_FONT = 6;
-constexpr UINT OBJ_BITMAP = 7;
-constexpr UINT OBJ_REGION = 8;
-constexpr UINT OBJ_MEMDC = 10;
-
-// Pen styles.
-constexpr int PS_SOLID = 0;
-constexpr int PS_DASH = 1;
-constexpr int PS_DOT = 2;
-constexpr int PS_DASHDOT = 3;
-constexpr int PS_DASHDOTDOT = 4;
-constexpr int PS_NULL = 5;
-constexpr int PS_INSIDEFRAME = 6;
-
-// Brush styles.
-constexpr UINT BS_SOLID = 0;
-constexpr UINT BS_NULL = 1;
-constexpr UINT BS_HOLLOW = BS_NULL;
-
-// Background modes.
-constexpr int TRANSPARENT = 1;
-constexpr int OPAQUE = 2;
-
-// Polygon fill modes.
-constexpr int ALTERNATE = 1;
-constexpr int WINDING = 2;
-
-// Region combination and region complexity results.
-constexpr int RGN_AND = 1;
-constexpr int RGN_OR = 2;
-constexpr int RGN_XOR = 3;
-constexpr int RGN_DIFF = 4;
-constexpr int RGN_COPY = 5;
-constexpr int ERROR = 0;
-constexpr int NULLREGION = 1;
-constexpr int SIMPLEREGION = 2;
-constexpr int COMPLEXREGION = 3;
-
-// Raster operations: bits 16 to 23 are the truth table of the result over
-// pattern (brush), source and destination bits (the other bits are not read).
-constexpr DWORD SRCCOPY = 0x00CC0020u;
-constexpr DWORD SRCPAINT = 0x00EE0086u;
-constexpr DWORD SRCAND = 0x008800C6u;
-constexpr DWORD SRCINVERT = 0x00660046u;
-constexpr DWORD SRCERASE = 0x00440328u;
-constexpr DWORD NOTSRCCOPY = 0x00330008u;
-constexpr DWORD NOTSRCERASE = 0x001100A6u;
-constexpr DWORD MERGECOPY = 0x00C000CAu;
-constexpr DWORD MERGEPAINT = 0x00BB0226u;
-constexpr DWORD PATPAINT = 0x00FB0A09u;
-constexpr DWORD PATINVERT = 0x005A0049u;
-constexpr DWORD PATCOPY = 0x00F00021u;
-constexpr DWORD DSTINVERT = 0x00550009u;
-constexpr DWORD BLACKNESS = 0x00000042u;
-constexpr DWORD WHITENESS = 0x00FF0062u;
-
-// Stretching modes.
-constexpr int BLACKONWHITE = 1;
-constexpr int WHITEONBLACK = 2;
-constexpr int COLORONCOLOR = 3;
-constexpr int HALFTONE = 4;
-constexpr int STRETCH_ANDSCANS = BLACKONWHITE;
-constexpr int STRETCH_ORSCANS = WHITEONBLACK;
-constexpr int STRETCH_DELETESCANS = COLORONCOLOR;
-constexpr int STRETCH_HALFTONE = HALFTONE;
-
-// Colour-table usage of DIB functions.
-constexpr UINT DIB_RGB_COLORS = 0;
-constexpr UINT DIB_PAL_COLORS = 1;
-
-// DIB compression.
-constexpr DWORD BI_RGB = 0;
-constexpr DWORD BI_BITFIELDS = 3;
-
-// AlphaBlend.
-constexpr BYTE AC_SRC_OVER = 0x00;
-constexpr BYTE AC_SRC_ALPHA = 0x01;
-
-// Text alignment (SetTextAlign): one horizontal and one vertical choice.
-constexpr UINT TA_NOUPDATECP = 0;
-constexpr UINT TA_UPDATECP = 1;
-constexpr UINT TA_LEFT = 0;
-constexpr UINT TA_RIGHT = 2;
-constexpr UINT TA_CENTER = 6;
-constexpr UINT TA_TOP = 0;
-constexpr UINT TA_BOTTOM = 8;
-constexpr UINT TA_BASELINE = 24;
-constexpr UINT GDI_ERROR = 0xFFFFFFFFu;
-
-// GetDeviceCaps.
-constexpr int HORZRES = 8;
-constexpr int VERTRES = 10;
-constexpr int BITSPIXEL = 12;
-constexpr int PLANES = 14;
-constexpr int NUMCOLORS = 24;
-constexpr int RASTERCAPS = 38;
-constexpr int LOGPIXELSX = 88;
-constexpr int LOGPIXELSY = 90;
-constexpr int SIZEPALETTE = 104;
-constexpr int RC_PALETTE = 0x0100;
-constexpr int RC_BITBLT = 0x0001;
-constexpr int RC_STRETCHDIB = 0x2000;
-constexpr int RC_DI_BITMAP = 0x0080;
-
-// Font weights, character sets, precisions, qualities, pitch and family.
-constexpr LONG FW_DONTCARE = 0;
-constexpr LONG FW_THIN = 100;
-constexpr LONG FW_EXTRALIGHT = 200;
-constexpr LONG FW_LIGHT = 300;
-constexpr LONG FW_NORMAL = 400;
-constexpr LONG FW_MEDIUM = 500;
-constexpr LONG FW_SEMIBOLD = 600;
-constexpr LONG FW_BOLD = 700;
-constexpr LONG FW_EXTRABOLD = 800;
-constexpr LONG FW_HEAVY = 900;
-constexpr BYTE ANSI_CHARSET = 0;
-constexpr BYTE DEFAULT_CHARSET = 1;
-constexpr BYTE SYMBOL_CHARSET = 2;
-constexpr BYTE OEM_CHARSET = 255;
-constexpr BYTE OUT_DEFAULT_PRECIS = 0;
-constexpr BYTE OUT_TT_PRECIS = 4;
-constexpr BYTE CLIP_DEFAULT_PRECIS = 0;
-constexpr BYTE DEFAULT_QUALITY = 0;
-constexpr BYTE DRAFT_QUALITY = 1;
-constexpr BYTE PROOF_QUALITY = 2;
-constexpr BYTE NONANTIALIASED_QUALITY = 3;
-constexpr BYTE ANTIALIASED_QUALITY = 4;
-constexpr BYTE DEFAULT_PITCH = 0;
-constexpr BYTE FIXED_PITCH = 1;
-constexpr BYTE VARIABLE_PITCH = 2;
-constexpr BYTE FF_DONTCARE = 0x00;
-constexpr BYTE FF_ROMAN = 0x10;
-constexpr BYTE FF_SWISS = 0x20;
-constexpr BYTE FF_MODERN = 0x30;
-constexpr BYTE FF_SCRIPT = 0x40;
-constexpr BYTE FF_DECORATIVE = 0x50;
-
-// Palette entry flags.
-constexpr BYTE PC_RESERVED = 0x01;
-constexpr BYTE PC_EXPLICIT = 0x02;
-constexpr BYTE PC_NOCOLLAPSE = 0x04;
-
-// Memory blocks.
-constexpr UINT GMEM_FIXED = 0x0000;
-constexpr UINT GMEM_MOVEABLE = 0x0002;
-constexpr UINT GMEM_ZEROINIT = 0x0040;
-constexpr UINT GHND = GMEM_MOVEABLE | GMEM_ZEROINIT;
-constexpr UINT GPTR = GMEM_FIXED | GMEM_ZEROINIT;
-constexpr UINT LMEM_FIXED = 0x0000;
-constexpr UINT LMEM_MOVEABLE = 0x0002;
-constexpr UINT LMEM_ZEROINIT = 0x0040;
-constexpr UINT LHND = LMEM_MOVEABLE | LMEM_ZEROINIT;
-constexpr UINT LPTR = LMEM_FIXED | LMEM_ZEROINIT;
-
-// Message boxes.
-constexpr UINT MB_OK = 0x00000000;
-constexpr UINT MB_OKCANCEL = 0x00000001;
-constexpr UINT MB_YESNO = 0x00000004;
-constexpr UINT MB_ICONHAND = 0x00000010;
-constexpr UINT MB_ICONERROR = MB_ICONHAND;
-constexpr UINT MB_ICONSTOP = MB_ICONHAND;
-constexpr UINT MB_ICONQUESTION = 0x00000020;
-constexpr UINT MB_ICONEXCLAMATION = 0x00000030;
-constexpr UINT MB_ICONWARNING = MB_ICONEXCLAMATION;
-constexpr UINT MB_ICONINFORMATION = 0x00000040;
-constexpr UINT MB_ICONASTERISK = MB_ICONINFORMATION;
-constexpr UINT MB_TASKMODAL = 0x00002000;
-constexpr int IDOK = 1;
-constexpr int IDCANCEL = 2;
 
 // ---- Device contexts ----------------------------------------------------
 // GetDC(nullptr) is the screen: 32 bits per pixel, with no pixels of its

@@ -24,7 +24,27 @@ LAYERS = [
 # The gridder stands beside the contouring library and shares nothing with
 # it but the job runner of parallel/, which each links its own copy of; the
 # command-line host sees both only through their public headers.
-SEPARATE = [["sparsegrid"], ["tools"]]
+# Each family beside it has layers of its own, lowest first. The graphics
+# layer's stages all sit under its surface (platform/gdi.h with win32/),
+# which includes none of them.
+SEPARATE = [
+    [
+        ["sparsegrid/model"],
+        ["sparsegrid/bands"],
+        ["sparsegrid/kernels"],
+        ["sparsegrid/candidates"],
+        ["sparsegrid/nodes"],
+        ["sparsegrid/run"],
+        ["sparsegrid/exports"],
+    ],
+    [
+        ["platform/fonts", "platform/geometry", "platform/pixels"],
+        ["platform/objects"],
+        ["platform/clipping"],
+        ["platform/calls"],
+    ],
+    [["tools"]],
+]
 
 SHARED_BASES = ("platform", "parallel")
 
@@ -47,9 +67,10 @@ def main(root):
     for level, group in enumerate(LAYERS):
         for folder in group:
             rank[folder] = ("isolith", level)
-    for family, group in enumerate(SEPARATE):
-        for folder in group:
-            rank[folder] = (family, 0)
+    for family, layers in enumerate(SEPARATE):
+        for level, group in enumerate(layers):
+            for folder in group:
+                rank[folder] = (family, level)
     folders = list(rank)
 
     faults = []

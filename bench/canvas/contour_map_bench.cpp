@@ -28,6 +28,7 @@ struct Map {
             for (int i = 0; i < kNodes; ++i) zs.push_back(std::sin(i * 0.07) * std::cos(j * 0.05) * 50 + i * 0.3);
         object.SetGrid(kNodes, kNodes, nodes.data(), nodes.data(), zs.data(), nullptr);
         std::vector<double> levels;
+        levels.reserve(kLevels);
         for (int k = 0; k < kLevels; ++k) levels.push_back(-45 + k * 4.5);
         object.CalculateContours(kLevels, levels.data());
         canvas.SetSize(800, 800);

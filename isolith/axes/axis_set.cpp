@@ -22,7 +22,7 @@ int GAxis::AddAxis(const char* sideName) {
     std::unique_ptr<GAxe> axis(new (std::nothrow) GAxe(code));
     if (!axis) return -1;
     SetAtGrow(Count(), axis.get());
-    axis.release();  // the set owns it from here
+    static_cast<void>(axis.release());  // the set owns it from here
     return code;
 }
 

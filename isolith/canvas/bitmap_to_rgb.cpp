@@ -35,7 +35,8 @@ void ConvertRow(const unsigned char* in, unsigned char* out, int width, int bits
                 break;
             }
             case 16: {
-                const unsigned word = in[2 * x] | (in[2 * x + 1] << 8);
+                const unsigned char* p = in + static_cast<std::size_t>(x) * 2;
+                const unsigned word = p[0] | (p[1] << 8);
                 out[0] = Widen5(word >> 10);
                 out[1] = Widen5(word >> 5);
                 out[2] = Widen5(word);

@@ -26,7 +26,7 @@ namespace {
 
 constexpr std::size_t kPixelBytes = 3;
 // Rows are filtered in bands of about this many bytes.
-constexpr std::size_t kFilterBandBytes = 64 * 1024;
+constexpr std::size_t kFilterBandBytes = std::size_t{64} * 1024;
 
 void WriteData(png_structp png, png_bytep data, png_size_t length) {
     auto* file = static_cast<std::FILE*>(png_get_io_ptr(png));
@@ -142,7 +142,7 @@ int GCanvas::WriteToPNG(const char* fileName) {
     RgbImage image;
     if (!ReadSelectedBitmap(dc, image)) return -1;
     // Rows go to the writer as B, G, R; it turns them back as it filters.
-    constexpr std::size_t kBandPixels = 32 * 1024;
+    constexpr std::size_t kBandPixels = std::size_t{32} * 1024;
     unsigned char* pixels = image.pixels.get();
     const std::size_t count = static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height);
     parallel::RunBands(count, kBandPixels, parallel::JobThreads(),

@@ -15,7 +15,7 @@ namespace isolith {
 //
 // A plain value: fill it on one thread, then read it from any.
 struct ZlibBands {
-    static constexpr std::size_t kBandBytes = 64 * 1024;
+    static constexpr std::size_t kBandBytes = std::size_t{64} * 1024;
 
     unsigned char header[2] = {};
     std::vector<std::vector<unsigned char>> bands;

@@ -9,7 +9,7 @@ GIsoline::~GIsoline() {
 int GIsoline::AddLine(std::unique_ptr<GLine> piece) {
     const int index = GetSize();
     InsertAt(index, piece.get());
-    piece.release();
+    static_cast<void>(piece.release());  // the isoline owns it from here
     return index;
 }
 
@@ -21,7 +21,7 @@ int GIsolines::InsertSorted(std::unique_ptr<GIsoline> isoline) {
     int position = 0;
     while (position < GetSize() && Isoline(position)->level < isoline->level) ++position;
     InsertAt(position, isoline.get());
-    isoline.release();
+    static_cast<void>(isoline.release());  // the set owns it from here
     return position;
 }
 

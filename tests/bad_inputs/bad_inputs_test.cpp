@@ -88,10 +88,13 @@ std::vector<double> AllResults() {
 // A 4 x 4 ramp whose nodes at `special` hold `value`: the results through
 // both grid calls match those with the nodes flagged 0, and the host's
 // values stay as they were.
-void ContoursAsWithoutData(double value, std::vector<int> special) {
+void ContoursAsWithoutData(double value, const std::vector<int>& special) {
     std::vector<double> z(16);
     std::vector<std::int32_t> flags(16, 1);
-    for (int k = 0; k < 16; ++k) z[static_cast<size_t>(k)] = k % 4 + k / 4;
+    for (int k = 0; k < 16; ++k) {
+        const int column = k % 4, row = k / 4;
+        z[static_cast<size_t>(k)] = column + row;
+    }
     const double x[] = {0, 1, 2, 3};
     const double levels[] = {1.5, 3.5};
     for (const int k : special) flags[static_cast<size_t>(k)] = 0;
@@ -147,7 +150,8 @@ void LongRun() {
     static std::vector<double> sx(5000), sy(5000), sz(5000), gx(400), gy(400);
     for (int i = 0; i < 5000; ++i) {
         sx[i] = i % 400;
-        sy[i] = i / 13;
+        const int row = i / 13;  // 13 samples share each y
+        sy[i] = row;
         sz[i] = i;
     }
     for (int i = 0; i < 400; ++i) gx[i] = gy[i] = i;

@@ -37,7 +37,7 @@ std::vector<std::uint8_t> SmallJpeg(int components = 1) {
 }
 
 std::string WriteAs(const std::vector<std::uint8_t>& bytes, const std::string& suffix) {
-    const std::string path = TempPath(suffix);
+    std::string path = TempPath(suffix);
     bitmap_test::WriteFileBytes(path, bytes);
     return path;
 }

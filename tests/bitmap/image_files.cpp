@@ -105,7 +105,7 @@ void WritePng(const std::string& path, const PngImage& image) {
 }
 
 std::string WriteTempPng(const PngImage& image) {
-    const std::string path = TempPath(".png");
+    std::string path = TempPath(".png");
     WritePng(path, image);
     return path;
 }

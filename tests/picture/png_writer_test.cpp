@@ -26,7 +26,7 @@ struct PngWriterTest : ::testing::Test {
     // Writes the picture with that many threads; returns the file's path.
     std::string Write(const TestPicture& picture, int threads) {
         EXPECT_EQ(parallel::SetJobThreads(threads), 0);
-        const std::string path = dir + "/" + picture.name + "_" + std::to_string(threads) + ".png";
+        std::string path = dir + "/" + picture.name + "_" + std::to_string(threads) + ".png";
         EXPECT_TRUE(WritePngFile(path.c_str(), picture.width, picture.height, picture.bgr.data())) << path;
         return path;
     }

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #ifndef _WIN32
-#include "platform/font_match.h"
+#include "platform/fonts/font_match.h"
 #endif
 #include "platform/surface_fixture.h"
 

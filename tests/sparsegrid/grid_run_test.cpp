@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "sparsegrid/inv_dst.h"
+#include "sparsegrid/run/inv_dst.h"
 #include "sparsegrid/run_wait.h"
 #include "sparsegrid/slow_job.h"
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "sparsegrid/inv_dst.h"
+#include "sparsegrid/run/inv_dst.h"
 #include "sparsegrid/run_wait.h"
 
 namespace sparsegrid {

@@ -7,8 +7,8 @@
 #include <random>
 #include <vector>
 
-#include "sparsegrid/bucket_index.h"
-#include "sparsegrid/nearest_selection.h"
+#include "sparsegrid/candidates/bucket_index.h"
+#include "sparsegrid/candidates/nearest_selection.h"
 
 namespace sparsegrid {
 namespace {

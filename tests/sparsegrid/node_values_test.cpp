@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "sparsegrid/node_evaluator.h"
+#include "sparsegrid/nodes/node_evaluator.h"
 #include "sparsegrid/reference_gridder.h"
 
 namespace sparsegrid {

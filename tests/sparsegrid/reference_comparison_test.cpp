@@ -8,8 +8,8 @@
 #include <random>
 #include <vector>
 
-#include "sparsegrid/inv_dst.h"
-#include "sparsegrid/node_evaluator.h"
+#include "sparsegrid/run/inv_dst.h"
+#include "sparsegrid/nodes/node_evaluator.h"
 #include "sparsegrid/reference_gridder.h"
 #include "sparsegrid/run_wait.h"
 

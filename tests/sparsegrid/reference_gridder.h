@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "sparsegrid/node_rule.h"
-#include "sparsegrid/sample.h"
-#include "sparsegrid/settings.h"
+#include "sparsegrid/model/node_rule.h"
+#include "sparsegrid/model/sample.h"
+#include "sparsegrid/model/settings.h"
 
 namespace sparsegrid::testing {
 

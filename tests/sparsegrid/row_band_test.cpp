@@ -7,7 +7,7 @@
 #include <set>
 #include <vector>
 
-#include "sparsegrid/row_band.h"
+#include "sparsegrid/bands/row_band.h"
 
 namespace sparsegrid {
 namespace {

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <thread>
 
-#include "sparsegrid/inv_dst.h"
+#include "sparsegrid/run/inv_dst.h"
 
 namespace sparsegrid::testing {
 

@@ -8,7 +8,7 @@
 #include <atomic>
 #include <cerrno>
 
-#include "sparsegrid/inv_dst.h"
+#include "sparsegrid/run/inv_dst.h"
 #include "sparsegrid/run_wait.h"
 
 namespace {

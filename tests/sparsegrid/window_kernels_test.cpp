@@ -7,7 +7,7 @@
 #include <random>
 #include <vector>
 
-#include "sparsegrid/window_kernels.h"
+#include "sparsegrid/kernels/window_kernels.h"
 
 namespace sparsegrid {
 namespace {

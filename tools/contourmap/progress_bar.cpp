@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace contourmap {
@@ -17,7 +18,7 @@ std::string FormatProgress(int permille, double elapsedSeconds, int barWidth) {
     if (permille >= 10 && permille < 1000) {
         const double left = elapsedSeconds * (1000 - permille) / permille;
         if (left < 60.0)
-            std::snprintf(text, sizeof text, "  %d s left", static_cast<int>(left + 0.5));
+            std::snprintf(text, sizeof text, "  %d s left", static_cast<int>(std::lround(left)));
         else
             std::snprintf(text, sizeof text, "  %d min %02d s left", static_cast<int>(left) / 60,
                           static_cast<int>(left) % 60);

@@ -1,0 +1,96 @@
+#include "sparsegrid/bands/row_band.h"
+
+#include <algorithm>
+#include <limits>
+#include <numeric>
+
+namespace sparsegrid {
+
+void RowBand::Columns::Resize(std::size_t n) {
+    for (std::vector<double>* v : {&xs, &ys, &dy2s, &orders, &weights, &weightedValues}) v->resize(n);
+    ranks.resize(n);
+}
+
+inline void RowBand::Columns::Copy(std::size_t to, const Columns& from, std::size_t at) {
+    xs[to] = from.xs[at];
+    ys[to] = from.ys[at];
+    dy2s[to] = from.dy2s[at];
+    orders[to] = from.orders[at];
+    weights[to] = from.weights[at];
+    weightedValues[to] = from.weightedValues[at];
+    ranks[to] = from.ranks[at];
+}
+
+RowBand::RowBand(const std::vector<Sample>& samples) {
+    std::vector<std::size_t> order(samples.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return samples[a].y < samples[b].y; });
+    sorted_.Resize(samples.size());
+    for (std::size_t r = 0; r < order.size(); ++r) {
+        const Sample& s = samples[order[r]];
+        sorted_.xs[r] = s.x;
+        sorted_.ys[r] = s.y;
+        sorted_.orders[r] = static_cast<double>(order[r]);
+        sorted_.weights[r] = s.weight;
+        sorted_.weightedValues[r] = s.value * s.weight;
+        sorted_.ranks[r] = r;
+    }
+    band_.Resize(samples.size() + kPadding);
+    next_.Resize(samples.size() + kPadding);
+    entering_.reserve(samples.size());
+    for (Columns* c : {&band_, &next_}) {
+        for (std::size_t i = 0; i < samples.size() + kPadding; ++i) {
+            c->xs[i] = std::numeric_limits<double>::infinity();
+            c->orders[i] = -1.0;
+        }
+    }
+}
+
+void RowBand::Gather(double y, double bound) {
+    auto beyond = [&](double ys) {
+        double dy = y - ys;
+        return dy * dy > bound;
+    };
+    const std::vector<double>& ys = sorted_.ys;
+    std::size_t first = static_cast<std::size_t>(
+        std::partition_point(ys.begin(), ys.end(), [&](double v) { return v < y && beyond(v); }) - ys.begin());
+    std::size_t end =
+        static_cast<std::size_t>(std::partition_point(ys.begin() + static_cast<std::ptrdiff_t>(first), ys.end(),
+                                                      [&](double v) { return !(v > y && beyond(v)); }) -
+                                 ys.begin());
+
+    // The new range less the old one: up to two pieces.
+    entering_.clear();
+    for (std::size_t r = first; r < std::min(end, first_); ++r) entering_.push_back(r);
+    for (std::size_t r = std::max(first, end_); r < end; ++r) entering_.push_back(r);
+    first_ = first;
+    end_ = end;
+    std::sort(entering_.begin(), entering_.end(),
+              [&](std::size_t a, std::size_t b) { return sorted_.xs[a] < sorted_.xs[b]; });
+
+    // Those of the old band that stay, merged with those that enter.
+    auto stays = [&](std::size_t i) { return band_.ranks[i] >= first && band_.ranks[i] < end; };
+    std::size_t a = 0, b = 0, total = 0;
+    for (;; ++total) {
+        while (a < size_ && !stays(a)) ++a;
+        bool old = a < size_ && (b == entering_.size() || band_.xs[a] <= sorted_.xs[entering_[b]]);
+        if (old) {
+            next_.Copy(total, band_, a++);
+        } else if (b < entering_.size()) {
+            next_.Copy(total, sorted_, entering_[b++]);
+        } else {
+            break;
+        }
+        double dy = y - next_.ys[total];
+        next_.dy2s[total] = dy * dy;
+    }
+    for (std::size_t i = total; i < total + kPadding; ++i) {
+        next_.xs[i] = std::numeric_limits<double>::infinity();
+        next_.dy2s[i] = next_.weights[i] = next_.weightedValues[i] = 0.0;
+        next_.orders[i] = -1.0;
+    }
+    std::swap(band_, next_);
+    size_ = total;
+}
+
+}  // namespace sparsegrid

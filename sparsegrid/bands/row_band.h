@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "sparsegrid/model/sample.h"
+
+namespace sparsegrid {
+
+// The samples near one row of nodes, sorted by x, as columns: for a row at y
+// and a bound b, every sample whose squared y distance (y - ys)^2, computed
+// as in a node's distance, is at most b. Any sample left out is thus farther
+// than b from every node of the row. Consecutive rows share most of their
+// band, so a new row only drops the samples that left and merges in those
+// that came in. Every sample must lie at a finite place.
+class RowBand {
+public:
+    // Columns hold kPadding entries past the band, at x = +infinity (weight
+    // 0, stored position -1), so that lanes of vector code may run over the end.
+    static constexpr std::size_t kPadding = 7;
+
+    // May throw std::bad_alloc.
+    explicit RowBand(const std::vector<Sample>& samples);
+
+    void Gather(double y, double bound);
+
+    std::size_t Size() const { return size_; }
+    const double* Xs() const { return band_.xs.data(); }
+    // (y - ys)^2 of each sample for the row gathered last.
+    const double* Dy2s() const { return band_.dy2s.data(); }
+    // Stored positions, as doubles (exact: there are fewer than 2^31).
+    const double* Orders() const { return band_.orders.data(); }
+    const double* Weights() const { return band_.weights.data(); }
+    const double* WeightedValues() const { return band_.weightedValues.data(); }
+
+private:
+    struct Columns {
+        std::vector<double> xs, ys, dy2s, orders, weights, weightedValues;
+        std::vector<std::size_t> ranks;  // place in y order
+        void Resize(std::size_t n);
+        void Copy(std::size_t to, const Columns& from, std::size_t at);
+    };
+
+    // The samples sorted by y: a band is a range of this order, as the
+    // computed squared y distance grows with the plain one.
+    Columns sorted_;
+    std::size_t first_ = 0, end_ = 0;  // the band's range of that order
+    Columns band_, next_;              // in x order; the next is merged into, then swapped in
+    std::size_t size_ = 0;
+    std::vector<std::size_t> entering_;  // y ranks joining the band
+};
+
+}  // namespace sparsegrid

@@ -1,0 +1,163 @@
+#pragma once
+
+// The loop of the fast sums, included by its two builds (plain_sums.cpp for
+// any processor, plain_sums_avx2.cpp for AVX2 with fused multiply-adds).
+// Everything here has internal linkage on purpose: each build must keep its
+// own copy, compiled for its own instructions.
+#include <cstring>
+
+#include "sparsegrid/kernels/plain_sums.h"
+
+#define SPARSEGRID_INLINE inline __attribute__((always_inline))
+
+// Vectors pass by value only between always-inlined helpers, so the note that
+// the baseline build would pass them differently from the AVX2 build is moot.
+#pragma GCC diagnostic ignored "-Wpsabi"
+
+namespace sparsegrid {
+
+// The AVX2 build, defined where the compiler can target x86-64.
+void PlainSumsAvx2(const PlainColumns& columns, const double* xs, std::size_t nodes, double plateau, double radius2,
+                   bool maskRange, PlainSums* sums);
+
+namespace {
+typedef double Lanes __attribute__((vector_size(32)));
+typedef long long Mask __attribute__((vector_size(32)));
+constexpr std::size_t kLanes = 4;
+
+SPARSEGRID_INLINE Lanes Load(const double* p) {
+    Lanes v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+SPARSEGRID_INLINE Lanes Splat(double v) {
+    return Lanes{v, v, v, v};
+}
+SPARSEGRID_INLINE Lanes Max(const Lanes& a, const Lanes& b) {
+    return a > b ? a : b;
+}
+
+// With kMaskRange, samples beyond the squared radius take no part and are not
+// counted; without it the caller knows there are none.
+template <std::size_t kNodes, bool kPlateau, bool kMaskRange, bool kUnitWeights, class Arith>
+SPARSEGRID_INLINE void Sums(const PlainColumns& c, const double* x, double plateau, double radius2, PlainSums* out) {
+    const Lanes pv = Splat(plateau), one = Splat(1.0), zero = {}, rv = Splat(radius2);
+    Lanes xv[kNodes], weight[kNodes], value[kNodes], farthest[kNodes];
+    Mask outOfRange[kNodes];
+    for (std::size_t n = 0; n < kNodes; ++n) {
+        xv[n] = Splat(x[n]);
+        weight[n] = value[n] = zero;
+        farthest[n] = Splat(kPlainLowest);
+        outOfRange[n] = Mask{};
+    }
+    // The helpers are always inlined too: an unoptimised build would otherwise
+    // call one copy of each, built for the baseline, from the AVX2 build, which
+    // returns vectors in other registers.
+    auto distance = [&](std::size_t n, const Lanes& xs, const Lanes& dy2) __attribute__((always_inline)) {
+        Lanes dx = xv[n] - xs;
+        // The range test must see d2 rounded as the plain pass rounds it;
+        // without it, d2 feeds only the weights and may be fused.
+        Lanes d2 = kMaskRange ? dx * dx + dy2 : Arith::MulAdd(dx, dx, dy2);
+        if (kPlateau) d2 = pv > d2 ? pv : d2;
+        if (kMaskRange) {
+            farthest[n] = Max(farthest[n], d2);
+            outOfRange[n] -= d2 > rv;  // a true lane is -1
+        }
+        return d2;
+    };
+    // `v` where the sample is in range, zero beyond.
+    auto inRange = [&](const Lanes& d2, const Lanes& v) __attribute__((always_inline)) {
+        return kMaskRange ? (d2 > rv ? zero : v) : v;
+    };
+    std::size_t i = 0;
+    // Lane l pairs samples i + l and i + 4 + l under one division:
+    // w1 / a + w2 / b = (w1 b + w2 a) / (ab).
+    for (; i + 2 * kLanes <= c.n; i += 2 * kLanes) {
+        const std::size_t j = i + kLanes;
+        const Lanes xa = Load(c.xs + i), xb = Load(c.xs + j), ya = Load(c.dy2 + i), yb = Load(c.dy2 + j);
+        const Lanes va = Load(c.weightedValues + i), vb = Load(c.weightedValues + j);
+        const Lanes wa = kUnitWeights ? one : Load(c.weights + i), wb = kUnitWeights ? one : Load(c.weights + j);
+#pragma GCC unroll 4
+        for (std::size_t n = 0; n < kNodes; ++n) {
+            Lanes a = distance(n, xa, ya), b = distance(n, xb, yb);
+            Lanes r = one / (a * b);
+            Lanes w = kUnitWeights && !kMaskRange ? a + b : Arith::MulAdd(inRange(a, wa), b, inRange(b, wb) * a);
+            weight[n] = Arith::MulAdd(w, r, weight[n]);
+            Lanes v = Arith::MulAdd(inRange(a, va), b, inRange(b, vb) * a);
+            value[n] = Arith::MulAdd(v, r, value[n]);
+        }
+    }
+    for (; i + kLanes <= c.n; i += kLanes) {
+        const Lanes xa = Load(c.xs + i), ya = Load(c.dy2 + i), va = Load(c.weightedValues + i);
+        const Lanes wa = kUnitWeights ? one : Load(c.weights + i);
+        for (std::size_t n = 0; n < kNodes; ++n) {
+            Lanes a = distance(n, xa, ya);
+            Lanes r = one / a;
+            weight[n] = Arith::MulAdd(inRange(a, wa), r, weight[n]);
+            value[n] = Arith::MulAdd(inRange(a, va), r, value[n]);
+        }
+    }
+    for (std::size_t n = 0; n < kNodes; ++n) {
+        PlainSums& sums = out[n];
+        sums.count += static_cast<int>(c.n);
+        for (std::size_t lane = 0; lane < kLanes; ++lane) {
+            sums.weight += weight[n][lane];
+            sums.value += value[n][lane];
+            sums.count -= static_cast<int>(outOfRange[n][lane]);
+            sums.plain = sums.plain && farthest[n][lane] <= kPlainHighest;
+        }
+        for (std::size_t t = i; t < c.n; ++t) {
+            double dx = x[n] - c.xs[t];
+            double d2 = dx * dx + c.dy2[t];
+            if (kPlateau && plateau > d2) d2 = plateau;
+            sums.plain = sums.plain && d2 <= kPlainHighest;
+            if (kMaskRange && d2 > radius2) {
+                --sums.count;
+                continue;
+            }
+            sums.weight += (kUnitWeights ? 1.0 : c.weights[t]) / d2;
+            sums.value += c.weightedValues[t] / d2;
+        }
+    }
+}
+
+template <class Arith, std::size_t kNodes, bool kPlateau, bool kMaskRange>
+SPARSEGRID_INLINE void ForWeights(const PlainColumns& c, const double* x, double plateau, double radius2,
+                                  PlainSums* out) {
+    if (c.unitWeights) {
+        Sums<kNodes, kPlateau, kMaskRange, true, Arith>(c, x, plateau, radius2, out);
+    } else {
+        Sums<kNodes, kPlateau, kMaskRange, false, Arith>(c, x, plateau, radius2, out);
+    }
+}
+
+template <class Arith, std::size_t kNodes>
+SPARSEGRID_INLINE void ForNodes(const PlainColumns& c, const double* x, double plateau, double radius2, bool maskRange,
+                                PlainSums* out) {
+    // A plateau of 0 or less never raises a squared distance.
+    if (plateau > 0.0) {
+        if (maskRange) {
+            ForWeights<Arith, kNodes, true, true>(c, x, plateau, radius2, out);
+        } else {
+            ForWeights<Arith, kNodes, true, false>(c, x, plateau, radius2, out);
+        }
+    } else if (maskRange) {
+        ForWeights<Arith, kNodes, false, true>(c, x, plateau, radius2, out);
+    } else {
+        ForWeights<Arith, kNodes, false, false>(c, x, plateau, radius2, out);
+    }
+}
+
+// `Arith::MulAdd(a, b, c)` is a * b + c, fused or not as the build can.
+template <class Arith>
+SPARSEGRID_INLINE void Dispatch(const PlainColumns& c, const double* x, std::size_t nodes, double plateau,
+                                double radius2, bool maskRange, PlainSums* out) {
+    if (nodes == kPlainNodes) {
+        ForNodes<Arith, kPlainNodes>(c, x, plateau, radius2, maskRange, out);
+        return;
+    }
+    for (std::size_t n = 0; n < nodes; ++n) ForNodes<Arith, 1>(c, x + n, plateau, radius2, maskRange, out + n);
+}
+
+}  // namespace
+}  // namespace sparsegrid
