@@ -1,0 +1,23 @@
+#pragma once
+
+#include "tools/contourmap/contour_result.h"
+
+namespace contourmap {
+
+// Vertex lists as GIS programs accept them. The engine repeats vertices and,
+// where the data's edge is one node wide, walks out and straight back; those
+// are dropped here, not in the engine, whose output the maps rely on.
+
+// Twice the signed area (positive counter-clockwise) of a ring, closed or not.
+double TwiceSignedArea(const VertexList& ring);
+
+// Drops vertices that repeat the one before and spikes (a vertex where the
+// ring turns straight back along itself), then closes the ring. Returns false,
+// leaving the ring in an unspecified state, when fewer than four points or no
+// area remain.
+bool CleanRing(VertexList& ring);
+
+// Drops vertices that repeat the one before; false when fewer than two remain.
+bool CleanLine(VertexList& line);
+
+}  // namespace contourmap
