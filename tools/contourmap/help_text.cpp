@@ -36,6 +36,11 @@ NAME_isolines.EXT beside it. Outputs appear only when they were written
 completely; the exit status is 0 then (1: failed, 2: bad command line,
 130: cancelled).
 
+General:
+  -h, --help              this text
+  --version               the program's version
+  -o FILE, --output FILE  the output, instead of the second file name
+
 Input:
   --format csv|asc        read INPUT as CSV samples or an ESRI ASCII grid
                           (default: by the file itself)

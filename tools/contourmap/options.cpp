@@ -231,6 +231,12 @@ const std::map<std::string, OptionSpec>& OptionTable() {
 
 }  // namespace
 
+std::vector<std::string> OptionNames() {
+    std::vector<std::string> names = {"-h", "--help", "--version", "-fl"};
+    for (const auto& [name, spec] : OptionTable()) names.push_back(name);
+    return names;
+}
+
 Options ParseCommandLine(int argc, const char* const* argv) {
     Options options;
     std::vector<std::string> positional;
@@ -290,7 +296,8 @@ Options ParseCommandLine(int argc, const char* const* argv) {
             options.output = positional[1];
         }
         if (positional.size() > 2) throw UsageError("too many file names: " + positional[2]);
-        if (options.output.empty()) throw UsageError("no output picture given (OUTPUT.png or OUTPUT.jpg)");
+        if (options.output.empty())
+            throw UsageError("no output given (OUTPUT.png, OUTPUT.jpg or vector layers such as OUTPUT.gpkg)");
     }
     if (!options.levels.list.empty() && options.levels.interval > 0.0)
         throw UsageError("--levels and --interval exclude each other");

@@ -79,6 +79,9 @@ struct Options {
 // Throws UsageError for anything it cannot follow.
 Options ParseCommandLine(int argc, const char* const* argv);
 
+// Every option the command line takes, for checking the help against.
+std::vector<std::string> OptionNames();
+
 // The text of --help, with the list of colour ramps.
 std::string HelpText();
 
