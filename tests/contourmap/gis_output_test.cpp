@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <random>
 #include <algorithm>
 #include <map>
 #include <set>
@@ -109,6 +111,46 @@ TEST(ContourmapGisOutput, BandsCoverTheDataOnceWithValidGeometry) {
             const double overlap = SurfaceArea(*common);
             EXPECT_LT(overlap, 1e-6) << "bands " << bands[a].band << " and " << bands[b].band;
         }
+}
+
+// Noise and scattered nodes without data: rings that touch themselves and
+// the data's edge everywhere. The bands stay valid, disjoint and together
+// cover exactly the data's area.
+TEST(ContourmapGisOutput, RaggedDataStillGivesValidDisjointBands) {
+    ScratchFolder folder;
+    {
+        std::ofstream asc(folder / "ragged.asc");
+        const int n = 150;
+        asc << "ncols " << n << "\nnrows " << n << "\nxllcenter 0\nyllcenter 0\ncellsize 1\nNODATA_value -9999\n";
+        std::mt19937 random(7);
+        std::normal_distribution<double> noise(0.0, 0.05);
+        std::uniform_real_distribution<double> share(0.0, 1.0);
+        for (int j = n - 1; j >= 0; --j) {
+            for (int i = 0; i < n; ++i) {
+                const double x = 10.0 * i / n, y = 10.0 * j / n;
+                const bool blank = share(random) < 0.02 || std::hypot(i - 40, j - 90) < 12;
+                asc << (i ? " " : "")
+                    << (blank ? -9999.0 : std::sin(x) * std::cos(y) + 0.3 * std::sin(3 * x + 1) + noise(random));
+            }
+            asc << "\n";
+        }
+    }
+    ProgramRun run = RunContourmap(folder.path(), {"ragged.asc", "ragged.gpkg", "--count", "12", "-q"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    Dataset out = OpenForReading(folder / "ragged.gpkg");
+    ASSERT_TRUE(out);
+    std::vector<BandFeature> bands = ReadBands(*out->GetLayerByName("bands"));
+    ASSERT_GE(bands.size(), 8u);
+    double sum = 0.0;
+    OGRMultiPolygon all;
+    for (const BandFeature& band : bands) {
+        EXPECT_EQ(PolygonProblems(*band.geometry), "") << "band " << band.band;
+        sum += SurfaceArea(*band.geometry);
+        for (const OGRPolygon* part : *band.geometry->toMultiPolygon()) all.addGeometry(part);
+    }
+    std::unique_ptr<OGRGeometry> united(all.UnionCascaded());
+    ASSERT_TRUE(united);
+    EXPECT_NEAR(SurfaceArea(*united), sum, 1e-6 * sum);
 }
 
 TEST(ContourmapGisOutput, IsolinesLieAtTheirLevel) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "tools/contourmap/input_error.h"
 #include "tools/contourmap/ogr_shapes.h"
@@ -77,6 +78,44 @@ Region SymmetricDifference(std::vector<VertexList> lower, std::vector<VertexList
     return out;
 }
 
+// A polygon whose rings pass through one point twice: a ring that touches
+// itself or a hole that touches its shell, where the data's edge has
+// single nodes without data at a corner. Only such a polygon can be invalid,
+// since rings never cross.
+bool MeetsItself(const RegionPolygon& polygon) {
+    std::unordered_set<PointKey, PointHash> seen;
+    auto ring = [&](const VertexList& r) {
+        for (std::size_t i = 0; i + 1 < r.size(); ++i)
+            if (!seen.insert(PointKey{r.x[i], r.y[i]}).second) return true;
+        return false;
+    };
+    if (ring(polygon.shell)) return true;
+    for (const VertexList& hole : polygon.holes)
+        if (ring(hole)) return true;
+    return false;
+}
+
+// Splits the polygons that are invalid where they meet themselves into
+// valid ones covering the same area.
+Region Repaired(Region region) {
+    Region out;
+    for (RegionPolygon& polygon : region) {
+        if (!MeetsItself(polygon)) {
+            out.push_back(std::move(polygon));
+            continue;
+        }
+        std::unique_ptr<OGRMultiPolygon> geometry = ToOgrMultiPolygon({polygon});
+        if (geometry->IsValid()) {
+            out.push_back(std::move(polygon));
+            continue;
+        }
+        std::unique_ptr<OGRGeometry> valid(geometry->MakeValid());
+        if (!valid) throw RunError("the band polygons could not be formed (geometry library failure)");
+        CollectPolygons(*valid, out);
+    }
+    return out;
+}
+
 // The band between two levels: the points inside an odd number of the rings
 // of both levels together, since the upper level's region lies within the
 // lower's. Rings that share no vertex with the other level are nested
@@ -94,7 +133,7 @@ Region Band(const std::vector<VertexList>& lower, const std::vector<VertexList>&
             for (VertexList& hole : p.holes) free.push_back(std::move(hole));
         }
     }
-    return LevelRegion(std::move(free));
+    return Repaired(LevelRegion(std::move(free)));
 }
 
 }  // namespace
