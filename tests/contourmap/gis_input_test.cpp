@@ -100,14 +100,25 @@ TEST(ContourmapGisInput, PointLayerValuesAreGriddedAndTheGridWrittenAsARaster) {
     EXPECT_TRUE(IsMercator(vectors->GetLayerByName("isolines")->GetSpatialRef()));
 }
 
-TEST(ContourmapGisInput, PointsWithZNeedNoField) {
+// Points with Z need no field; a CSV file with a geometry column is a point
+// layer too.
+TEST(ContourmapGisInput, PointsWithZOrInACsvWithGeometry) {
     ScratchFolder folder;
     WritePoints(folder / "wells.geojson", "GeoJSON", true);
-    ProgramRun run = RunContourmap(folder.path(), {"wells.geojson", "out.gpkg", "-i", "5", "-q"});
-    ASSERT_EQ(run.status, 0) << run.err;
-    Dataset vectors = OpenForReading(folder / "out.gpkg");
-    ASSERT_TRUE(vectors);
-    EXPECT_GT(vectors->GetLayerByName("bands")->GetFeatureCount(), 3);
+    std::string csv = "WKT,depth\n";
+    for (int k = 0; k < 200; ++k)
+        csv += "\"POINT (" + std::to_string(WellX(k)) + " " + std::to_string(WellY(k)) + ")\"," +
+               std::to_string(50.0 + 20.0 * std::sin(WellX(k) / 150.0) * std::cos(WellY(k) / 120.0)) + "\n";
+    folder.Write("wells.csv", csv);
+    for (auto arguments :
+         {std::vector<std::string>{"wells.geojson", "z.gpkg"}, {"wells.csv", "csv.gpkg", "-zfield", "depth"}}) {
+        arguments.insert(arguments.end(), {"-i", "5", "-q"});
+        ProgramRun run = RunContourmap(folder.path(), arguments);
+        ASSERT_EQ(run.status, 0) << run.err;
+        Dataset vectors = OpenForReading(folder / arguments[1]);
+        ASSERT_TRUE(vectors);
+        EXPECT_EQ(vectors->GetLayerByName("bands")->GetFeatureCount(), 8) << arguments[0];
+    }
 }
 
 // -snodata names the value that marks no data in a raster without one: the

@@ -45,10 +45,12 @@ Samples ReadPointLayer(OGRLayer& layer, const std::string& name, const std::stri
     if (!zField.empty()) {
         field = definition.GetFieldIndex(zField.c_str());
         if (field < 0) throw InputError(where + ": no field " + zField + "; the fields are " + FieldList(definition));
-    } else if (!OGR_GT_HasZ(layer.GetGeomType()) && wkbFlatten(layer.GetGeomType()) != wkbUnknown) {
-        throw InputError(where + ": the points have no Z; name the field of the values with -zfield (the fields are " +
-                         FieldList(definition) + ")");
     }
+    const std::string noZ = where +
+                            ": the points have no Z; name the field of the values with -zfield (the fields are " +
+                            FieldList(definition) + ")";
+    if (field < 0 && !OGR_GT_HasZ(layer.GetGeomType()) && wkbFlatten(layer.GetGeomType()) != wkbUnknown)
+        throw InputError(noZ);
     Samples samples;
     auto add = [&](const OGRPoint& point, double value) {
         if (samples.size() >= kMaxSamples)
@@ -75,8 +77,10 @@ Samples ReadPointLayer(OGRLayer& layer, const std::string& name, const std::stri
             for (const OGRPoint* point : *geometry->toMultiPoint()) take(*point);
         }
     }
-    if (samples.size() == 0)
-        throw InputError(where + ": no samples: no point has " + (field >= 0 ? "a value in " + zField : "a Z"));
+    if (samples.size() == 0) {
+        if (field < 0) throw InputError(noZ);
+        throw InputError(where + ": no samples: no point has a value in " + zField);
+    }
     samples.crs = CrsText(layer.GetSpatialRef());
     return samples;
 }
