@@ -19,6 +19,7 @@ struct RegionPolygon {
 // enclose it: each ring at even depth becomes a shell, each ring at odd depth
 // a hole of the ring that directly encloses it. Rings are cleaned first and
 // dropped when nothing of them is left (see CleanRing).
+// A pure function; any thread may call it.
 std::vector<RegionPolygon> LevelRegion(std::vector<VertexList> rings);
 
 }  // namespace contourmap

@@ -10,6 +10,7 @@
 namespace contourmap {
 
 // Our rings and polygons as OGR geometries and back, vertex for vertex.
+// Pure functions; any thread may call them.
 std::unique_ptr<OGRMultiPolygon> ToOgrMultiPolygon(const std::vector<RegionPolygon>& polygons);
 VertexList FromOgrRing(const OGRLinearRing& ring);
 

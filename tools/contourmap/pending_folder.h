@@ -9,6 +9,7 @@ namespace contourmap {
 // are written into a hidden folder beside their destination, and Commit
 // moves every file made there into place. Without a Commit the hidden folder
 // and all in it are removed, so a failed or cancelled run leaves nothing.
+// One thread uses an object; distinct objects are independent.
 class PendingFolder {
 public:
     explicit PendingFolder(const std::string& destination);  // throws InputError if the folder takes no files

@@ -1,6 +1,7 @@
 #include "tools/contourmap/vector_writer.h"
 
 #include <gdal_priv.h>
+#include <cpl_string.h>
 #include <ogrsf_frmts.h>
 
 #include <filesystem>
@@ -34,7 +35,10 @@ DatasetPtr Create(const std::string& file, const VectorFormat& format) {
 
 OGRLayer* MakeLayer(GDALDataset& dataset, const std::string& file, const char* name, OGRwkbGeometryType type,
                     OGRSpatialReference* crs) {
-    OGRLayer* layer = dataset.CreateLayer(name, crs, type, nullptr);
+    // A CSV table keeps no geometry unless asked to write it as WKT.
+    CPLStringList options;
+    if (std::string(dataset.GetDriverName()) == "CSV") options.SetNameValue("GEOMETRY", "AS_WKT");
+    OGRLayer* layer = dataset.CreateLayer(name, crs, type, options.List());
     if (!layer) Fail(file, std::string("cannot create the layer ") + name);
     return layer;
 }
