@@ -102,5 +102,16 @@ TEST(BandRegions, LevelsAboveAndBelowTheDataLeaveNoEmptyBands) {
     EXPECT_TRUE(MakeBandRegions(ContourResult{}, 0.0, 1.0).empty());
 }
 
+TEST(BandRegions, StopEndsTheWorkBeforeTheNextBand) {
+    ContourResult result;
+    result.levels = {1.0, 2.0};
+    result.polygons = {Ring(0, {{0, 0}, {3, 0}, {3, 3}, {0, 3}}), Ring(1, {{1, 1}, {2, 1}, {2, 2}, {1, 2}})};
+    int asked = 0;
+    const std::vector<BandRegion> bands = MakeBandRegions(result, 0.0, 3.0, [&] { return ++asked > 1; });
+    ASSERT_EQ(bands.size(), 1u);
+    EXPECT_EQ(bands[0].band, 0);
+    EXPECT_EQ(MakeBandRegions(result, 0.0, 3.0).size(), 2u);
+}
+
 }  // namespace
 }  // namespace contourmap

@@ -138,7 +138,8 @@ Region Band(const std::vector<VertexList>& lower, const std::vector<VertexList>&
 
 }  // namespace
 
-std::vector<BandRegion> MakeBandRegions(const ContourResult& result, double minimum, double maximum) {
+std::vector<BandRegion> MakeBandRegions(const ContourResult& result, double minimum, double maximum,
+                                        const std::function<bool()>& stop) {
     std::vector<BandRegion> bands;
     const std::vector<double>& levels = result.levels;
     if (levels.empty()) return bands;
@@ -155,6 +156,7 @@ std::vector<BandRegion> MakeBandRegions(const ContourResult& result, double mini
     const bool floor = minimum < levels.front();
     std::vector<VertexList> lower = floor ? ringsAt(minimum) : std::vector<VertexList>{};
     for (std::size_t k = 0; k <= levels.size(); ++k) {
+        if (stop && stop()) break;
         std::vector<VertexList> upper = k < levels.size() ? ringsAt(levels[k]) : std::vector<VertexList>{};
         if (k > 0 || floor) {
             BandRegion band;

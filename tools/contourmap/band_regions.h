@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "tools/contourmap/contour_result.h"
@@ -22,8 +23,10 @@ struct BandRegion {
 // into band regions: a band is the region at or above its lower level less
 // the region at or above its upper one, the points inside an odd number of
 // the two levels' closed polygons. Bands without area are left out. Throws
-// RunError when the geometry library fails on a band. Pure function; safe
-// to call from any thread.
-std::vector<BandRegion> MakeBandRegions(const ContourResult& result, double minimum, double maximum);
+// RunError when the geometry library fails on a band. stop, when given, is
+// asked before each band; once it answers true the bands so far are
+// returned. Pure function; safe to call from any thread.
+std::vector<BandRegion> MakeBandRegions(const ContourResult& result, double minimum, double maximum,
+                                        const std::function<bool()>& stop = {});
 
 }  // namespace contourmap

@@ -150,7 +150,7 @@ int RunMapJob(const Options& given, std::ostream& report) {
     }
     std::vector<BandRegion> bands;
     if (plan.vectorFormat) {
-        bands = MakeBandRegions(result, range.minimum, range.maximum);
+        bands = MakeBandRegions(result, range.minimum, range.maximum, &CancelSignal::Requested);
         if (CancelSignal::Requested()) return kExitCancelled;
         std::vector<std::string> files;
         for (const std::string& file : plan.vectorFiles) files.push_back(plan.vectorFolder->Inside(Base(file)));
