@@ -29,8 +29,9 @@ surface and writes a complete map (default demo.png).
 
 OUTPUT ending in .png, .jpg or .jpeg is a picture. Any other OUTPUT names
 vector layers, the format from its extension or -f: a polygon layer "bands",
-one MultiPolygon per band with holes, fields BAND, ELEV_MIN and ELEV_MAX, and
-an isoline layer "isolines", one LineString per piece, field ELEV. Formats of
+one MultiPolygon per band with holes, fields BAND, ELEV_MIN and ELEV_MAX
+(the outer bands reach the data's minimum and maximum), and an isoline layer
+"isolines", one LineString per piece, field ELEV. Formats of
 one layer per file (GeoJSON, Shapefile, FlatGeobuf) put the isolines into
 NAME_isolines.EXT beside it. Outputs appear only when they were written
 completely; the exit status is 0 then (1: failed, 2: bad command line,

@@ -56,7 +56,7 @@ struct InputOptions {
 
 // The layers written through the vector library: band regions and isolines.
 struct VectorOptions {
-    std::string path;    // --vector FILE, or OUTPUT when it names a vector format
+    std::string path;    // --vector FILE: the layers beside a picture
     std::string format;  // -f: driver name; empty: by the file's extension
     std::string elev = "ELEV", elevMin = "ELEV_MIN", elevMax = "ELEV_MAX";  // -a, -amin, -amax
 };
