@@ -85,6 +85,9 @@ std::string PolygonProblems(const OGRGeometry& geometry) {
     if (!geometry.IsValid()) problems << "invalid by GEOS; ";
     auto polygon = [&](const OGRPolygon& p) {
         for (const OGRLinearRing* ring : p) RingProblems(*ring, problems);
+        if (p.getExteriorRing() && p.getExteriorRing()->isClockwise()) problems << "a clockwise shell; ";
+        for (int i = 0; i < p.getNumInteriorRings(); ++i)
+            if (!p.getInteriorRing(i)->isClockwise()) problems << "a counter-clockwise hole; ";
     };
     const OGRwkbGeometryType type = wkbFlatten(geometry.getGeometryType());
     if (type == wkbPolygon) {

@@ -39,7 +39,8 @@ Dataset OpenForReading(const std::string& path);
 
 // Every problem that a GIS would find with a polygon geometry: invalid by
 // GEOS, a ring of fewer than 4 points, of no area, or with a vertex that
-// repeats the one before. Empty when there is none.
+// repeats the one before, a shell that is not counter-clockwise or a hole
+// that is not clockwise (GeoJSON's rule). Empty when there is none.
 std::string PolygonProblems(const OGRGeometry& geometry);
 
 // The same for a line: fewer than 2 points or a repeated vertex.

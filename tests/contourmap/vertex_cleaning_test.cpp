@@ -64,9 +64,15 @@ TEST(VertexCleaning, LinesLoseRepeatsOnly) {
     EXPECT_FALSE(CleanLine(point));
 }
 
-TEST(VertexCleaning, SignedAreaFollowsTheTurn) {
+TEST(VertexCleaning, SignedAreaAndOrientationFollowTheTurn) {
     EXPECT_EQ(TwiceSignedArea(Points({{0, 0}, {2, 0}, {2, 1}, {0, 1}})), 4.0);
-    EXPECT_EQ(TwiceSignedArea(Points({{0, 0}, {0, 1}, {2, 1}, {2, 0}, {0, 0}})), -4.0);
+    VertexList clockwise = Points({{0, 0}, {0, 1}, {2, 1}, {2, 0}, {0, 0}});
+    EXPECT_EQ(TwiceSignedArea(clockwise), -4.0);
+    Orient(clockwise, false);
+    EXPECT_EQ(clockwise.x, (std::vector<double>{0, 0, 2, 2, 0}));
+    Orient(clockwise, true);
+    EXPECT_EQ(clockwise.x, (std::vector<double>{0, 2, 2, 0, 0}));
+    EXPECT_EQ(TwiceSignedArea(clockwise), 4.0);
 }
 
 }  // namespace

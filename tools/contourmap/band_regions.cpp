@@ -23,8 +23,11 @@ void CollectPolygons(const OGRGeometry& geometry, Region& out) {
         const auto& polygon = *geometry.toPolygon();
         if (polygon.IsEmpty()) return;
         RegionPolygon piece{FromOgrRing(*polygon.getExteriorRing()), {}};
-        for (int i = 0; i < polygon.getNumInteriorRings(); ++i)
+        Orient(piece.shell, true);
+        for (int i = 0; i < polygon.getNumInteriorRings(); ++i) {
             piece.holes.push_back(FromOgrRing(*polygon.getInteriorRing(i)));
+            Orient(piece.holes.back(), false);
+        }
         out.push_back(std::move(piece));
     } else if (type == wkbMultiPolygon || type == wkbGeometryCollection) {
         for (const OGRGeometry* part : *geometry.toGeometryCollection()) CollectPolygons(*part, out);

@@ -115,10 +115,7 @@ std::vector<RegionPolygon> LevelRegion(std::vector<VertexList> rings) {
     std::vector<long long> polygonOf(n, -1);
     auto oriented = [&](std::size_t i, bool counterClockwise) {
         VertexList ring = std::move(rings[i]);
-        if ((TwiceSignedArea(ring) > 0.0) != counterClockwise) {
-            std::reverse(ring.x.begin(), ring.x.end());
-            std::reverse(ring.y.begin(), ring.y.end());
-        }
+        Orient(ring, counterClockwise);
         return ring;
     };
     for (std::size_t r : order)

@@ -1,5 +1,6 @@
 #include "tools/contourmap/vertex_cleaning.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace contourmap {
@@ -60,6 +61,12 @@ bool CleanRing(VertexList& ring) {
     ring.x.back() = kept[0].x;
     ring.y.back() = kept[0].y;
     return TwiceSignedArea(ring) != 0.0;
+}
+
+void Orient(VertexList& ring, bool counterClockwise) {
+    if ((TwiceSignedArea(ring) > 0.0) == counterClockwise) return;
+    std::reverse(ring.x.begin(), ring.x.end());
+    std::reverse(ring.y.begin(), ring.y.end());
 }
 
 bool CleanLine(VertexList& line) {

@@ -18,6 +18,10 @@ double TwiceSignedArea(const VertexList& ring);
 // area remain.
 bool CleanRing(VertexList& ring);
 
+// Reverses a ring when it does not turn the way asked: shells counter-clockwise
+// and holes clockwise, as GeoJSON and most GIS programs expect.
+void Orient(VertexList& ring, bool counterClockwise);
+
 // Drops vertices that repeat the one before; false when fewer than two remain.
 bool CleanLine(VertexList& line);
 
