@@ -4,10 +4,10 @@
 
 namespace contourmap {
 
-// Vertex lists as GIS programs accept them. The engine repeats vertices and,
-// where the data's edge is one node wide, walks out and straight back; those
-// are dropped here, not in the engine, whose output the maps rely on. Pure
-// functions; any thread may call them.
+// Vertex lists as GIS programs accept them. The engine's polygons repeat
+// vertices and, along the data's edge, may turn straight back on themselves;
+// that is mended here, not in the engine, whose output the maps rely on.
+// Pure functions; any thread may call them.
 
 // Twice the signed area (positive counter-clockwise) of a ring, closed or not.
 double TwiceSignedArea(const VertexList& ring);
