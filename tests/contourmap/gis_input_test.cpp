@@ -180,6 +180,7 @@ TEST(ContourmapGisInput, RefusedInputsGetOneMessageAndNoOutput) {
          "contourmap: rotated.tif: the raster is rotated or sheared (its geotransform is not north-up); warp it to "
          "a north-up grid first, for example with gdalwarp\n"},
         {{"dem.tif", "-b", "2"}, "contourmap: dem.tif: -b 2: the raster has 1 band\n"},
+        {{"bad.asc", "-b", "3"}, "contourmap: bad.asc: -b 3: an ASCII grid has 1 band\n"},
         {{"flat.gpkg", "-zfield", "height"},
          "contourmap: flat.gpkg (layer wells): no field height; the fields are depth\n"},
         {{"flat.gpkg"},
@@ -201,6 +202,11 @@ TEST(ContourmapGisInput, RefusedInputsGetOneMessageAndNoOutput) {
     ProgramRun usage = RunContourmap(folder.path(), {"dem.tif", "out.gpkg", "-a_srs", "EPSG:nonsense"});
     EXPECT_EQ(usage.status, 2);
     EXPECT_EQ(usage.err.rfind("contourmap: -a_srs: 'EPSG:nonsense' is no coordinate system", 0), 0u) << usage.err;
+    EXPECT_EQ(folder.Entries(), inputs);
+    ProgramRun format = RunContourmap(folder.path(), {"dem.tif", "out.png", "-f", "GPKG"});
+    EXPECT_EQ(format.status, 2);
+    EXPECT_EQ(format.err.rfind("contourmap: -f GPKG: there is no vector output (OUTPUT or --vector FILE)\n", 0), 0u)
+        << format.err;
     EXPECT_EQ(folder.Entries(), inputs);
 }
 

@@ -53,6 +53,8 @@ InputData FromSamples(Samples samples) {
 }
 
 InputData ReadAsc(const std::string& path, const InputOptions& options) {
+    if (options.band != 1)
+        throw InputError(path + ": -b " + std::to_string(options.band) + ": an ASCII grid has 1 band");
     Grid grid = ReadAscFile(path, options.nodata);
     grid.crs = CrsOfPrjBeside(path);
     return FromGrid(std::move(grid));

@@ -66,6 +66,8 @@ OutputPlan PlanOutputs(const Options& options) {
             throw UsageError("two vector outputs: " + options.output + " and " + options.vector.path);
         plan.vectorPath = options.output;
     }
+    if (plan.vectorPath.empty() && !options.vector.format.empty())
+        throw UsageError("-f " + options.vector.format + ": there is no vector output (OUTPUT or --vector FILE)");
     if (!plan.vectorPath.empty()) {
         plan.vectorFormat = FindVectorFormat(plan.vectorPath, options.vector.format);
         if (!plan.vectorFormat)
