@@ -95,7 +95,10 @@ std::vector<RegionPolygon> LevelRegion(std::vector<VertexList> rings) {
     std::vector<std::size_t> candidates;
     for (std::size_t r : order) {
         candidates.clear();
-        grid.NearPoint(rings[r].x[0], rings[r].y[0], [&](std::size_t c) {
+        // The middle of the first edge stands for the ring: rings may touch
+        // at a vertex, never along an edge, so it lies on no other ring.
+        const double px = 0.5 * (rings[r].x[0] + rings[r].x[1]), py = 0.5 * (rings[r].y[0] + rings[r].y[1]);
+        grid.NearPoint(px, py, [&](std::size_t c) {
             if (c != r && areas[c] > areas[r] && boxes[c].Contains(boxes[r])) candidates.push_back(c);
         });
         // The smallest enclosing ring is the direct one, since rings do not cross.
@@ -103,7 +106,7 @@ std::vector<RegionPolygon> LevelRegion(std::vector<VertexList> rings) {
                   [&](std::size_t a, std::size_t b) { return areas[a] != areas[b] ? areas[a] < areas[b] : a < b; });
         for (std::size_t c : candidates) {
             if (!tests[c]) tests[c] = std::make_unique<RingTest>(rings[c], boxes[c]);
-            if (tests[c]->Contains(rings[r].x[0], rings[r].y[0])) {
+            if (tests[c]->Contains(px, py)) {
                 parent[r] = static_cast<long long>(c);
                 depth[r] = depth[c] + 1;
                 break;
