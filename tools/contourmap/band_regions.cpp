@@ -4,7 +4,6 @@
 #include <map>
 #include <memory>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "tools/contourmap/input_error.h"
 #include "tools/contourmap/ogr_shapes.h"
@@ -81,20 +80,31 @@ Region SymmetricDifference(std::vector<VertexList> lower, std::vector<VertexList
     return out;
 }
 
-// A polygon whose rings pass through one point twice: a ring that touches
-// itself or a hole that touches its shell, where the data's edge has
-// single nodes without data at a corner. Only such a polygon can be invalid,
-// since rings never cross.
-bool MeetsItself(const RegionPolygon& polygon) {
-    std::unordered_set<PointKey, PointHash> seen;
-    auto ring = [&](const VertexList& r) {
-        for (std::size_t i = 0; i + 1 < r.size(); ++i)
-            if (!seen.insert(PointKey{r.x[i], r.y[i]}).second) return true;
-        return false;
+// Whether a polygon is invalid. Its rings never cross and meet only at
+// shared vertices (nodes of the grid where the data's edge has single nodes
+// without data at a corner), so it is invalid exactly when a ring passes
+// through one point twice or the meeting points close a loop of rings (shell
+// to hole to hole and back), which cuts the interior apart; the geometry
+// library's own test would take far longer on a polygon of many holes.
+bool MeetsItselfBadly(const RegionPolygon& polygon) {
+    std::vector<std::size_t> parent(polygon.holes.size() + 1);
+    for (std::size_t k = 0; k < parent.size(); ++k) parent[k] = k;
+    auto root = [&](std::size_t k) {
+        while (parent[k] != k) k = parent[k] = parent[parent[k]];
+        return k;
     };
-    if (ring(polygon.shell)) return true;
-    for (const VertexList& hole : polygon.holes)
-        if (ring(hole)) return true;
+    std::unordered_map<PointKey, std::size_t, PointHash> owner;
+    for (std::size_t k = 0; k < parent.size(); ++k) {
+        const VertexList& ring = k == 0 ? polygon.shell : polygon.holes[k - 1];
+        for (std::size_t i = 0; i + 1 < ring.size(); ++i) {
+            const auto [it, first] = owner.emplace(PointKey{ring.x[i], ring.y[i]}, k);
+            if (first) continue;
+            if (it->second == k) return true;
+            const std::size_t a = root(it->second), b = root(k);
+            if (a == b) return true;
+            parent[a] = b;
+        }
+    }
     return false;
 }
 
@@ -103,16 +113,11 @@ bool MeetsItself(const RegionPolygon& polygon) {
 Region Repaired(Region region) {
     Region out;
     for (RegionPolygon& polygon : region) {
-        if (!MeetsItself(polygon)) {
+        if (!MeetsItselfBadly(polygon)) {
             out.push_back(std::move(polygon));
             continue;
         }
-        std::unique_ptr<OGRMultiPolygon> geometry = ToOgrMultiPolygon({polygon});
-        if (geometry->IsValid()) {
-            out.push_back(std::move(polygon));
-            continue;
-        }
-        std::unique_ptr<OGRGeometry> valid(geometry->MakeValid());
+        std::unique_ptr<OGRGeometry> valid(ToOgrMultiPolygon({polygon})->MakeValid());
         if (!valid) throw RunError("the band polygons could not be formed (geometry library failure)");
         CollectPolygons(*valid, out);
     }
