@@ -17,7 +17,8 @@ double WellX(int k) {
     return 1000.0 + 37.0 * (k % 20) + 5.0 * std::sin(k);
 }
 double WellY(int k) {
-    return 2000.0 + 41.0 * (k / 20);
+    const int row = k / 20;  // 20 wells a row
+    return 2000.0 + 41.0 * row;
 }
 
 // 200 points of a smooth surface in EPSG:3857 on a layer "wells", with the
@@ -155,7 +156,7 @@ TEST(ContourmapGisInput, SnodataMarksTheLake) {
 
 TEST(ContourmapGisInput, RefusedInputsGetOneMessageAndNoOutput) {
     ScratchFolder folder;
-    folder.Write("junk.bin", std::string("\x89\x01\x02\x00\xff\xfe junk", 12));
+    folder.Write("junk.bin", std::string("\x89\x01\x02\x00\xff\xfe junk", 11));
     WriteTerrainTiff(folder / "dem.tif", 32633);
     WriteTerrainTiff(folder / "rotated.tif", 32633);
     {

@@ -34,7 +34,7 @@ Dataset Raster(std::array<double, 6> transform, bool withNodata = true) {
     return raster;
 }
 
-Grid Read(GDALDataset& raster, InputOptions options = {}) {
+Grid Read(GDALDataset& raster, const InputOptions& options = {}) {
     std::optional<Grid> grid = ReadRaster(raster, "r.tif", options, false);
     EXPECT_TRUE(grid);
     return grid ? *grid : Grid{};

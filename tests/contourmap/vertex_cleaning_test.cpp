@@ -5,7 +5,7 @@
 namespace contourmap {
 namespace {
 
-VertexList Points(std::vector<std::pair<double, double>> points) {
+VertexList Points(const std::vector<std::pair<double, double>>& points) {
     VertexList list;
     for (auto [x, y] : points) {
         list.x.push_back(x);

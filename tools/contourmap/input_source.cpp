@@ -29,7 +29,7 @@ bool LooksLikeText(const std::string& path) {
     char head[4096];
     in.read(head, sizeof head);
     const std::streamsize n = in.gcount();
-    int odd = 0;
+    std::streamsize odd = 0;
     for (std::streamsize i = 0; i < n; ++i) {
         const auto c = static_cast<unsigned char>(head[i]);
         if (c == 0) return false;
