@@ -10,7 +10,7 @@ if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 # (bench/maps/map_against_matplotlib.py); nothing of the build or tests uses it.
 PACKAGES="build-essential cmake ninja-build pkg-config \
   zlib1g-dev libpng-dev libjpeg62-turbo-dev libfreetype-dev libfontconfig-dev fonts-liberation \
-  libgtest-dev libgmock-dev libbenchmark-dev \
+  libgtest-dev libgmock-dev libbenchmark-dev libgdal-dev gdal-bin \
   python3 python3-numpy python3-matplotlib clang clang-format clang-tidy llvm libclang-rt-14-dev valgrind binutils \
   help2man man-db file"
 

@@ -41,7 +41,8 @@ TEST(ContourmapInputErrors, UsageMistakesPointToHelp) {
     ProgramRun run = RunContourmap(folder.path(), {"in.csv", "map.gif"});
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err,
-              "contourmap: map.gif: the picture name must end in .png, .jpg or .jpeg\n"
+              "contourmap: map.gif: the output must end in .png, .jpg or .jpeg, or name a vector format (.gpkg, "
+              ".geojson, .shp, .fgb, ..., or -f FORMAT)\n"
               "(contourmap --help shows the options)\n");
     EXPECT_EQ(RunContourmap(folder.path(), {}).status, 2);
     EXPECT_TRUE(folder.Entries().empty());

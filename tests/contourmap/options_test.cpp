@@ -72,7 +72,7 @@ TEST(Options, MistakesAreNamed) {
         const char* message;
     } cases[] = {
         {{}, "no input file given"},
-        {{"in.csv"}, "no output picture given (OUTPUT.png or OUTPUT.jpg)"},
+        {{"in.csv"}, "no output given (OUTPUT.png, OUTPUT.jpg or vector layers such as OUTPUT.gpkg)"},
         {{"in.csv", "a.png", "b.png"}, "too many file names: b.png"},
         {{"in.csv", "a.png", "--bogus"}, "unknown option --bogus"},
         {{"in.csv", "a.png", "--power"}, "--power needs a value"},
@@ -92,8 +92,56 @@ TEST(Options, MistakesAreNamed) {
          "--suffix: at most 31 characters, found 34"},
         {{"in.csv", "a.png", "--extent", "1,2,0,3"}, "--extent: XMAX and YMAX must exceed XMIN and YMIN"},
         {{"demo", "a.png", "b.png"}, "demo takes at most one file name, the picture to write"},
+        {{"in.tif", "a.gpkg", "-off", "5"}, "-off needs an interval (-i or --interval)"},
+        {{"in.tif", "a.gpkg", "-fl", "-q"}, "-fl needs at least one level"},
+        {{"in.tif", "a.gpkg", "-amin", "A_VERY_LONG_NAME"},
+         "-amin: a field name of 1 to 10 characters, found 'A_VERY_LONG_NAME'"},
+        {{"in.tif", "a.gpkg", "-b", "0"}, "-b: '0' is not a whole number from 1 to 65535"},
+        {{"in.tif", "a.gpkg", "-snodata", "none"}, "-snodata: 'none' is not a number"},
     };
     for (const Case& c : cases) EXPECT_EQ(ErrorOf(c.words), c.message) << c.message;
+}
+
+// The options of the field's command-line tools beside our long ones.
+TEST(Options, GisOptions) {
+    Options o = Parse({"-fl",      "10",    "-2.5",   "30",        "in.tif", "out.gpkg",     "-b",    "2",
+                       "-snodata", "-9999", "-a",     "H",         "-amin",  "LO",           "-amax", "HI",
+                       "-f",       "GPKG",  "-a_srs", "EPSG:2056", "-q",     "--write-grid", "g.tif"});
+    EXPECT_EQ(o.levels.list, (std::vector<double>{10, -2.5, 30}));
+    EXPECT_EQ(o.input, "in.tif");
+    EXPECT_EQ(o.output, "out.gpkg");
+    EXPECT_EQ(o.in.band, 2);
+    EXPECT_EQ(o.in.nodata, -9999.0);
+    EXPECT_EQ(o.vector.elev, "H");
+    EXPECT_EQ(o.vector.elevMin, "LO");
+    EXPECT_EQ(o.vector.elevMax, "HI");
+    EXPECT_EQ(o.vector.format, "GPKG");
+    EXPECT_EQ(o.srs, "EPSG:2056");
+    EXPECT_TRUE(o.quiet);
+    EXPECT_EQ(o.writeGrid, "g.tif");
+
+    Options i = Parse({"pts.gpkg", "m.png", "-i", "5", "-off", "2.5", "-zfield", "depth", "--geojson", "m.json"});
+    EXPECT_EQ(i.levels.interval, 5.0);
+    EXPECT_EQ(i.levels.offset, 2.5);
+    EXPECT_EQ(i.in.zField, "depth");
+    EXPECT_EQ(i.vector.path, "m.json");
+    EXPECT_EQ(i.vector.format, "GeoJSON");
+    EXPECT_EQ(Parse({"--version"}).mode, Mode::kVersion);
+}
+
+// Each option is named in the left column of some line of the help.
+TEST(Options, HelpListsEveryOption) {
+    const std::string help = HelpText();
+    for (const std::string& name : OptionNames()) {
+        bool listed = false;
+        for (std::size_t at = help.find("\n  "); at != std::string::npos && !listed; at = help.find("\n  ", at + 1)) {
+            const std::string column = help.substr(at + 1, 26);
+            const std::size_t hit = column.find(" " + name);
+            listed = hit != std::string::npos && hit + name.size() + 1 < column.size() &&
+                     (column[hit + name.size() + 1] == ' ' || column[hit + name.size() + 1] == ',');
+        }
+        EXPECT_TRUE(listed) << name;
+    }
 }
 
 TEST(Options, HelpListsEveryRamp) {

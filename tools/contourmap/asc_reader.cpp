@@ -38,7 +38,7 @@ int RequireCount(const Header& header, const std::string& name, const char* key)
 
 }  // namespace
 
-Grid ReadAscGrid(std::istream& in, const std::string& name) {
+Grid ReadAscGrid(std::istream& in, const std::string& name, std::optional<double> nodataOverride) {
     LineReader lines(in);
     std::string line;
     Header header;
@@ -76,7 +76,7 @@ Grid ReadAscGrid(std::istream& in, const std::string& name) {
     const bool yCenter = header.Get("yllcenter").has_value();
     const double x0 = Require(header, name, {"xllcorner", "xllcenter"}) + (xCenter ? 0.0 : 0.5 * dx);
     const double y0 = Require(header, name, {"yllcorner", "yllcenter"}) + (yCenter ? 0.0 : 0.5 * dy);
-    const std::optional<double> nodata = header.Get("nodata_value");
+    const std::optional<double> nodata = nodataOverride ? nodataOverride : header.Get("nodata_value");
 
     grid.x.resize(grid.nx);
     grid.y.resize(grid.ny);
@@ -119,9 +119,9 @@ Grid ReadAscGrid(std::istream& in, const std::string& name) {
     return grid;
 }
 
-Grid ReadAscFile(const std::string& path) {
+Grid ReadAscFile(const std::string& path, std::optional<double> nodata) {
     std::ifstream in = OpenInput(path);
-    return ReadAscGrid(in, path);
+    return ReadAscGrid(in, path, nodata);
 }
 
 }  // namespace contourmap

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 namespace contourmap {
@@ -8,6 +9,7 @@ namespace contourmap {
 // when the input had no weight column.
 struct Samples {
     std::vector<double> x, y, value, weight;
+    std::string crs;  // WKT of the coordinate system; "" when unknown
     std::size_t size() const { return x.size(); }
 };
 
@@ -18,6 +20,7 @@ struct Grid {
     int ny = 0;
     std::vector<double> x, y, z;
     std::vector<int> valid;
+    std::string crs;  // WKT of the coordinate system; "" when unknown
 };
 
 }  // namespace contourmap

@@ -3,35 +3,72 @@
 namespace contourmap {
 
 std::string HelpText() {
-    std::string text = R"(contourmap: contour maps from scattered samples or a grid.
+    std::string text = R"(contourmap: contour maps and GIS layers from scattered samples or a grid.
 
 Usage:
-  contourmap [OPTIONS] INPUT OUTPUT.png|OUTPUT.jpg
+  contourmap [OPTIONS] INPUT OUTPUT.png|OUTPUT.jpg [--vector FILE]
+  contourmap [OPTIONS] INPUT OUTPUT.gpkg|.geojson|.shp|.fgb|...
   contourmap demo [OUTPUT.png] [OPTIONS]
+  contourmap --help | --version
 
-INPUT is either
+INPUT is one of
+  a raster GDAL reads (GeoTIFF, ESRI ASCII grid, and the rest): each pixel
+    a node at its centre; no-data pixels are left blank. The raster must be
+    north-up (not rotated).
+  a point layer GDAL reads (GeoPackage, Shapefile, GeoJSON, CSV with a WKT
+    column, ...): scattered samples, the value from -zfield or the points' Z.
   a CSV file of scattered samples: columns x, y, value and an optional
     weight, separated by commas, semicolons, tabs or blanks; an optional
     header row may name the columns (x, y, value or z, weight); lines
-    starting with # are skipped. The samples are gridded by inverse-distance
-    weighting; nodes that no sample reaches are left blank.
-  an ESRI ASCII grid (.asc); NODATA cells are left blank.
+    starting with # are skipped.
+  Samples are gridded by inverse-distance weighting; nodes that no sample
+  reaches are left blank. The coordinate system of the input (for an ASCII
+  grid, the .prj beside it) goes to the vector layers and the grid raster.
 'contourmap demo' needs no input: it grids built-in samples of a terrain-like
 surface and writes a complete map (default demo.png).
 
-The picture type follows the extension of OUTPUT (.png, .jpg or .jpeg). The
-map appears only when it was written completely; the exit status is 0 then.
+OUTPUT ending in .png, .jpg or .jpeg is a picture. Any other OUTPUT names
+vector layers, the format from its extension or -f: a polygon layer "bands",
+one MultiPolygon per band with holes, fields BAND, ELEV_MIN and ELEV_MAX
+(the outer bands reach the data's minimum and maximum), and an isoline layer
+"isolines", one LineString per piece, field ELEV. Formats of
+one layer per file (GeoJSON, Shapefile, FlatGeobuf) put the isolines into
+NAME_isolines.EXT beside it. Outputs appear only when they were written
+completely; the exit status is 0 then (1: failed, 2: bad command line,
+130: cancelled).
+
+General:
+  -h, --help              this text
+  --version               the program's version
+  -o FILE, --output FILE  the output, instead of the second file name
 
 Input:
-  --format csv|asc        read INPUT as this kind (default: a name ending in
-                          .asc is a grid, anything else CSV)
-  --geojson FILE          also write the isolines (LineString, with "level")
-                          and the filled polygons (Polygon, with "band",
-                          "level" and painting "order"; band -1 marks an
-                          area without data) as GeoJSON
-  --quiet                 no progress bar and no "wrote" line
+  --format csv|asc        read INPUT as CSV samples or an ESRI ASCII grid
+                          (default: by the file itself)
+  -b BAND                 raster band to contour (default 1)
+  -snodata VALUE          raster value that marks no data, instead of the
+                          raster's own
+  -zfield NAME            point layer field holding the values (default:
+                          the points' Z)
+  -a_srs SRS              coordinate system of the outputs (EPSG:32633, WKT,
+                          a PROJ string, ...) instead of the input's
+  -q, --quiet             no progress bar and no "wrote" lines
+  While reading a raster or gridding, a progress bar is shown on a
+  terminal; Ctrl-C cancels and writes nothing.
 
-Gridding (CSV input):
+Vector output:
+  --vector FILE           write the vector layers to FILE beside the picture
+  --geojson FILE          the same as --vector FILE -f GeoJSON
+  -f FORMAT               GDAL vector driver (GPKG, GeoJSON, "ESRI Shapefile",
+                          FlatGeobuf, ...; default: by the file's extension)
+  -a NAME                 isoline field of the level (default ELEV)
+  -amin NAME              band field of the lower value (default ELEV_MIN)
+  -amax NAME              band field of the upper value (default ELEV_MAX)
+  --write-grid FILE       with samples, also write the gridded surface as a
+                          raster (GeoTIFF, or the GDAL format of FILE's
+                          extension); nodes without samples are no data
+
+Gridding (samples):
   --grid N | NXxNY        nodes along the longer side, or exact counts
                           (default 100 along the longer side)
   --cell SIZE             node spacing in data units instead of --grid
@@ -42,12 +79,13 @@ Gridding (CSV input):
                           for every node to get a value)
   --tolerance T           a sample closer than T sets its node's value
                           (default: a tenth of the node spacing)
-  While gridding, a progress bar is shown on a terminal; Ctrl-C cancels.
 
 Levels (default: about 10 round-numbered levels):
   --count N               about N round-numbered levels
-  --interval D            a level at every multiple of D
+  -i D, --interval D      a level at every multiple of D
+  -off OFFSET             with -i: the levels at OFFSET + a multiple of D
   --levels A,B,C          exactly these levels
+  -fl A B C               exactly these levels, as separate words
 
 Map:
   --size WxH              picture size in pixels (default 900x700)
@@ -86,8 +124,14 @@ Examples:
   contourmap demo
   contourmap wells.csv wells.png --interval 5 --suffix " m" --ramp terrain
   contourmap dem.asc dem.jpg --count 15 --x-title Easting --y-title Northing
+  contourmap dem.tif dem.gpkg -i 100
+  contourmap wells.gpkg wells.png -zfield depth --vector wells.shp
 )";
     return text;
+}
+
+std::string VersionText() {
+    return std::string("contourmap ") + ISOLITH_VERSION_STRING + "\n";
 }
 
 }  // namespace contourmap

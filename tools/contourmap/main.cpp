@@ -15,6 +15,10 @@ int main(int argc, char** argv) {
             std::cout << HelpText();
             return kExitDone;
         }
+        if (options.mode == Mode::kVersion) {
+            std::cout << VersionText();
+            return kExitDone;
+        }
         const int status = RunMapJob(options, std::cout);
         if (status == kExitCancelled) std::cerr << "contourmap: cancelled; nothing was written\n";
         return status;

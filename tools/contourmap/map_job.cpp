@@ -1,23 +1,27 @@
 #include "tools/contourmap/map_job.h"
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <optional>
 
-#include "tools/contourmap/asc_reader.h"
+#include "tools/contourmap/band_regions.h"
 #include "tools/contourmap/cancel_signal.h"
 #include "tools/contourmap/contouring.h"
-#include "tools/contourmap/csv_reader.h"
 #include "tools/contourmap/demo_data.h"
-#include "tools/contourmap/geojson_writer.h"
+#include "tools/contourmap/gdal_session.h"
 #include "tools/contourmap/grid_layout.h"
+#include "tools/contourmap/grid_writer.h"
 #include "tools/contourmap/gridding.h"
 #include "tools/contourmap/input_error.h"
+#include "tools/contourmap/input_source.h"
 #include "tools/contourmap/levels.h"
 #include "tools/contourmap/map_drawing.h"
 #include "tools/contourmap/pending_file.h"
+#include "tools/contourmap/pending_folder.h"
+#include "tools/contourmap/spatial_reference.h"
 #include "tools/contourmap/text_lines.h"
+#include "tools/contourmap/vector_format.h"
+#include "tools/contourmap/vector_writer.h"
 
 namespace contourmap {
 namespace {
@@ -34,23 +38,81 @@ Options DemoOptions(Options options) {
     return options;
 }
 
-bool IsAscInput(const Options& options) {
-    if (!options.format.empty()) return options.format == "asc";
-    const std::string name = ToLower(options.input);
-    return name.size() > 4 && name.compare(name.size() - 4, 4, ".asc") == 0;
+bool IsPictureName(const std::string& path) {
+    const std::string extension = ToLower(std::filesystem::path(path).extension().string());
+    return extension == ".png" || extension == ".jpg" || extension == ".jpeg";
+}
+
+// What a run writes: a picture or the vector layers under OUTPUT, vector
+// layers beside the picture with --vector, the grid with --write-grid. Each
+// set of files appears only when the run succeeds.
+struct OutputPlan {
+    std::optional<PictureKind> picture;
+    std::unique_ptr<PendingFile> pictureFile;
+    std::string vectorPath;
+    std::optional<VectorFormat> vectorFormat;
+    std::vector<std::string> vectorFiles;  // their final names
+    std::unique_ptr<PendingFolder> vectorFolder;
+    std::unique_ptr<PendingFolder> gridFolder;
+};
+
+OutputPlan PlanOutputs(const Options& options) {
+    OutputPlan plan;
+    if (IsPictureName(options.output)) {
+        plan.picture = PictureKindOf(options.output);
+        plan.vectorPath = options.vector.path;
+    } else {
+        if (!options.vector.path.empty())
+            throw UsageError("two vector outputs: " + options.output + " and " + options.vector.path);
+        plan.vectorPath = options.output;
+    }
+    if (plan.vectorPath.empty() && !options.vector.format.empty())
+        throw UsageError("-f " + options.vector.format + ": there is no vector output (OUTPUT or --vector FILE)");
+    if (!plan.vectorPath.empty()) {
+        plan.vectorFormat = FindVectorFormat(plan.vectorPath, options.vector.format);
+        if (!plan.vectorFormat)
+            throw UsageError(plan.vectorPath +
+                             (plan.picture ? ": the vector file needs a format: "
+                                           : ": the output must end in .png, .jpg or .jpeg, or ") +
+                             "name a vector format (.gpkg, .geojson, .shp, .fgb, ..., or -f FORMAT)");
+        plan.vectorFiles = VectorFileNames(plan.vectorPath, *plan.vectorFormat);
+    }
+    if (!options.writeGrid.empty()) RasterDriverFor(options.writeGrid);
+    // Only now, with every name checked, is anything made on disk.
+    if (plan.picture) plan.pictureFile = std::make_unique<PendingFile>(options.output);
+    if (plan.vectorFormat) plan.vectorFolder = std::make_unique<PendingFolder>(plan.vectorPath);
+    if (!options.writeGrid.empty()) plan.gridFolder = std::make_unique<PendingFolder>(options.writeGrid);
+    return plan;
+}
+
+std::string Base(const std::string& path) {
+    return std::filesystem::path(path).filename().string();
 }
 
 std::optional<Grid> LoadGrid(const Options& options) {
-    if (options.mode == Mode::kMap && IsAscInput(options)) return ReadAscFile(options.input);
-    Samples samples = options.mode == Mode::kDemo ? MakeDemoSamples() : ReadCsvFile(options.input);
-    Grid grid = LayoutGrid(samples, options.grid);
-    if (GridSamples(samples, options.grid, grid, !options.quiet) == GridOutcome::kCancelled) return std::nullopt;
+    InputData data;
+    if (options.mode == Mode::kDemo) {
+        data.kind = InputData::Kind::kSamples;
+        data.samples = MakeDemoSamples();
+    } else {
+        data = ReadInput(options.input, options.in, !options.quiet);
+    }
+    if (data.kind == InputData::Kind::kCancelled) return std::nullopt;
+    if (data.kind == InputData::Kind::kGrid) return std::move(data.grid);
+    Grid grid = LayoutGrid(data.samples, options.grid);
+    if (GridSamples(data.samples, options.grid, grid, !options.quiet) == GridOutcome::kCancelled) return std::nullopt;
+    grid.crs = data.samples.crs;
     return grid;
 }
 
 std::vector<double> ChooseLevels(const LevelOptions& options, const ValueRange& range) {
     if (!options.list.empty()) return ListLevels(options.list);
-    if (options.interval > 0.0) return IntervalLevels(range.minimum, range.maximum, options.interval);
+    if (options.interval > 0.0) {
+        std::vector<double> levels =
+            IntervalLevels(range.minimum - options.offset, range.maximum - options.offset, options.interval);
+        for (double& level : levels) level += options.offset;
+        return levels;
+    }
     return RoundLevels(range.minimum, range.maximum, options.count > 0 ? options.count : kDefaultLevelCount);
 }
 
@@ -64,44 +126,58 @@ std::string AbsolutePath(const std::string& path) {
 
 int RunMapJob(const Options& given, std::ostream& report) {
     const Options options = given.mode == Mode::kDemo ? DemoOptions(given) : given;
-    const PictureKind kind = PictureKindOf(options.output);
-    PendingFile picture(options.output);
-    std::unique_ptr<PendingFile> geojson;
-    if (!options.geojson.empty()) geojson = std::make_unique<PendingFile>(options.geojson);
+    StartGdal();
+    const std::string givenCrs = options.srs.empty() ? "" : CrsFromUserText(options.srs, "-a_srs");
+    OutputPlan plan = PlanOutputs(options);
 
     CancelSignal cancel;
     std::optional<Grid> grid = LoadGrid(options);
     if (!grid || CancelSignal::Requested()) return kExitCancelled;
+    if (!givenCrs.empty()) grid->crs = givenCrs;
 
     ContourSession session;
     const ValueRange range = SetGrid(*grid);
     const ContourResult result = Contour(ChooseLevels(options.levels, range), range);
     if (CancelSignal::Requested()) return kExitCancelled;
 
-    MapFrame frame;
-    frame.xMin = grid->x.front();
-    frame.xMax = grid->x.back();
-    frame.yMin = grid->y.front();
-    frame.yMax = grid->y.back();
-    frame.valueMin = range.minimum;
-    frame.valueMax = range.maximum;
-    DrawMap(frame, result, options.map, kind, picture.temporary());
-
-    if (geojson) {
-        std::ofstream out(geojson->temporary(), std::ios::binary | std::ios::trunc);
-        WriteGeoJson(out, result);
-        out.close();
-        if (!out) throw RunError(options.geojson + ": writing failed");
+    if (plan.picture) {
+        MapFrame frame;
+        frame.xMin = grid->x.front();
+        frame.xMax = grid->x.back();
+        frame.yMin = grid->y.front();
+        frame.yMax = grid->y.back();
+        frame.valueMin = range.minimum;
+        frame.valueMax = range.maximum;
+        DrawMap(frame, result, options.map, *plan.picture, plan.pictureFile->temporary());
     }
+    std::vector<BandRegion> bands;
+    if (plan.vectorFormat) {
+        bands = MakeBandRegions(result, range.minimum, range.maximum, &CancelSignal::Requested);
+        if (CancelSignal::Requested()) return kExitCancelled;
+        std::vector<std::string> files;
+        for (const std::string& file : plan.vectorFiles) files.push_back(plan.vectorFolder->Inside(Base(file)));
+        WriteVectorLayers(files, *plan.vectorFormat, bands, result.lines, options.vector, grid->crs);
+    }
+    if (plan.gridFolder) WriteGridRaster(plan.gridFolder->Inside(Base(options.writeGrid)), options.writeGrid, *grid);
     if (CancelSignal::Requested()) return kExitCancelled;
-    picture.Commit();
-    if (geojson) geojson->Commit();
-    if (!options.quiet) {
+
+    if (plan.pictureFile) plan.pictureFile->Commit();
+    if (plan.vectorFolder) plan.vectorFolder->Commit();
+    if (plan.gridFolder) plan.gridFolder->Commit();
+    if (options.quiet) return kExitDone;
+    if (plan.picture)
         report << "Wrote " << AbsolutePath(options.output) << " (" << options.map.width << " x " << options.map.height
                << ", " << result.levels.size() << " levels, " << result.polygons.size() << " polygons, "
                << result.lines.size() << " isoline pieces)\n";
-        if (geojson) report << "Wrote " << AbsolutePath(options.geojson) << "\n";
+    for (std::size_t k = 0; k < plan.vectorFiles.size(); ++k) {
+        report << "Wrote " << AbsolutePath(plan.vectorFiles[k]);
+        if (k == 0) report << " (" << bands.size() << " bands";
+        if (k == 0 && plan.vectorFiles.size() == 1) report << ", " << result.lines.size() << " isoline pieces";
+        if (k == 0) report << ")";
+        if (k == 1) report << " (" << result.lines.size() << " isoline pieces)";
+        report << "\n";
     }
+    if (plan.gridFolder) report << "Wrote " << AbsolutePath(options.writeGrid) << "\n";
     return kExitDone;
 }
 

@@ -80,6 +80,14 @@ std::string ShortText(const std::string& option, const std::string& text, std::s
     return text;
 }
 
+// Attribute names go into every vector format, the dBase tables of
+// shapefiles included, which hold at most ten characters.
+std::string FieldName(const std::string& option, const std::string& text) {
+    if (text.empty() || text.size() > 10)
+        throw UsageError(option + ": a field name of 1 to 10 characters, found '" + text + "'");
+    return text;
+}
+
 using Handler = std::function<void(Options&, const std::string& option, const std::string& value)>;
 
 struct OptionSpec {
@@ -91,12 +99,30 @@ const std::map<std::string, OptionSpec>& OptionTable() {
     static const std::map<std::string, OptionSpec> table = {
         {"-o", {true, [](Options& o, const std::string&, const std::string& v) { o.output = v; }}},
         {"--output", {true, [](Options& o, const std::string&, const std::string& v) { o.output = v; }}},
-        {"--geojson", {true, [](Options& o, const std::string&, const std::string& v) { o.geojson = v; }}},
+        {"--geojson", {true, [](Options& o, const std::string&, const std::string& v) {
+             o.vector.path = v;
+             o.vector.format = "GeoJSON";
+         }}},
+        {"--vector", {true, [](Options& o, const std::string&, const std::string& v) { o.vector.path = v; }}},
+        {"-f", {true, [](Options& o, const std::string&, const std::string& v) { o.vector.format = v; }}},
+        {"-a", {true, [](Options& o, const std::string& n, const std::string& v) { o.vector.elev = FieldName(n, v); }}},
+        {"-amin", {true, [](Options& o, const std::string& n, const std::string& v) {
+             o.vector.elevMin = FieldName(n, v);
+         }}},
+        {"-amax", {true, [](Options& o, const std::string& n, const std::string& v) {
+             o.vector.elevMax = FieldName(n, v);
+         }}},
+        {"-a_srs", {true, [](Options& o, const std::string&, const std::string& v) { o.srs = v; }}},
+        {"--write-grid", {true, [](Options& o, const std::string&, const std::string& v) { o.writeGrid = v; }}},
         {"--format", {true, [](Options& o, const std::string& n, const std::string& v) {
              if (v != "csv" && v != "asc") throw UsageError(n + ": expected csv or asc, found '" + v + "'");
-             o.format = v;
+             o.in.format = v;
          }}},
+        {"-b", {true, [](Options& o, const std::string& n, const std::string& v) { o.in.band = Whole(n, v, 1, 65535); }}},
+        {"-snodata", {true, [](Options& o, const std::string& n, const std::string& v) { o.in.nodata = Number(n, v); }}},
+        {"-zfield", {true, [](Options& o, const std::string& n, const std::string& v) { o.in.zField = FieldName(n, v); }}},
         {"--quiet", {false, [](Options& o, const std::string&, const std::string&) { o.quiet = true; }}},
+        {"-q", {false, [](Options& o, const std::string&, const std::string&) { o.quiet = true; }}},
         {"--grid", {true, [](Options& o, const std::string& n, const std::string& v) {
              if (v.find_first_of("xX") == std::string::npos) {
                  o.grid.longSide = Whole(n, v, 2, 20000);
@@ -134,6 +160,8 @@ const std::map<std::string, OptionSpec>& OptionTable() {
         {"--interval", {true, [](Options& o, const std::string& n, const std::string& v) {
              o.levels.interval = Positive(n, v);
          }}},
+        {"-i", {true, [](Options& o, const std::string& n, const std::string& v) { o.levels.interval = Positive(n, v); }}},
+        {"-off", {true, [](Options& o, const std::string& n, const std::string& v) { o.levels.offset = Number(n, v); }}},
         {"--count", {true, [](Options& o, const std::string& n, const std::string& v) {
              o.levels.count = Whole(n, v, 1, kMaxLevels);
          }}},
@@ -203,6 +231,12 @@ const std::map<std::string, OptionSpec>& OptionTable() {
 
 }  // namespace
 
+std::vector<std::string> OptionNames() {
+    std::vector<std::string> names = {"-h", "--help", "--version", "-fl"};
+    for (const auto& [name, spec] : OptionTable()) names.push_back(name);
+    return names;
+}
+
 Options ParseCommandLine(int argc, const char* const* argv) {
     Options options;
     std::vector<std::string> positional;
@@ -212,6 +246,18 @@ Options ParseCommandLine(int argc, const char* const* argv) {
         if (word == "-h" || word == "--help") {
             options.mode = Mode::kHelp;
             return options;
+        }
+        if (word == "--version") {
+            options.mode = Mode::kVersion;
+            return options;
+        }
+        if (word == "-fl") {
+            // Fixed levels follow as separate words, as many as are numbers.
+            while (i + 1 < argc && ParseNumber(argv[i + 1])) options.levels.list.push_back(*ParseNumber(argv[++i]));
+            if (options.levels.list.empty()) throw UsageError("-fl needs at least one level");
+            if (static_cast<int>(options.levels.list.size()) > kMaxLevels)
+                throw UsageError("-fl: at most " + std::to_string(kMaxLevels) + " levels");
+            continue;
         }
         if (word.size() < 2 || word[0] != '-') {
             positional.push_back(word);
@@ -250,10 +296,13 @@ Options ParseCommandLine(int argc, const char* const* argv) {
             options.output = positional[1];
         }
         if (positional.size() > 2) throw UsageError("too many file names: " + positional[2]);
-        if (options.output.empty()) throw UsageError("no output picture given (OUTPUT.png or OUTPUT.jpg)");
+        if (options.output.empty())
+            throw UsageError("no output given (OUTPUT.png, OUTPUT.jpg or vector layers such as OUTPUT.gpkg)");
     }
     if (!options.levels.list.empty() && options.levels.interval > 0.0)
         throw UsageError("--levels and --interval exclude each other");
+    if (options.levels.offset != 0.0 && !(options.levels.interval > 0.0))
+        throw UsageError("-off needs an interval (-i or --interval)");
     if (options.grid.cell > 0.0 && (options.grid.columns > 0 || options.grid.longSide > 0))
         throw UsageError("--grid and --cell exclude each other");
     if (!options.map.fill && !options.map.lines) throw UsageError("--no-fill and --no-lines leave nothing to draw");

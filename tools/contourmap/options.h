@@ -25,6 +25,7 @@ struct LevelOptions {
     std::vector<double> list;  // --levels
     double interval = 0.0;     // --interval
     int count = 0;             // --count; 0: about kDefaultLevelCount
+    double offset = 0.0;       // -off: the interval's levels lie at offset + k * interval
 };
 
 struct MapOptions {
@@ -45,13 +46,31 @@ struct MapOptions {
     std::optional<std::array<double, 8>> backgroundRef;  // px1 py1 wx1 wy1 px2 py2 wx2 wy2
 };
 
-enum class Mode { kMap, kDemo, kHelp };
+// Which part of the input is read.
+struct InputOptions {
+    std::string format;            // "csv", "asc" or empty: by the input itself
+    int band = 1;                  // -b: raster band, from 1
+    std::optional<double> nodata;  // -snodata: replaces the raster's own no-data value
+    std::string zField;            // -zfield: point layer field of the values; empty: the points' Z
+};
+
+// The layers written through the vector library: band regions and isolines.
+struct VectorOptions {
+    std::string path;    // --vector FILE: the layers beside a picture
+    std::string format;  // -f: driver name; empty: by the file's extension
+    std::string elev = "ELEV", elevMin = "ELEV_MIN", elevMax = "ELEV_MAX";  // -a, -amin, -amax
+};
+
+enum class Mode { kMap, kDemo, kHelp, kVersion };
 
 struct Options {
     Mode mode = Mode::kMap;
-    std::string input, output, geojson;
-    std::string format;  // "csv", "asc" or empty: by the input's extension
+    std::string input, output;
+    std::string srs;        // -a_srs: coordinate system of the outputs instead of the input's
+    std::string writeGrid;  // --write-grid: the gridded surface as a raster
     bool quiet = false;
+    InputOptions in;
+    VectorOptions vector;
     GridOptions grid;
     LevelOptions levels;
     MapOptions map;
@@ -60,7 +79,13 @@ struct Options {
 // Throws UsageError for anything it cannot follow.
 Options ParseCommandLine(int argc, const char* const* argv);
 
+// Every option the command line takes, for checking the help against.
+std::vector<std::string> OptionNames();
+
 // The text of --help, with the list of colour ramps.
 std::string HelpText();
+
+// The text of --version.
+std::string VersionText();
 
 }  // namespace contourmap

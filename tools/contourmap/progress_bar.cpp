@@ -8,10 +8,10 @@
 
 namespace contourmap {
 
-std::string FormatProgress(int permille, double elapsedSeconds, int barWidth) {
+std::string FormatProgress(int permille, double elapsedSeconds, int barWidth, const std::string& task) {
     permille = std::clamp(permille, 0, 1000);
     const int filled = permille * barWidth / 1000;
-    std::string line = "Gridding [" + std::string(filled, '#') + std::string(barWidth - filled, '.') + "] ";
+    std::string line = task + " [" + std::string(filled, '#') + std::string(barWidth - filled, '.') + "] ";
     char text[64];
     std::snprintf(text, sizeof text, "%3d%%", permille / 10);
     line += text;
@@ -27,8 +27,11 @@ std::string FormatProgress(int permille, double elapsedSeconds, int barWidth) {
     return line;
 }
 
-ProgressBar::ProgressBar(bool enabled)
-    : enabled_(enabled && isatty(STDERR_FILENO)), start_(std::chrono::steady_clock::now()), lastDrawn_(start_) {}
+ProgressBar::ProgressBar(bool enabled, std::string task)
+    : enabled_(enabled && isatty(STDERR_FILENO)),
+      task_(std::move(task)),
+      start_(std::chrono::steady_clock::now()),
+      lastDrawn_(start_) {}
 
 ProgressBar::~ProgressBar() {
     if (drawn_) std::fprintf(stderr, "\r\033[K");
@@ -41,7 +44,7 @@ void ProgressBar::Update(int permille) {
     lastDrawn_ = now;
     drawn_ = true;
     const double elapsed = std::chrono::duration<double>(now - start_).count();
-    std::fprintf(stderr, "\r%s\033[K", FormatProgress(permille, elapsed, 30).c_str());
+    std::fprintf(stderr, "\r%s\033[K", FormatProgress(permille, elapsed, 30, task_).c_str());
     std::fflush(stderr);
 }
 
