@@ -1,5 +1,6 @@
 #include "isolith/engine/placement.h"
 
+#include <new>
 #include <utility>
 
 #include "isolith/engine/containment.h"
@@ -53,9 +54,10 @@ void Placement::EndLevel() {
 
 void Placement::ListCurrent(GBush* node) {
     const int entry = currentList->GetCount();
-    currentList->Append(node);
-    // A node the list could not take is not searched either.
-    if (currentList->GetCount() > entry) currentIndex.Add(entry, node->FirstPolygon());
+    // A node left out would place the next level's hills elsewhere: the
+    // calculation ends instead.
+    if (!currentList->Append(node)) throw std::bad_alloc();
+    currentIndex.Add(entry, node->FirstPolygon());
 }
 
 GBush& Placement::Holder() {

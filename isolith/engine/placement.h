@@ -28,7 +28,9 @@ public:
     Placement& operator=(const Placement&) = delete;
 
     void StartLevel(int level, int baseColorId);
-    // depression: what ClassifyStart said for the polygon's path.
+    // depression: what ClassifyStart said for the polygon's path. Storage
+    // that runs out throws (std::bad_alloc, or std::length_error from a
+    // container); the tree is then partial and must be discarded.
     void Place(std::unique_ptr<GLine> polygon, int depression);
     void EndLevel();
 
