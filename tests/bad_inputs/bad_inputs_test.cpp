@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "bitmap/image_files.h"
 #include "isolith.h"
 #include "isolith_ext.h"
 #include "sparsegrid.h"
@@ -477,6 +478,28 @@ const Row kRows[] = {
          EXPECT_EQ(ContourBitmapDraw(), -1);
          std::remove(png.c_str());
          std::remove(jpg.c_str());
+     }},
+    {"ImageChunkClaimingGigabytes",
+     [] {
+         for (const char* type : {"tEXt", "zTXt", "iTXt", "sPLT"}) {
+             const std::string path = TempPath(std::string("claiming_") + type + ".png");
+             bitmap_test::WriteFileBytes(path, bitmap_test::PngClaimingChunk(type, 0x7FFFFFFF));
+             EXPECT_EQ(ContourBitmapLoad(path.c_str()), -1) << type;
+             std::remove(path.c_str());
+         }
+     }},
+    {"ImageOfTooManyScans",
+     [] {
+         bitmap_test::JpegImage image;
+         image.width = image.height = 8;
+         image.components = 1;
+         image.progressive = true;
+         image.samples.assign(64, 100);
+         const std::string path = TempPath("scans.jpg");
+         bitmap_test::WriteJpeg(path, image);
+         bitmap_test::WriteFileBytes(path, bitmap_test::WithLastScanRepeated(bitmap_test::ReadFileBytes(path), 20000));
+         EXPECT_EQ(ContourBitmapLoad(path.c_str()), -1);
+         std::remove(path.c_str());
      }},
     {"ImageOtherExtension",
      [] {
