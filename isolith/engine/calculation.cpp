@@ -33,6 +33,8 @@ void TraceLevels(const GridModel& grid, int baseColorId, ContourResult& result) 
     GTArray<GBush> nodeListA{ContourResult::kListGrowth};
     GTArray<GBush> nodeListB{ContourResult::kListGrowth};
     Placement placement(*result.treeRoot, nodeListA, nodeListB, GridExtent(grid), grid.columns, grid.rows);
+    std::vector<std::unique_ptr<GIsoline>> isolines;
+    isolines.reserve(static_cast<size_t>(result.levelCount));
     for (int i = 0; i < result.levelCount; ++i) {
         const double z = result.levelValues[i];
         // A first level at the grid minimum is traced just below it, so
@@ -50,9 +52,11 @@ void TraceLevels(const GridModel& grid, int baseColorId, ContourResult& result) 
             const int depression = tracer.ClassifyStart(slot);
             placement.Place(BuildPolygon(tracer, slot, *isoline, z, depression), depression);
         }
-        result.isolines->InsertSorted(std::move(isoline));
+        isolines.push_back(std::move(isoline));
         placement.EndLevel();
     }
+    placement.Finish();
+    result.isolines->TakeInLevelOrder(isolines);
 }
 
 void Append(GTArray<GLine>& list, GLine* line) {
