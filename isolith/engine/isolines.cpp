@@ -24,12 +24,13 @@ GIsolines::~GIsolines() {
 }
 
 void GIsolines::TakeInLevelOrder(std::vector<std::unique_ptr<GIsoline>>& byLevel) {
-    // Put one by one, the numbers since the last level that is not a number
-    // stay in front, sorted; that level went in front of everything before
-    // it. So each run between such levels is sorted on its own (equal levels
-    // the later first), and the runs come out the last first, each behind
-    // the level that ended it. Sorting once spares the quadratic cost of
-    // putting each in front of the rest.
+    // Put in one at a time, a level that is not a number would go in front
+    // of everything, and the numbers after it would gather in front of it,
+    // sorted. So the levels fall into runs, each begun by such a level (the
+    // first by the start): the runs come out the last first, each sorted on
+    // its own (equal levels the later first) and followed by the level that
+    // began it. A sort per run spares the quadratic cost of putting each
+    // isoline in front of the rest.
     std::vector<size_t> order;
     order.reserve(byLevel.size());
     const auto before = [&byLevel](size_t a, size_t b) {
