@@ -50,6 +50,7 @@ void BM_SpreadLevels(benchmark::State& state) {
     const SmallGrid& g = Grid();
     const auto count = static_cast<int>(state.range(0));
     std::vector<double> levels;
+    levels.reserve(static_cast<size_t>(count));
     for (int k = 0; k < count; ++k) levels.push_back(g.minimum + (g.maximum - g.minimum) * (k + 1) / (count + 1));
     Calculate(state, levels);
 }

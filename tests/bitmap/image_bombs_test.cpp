@@ -26,7 +26,7 @@ namespace {
 using bitmap_test::JpegImage;
 
 std::string TempFileOf(const std::vector<std::uint8_t>& bytes, const char* suffix) {
-    const std::string path = bitmap_test::TempPath(suffix);
+    std::string path = bitmap_test::TempPath(suffix);
     bitmap_test::WriteFileBytes(path, bytes);
     return path;
 }

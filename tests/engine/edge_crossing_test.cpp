@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <random>
 
@@ -20,8 +21,10 @@ double DirectPosition(double a, double atA, double b, double atB, double z) {
     return a <= b ? (hi - z) * (atA - atB) / d + atB : (hi - z) * (atB - atA) / d + atA;
 }
 
-bool SameBits(double x, double y) {
-    return std::memcmp(&x, &y, sizeof x) == 0;
+std::uint64_t BitsOf(double x) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &x, sizeof x);
+    return bits;
 }
 
 void ExpectBetween(double position, double atA, double atB) {
@@ -79,7 +82,7 @@ TEST(EdgeCrossing, DirectFormulaBitsStayWhereverTheyAreFinite) {
         const double expected = DirectPosition(a, atA, b, atB, z);
         if (std::isfinite(expected)) {
             ++direct;
-            ASSERT_TRUE(SameBits(position, expected)) << a << " " << atA << " " << b << " " << atB << " " << z;
+            ASSERT_EQ(BitsOf(position), BitsOf(expected)) << a << " " << atA << " " << b << " " << atB << " " << z;
         } else {
             ++weighted;
             ExpectBetween(position, atA, atB);
