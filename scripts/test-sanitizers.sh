@@ -1,16 +1,19 @@
 #!/bin/sh
 # Builds the whole test suite with the address and undefined-behaviour
-# sanitizers, and the tests of threaded code (the job runner, the PNG writer
-# and the gridder) with the thread sanitizer, and runs them.
+# sanitizers (float-to-integer conversions out of range included, which
+# -fsanitize=undefined leaves out), and the tests of threaded code (the job
+# runner, the PNG writer and the gridder) with the thread sanitizer, and runs
+# them.
 # Any sanitizer report fails the run. Expects scripts/setup-debian.sh to have run.
 set -eu
 cd "$(dirname "$0")/.."
 JOBS="$(nproc)"
 
 BUILD_DIR=build-asan ./scripts/build.sh -DCMAKE_BUILD_TYPE=Debug -DISOLITH_BUILD_BENCH=OFF \
-  -DCMAKE_C_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer" \
-  -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer" \
-  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined"
+  -DCMAKE_C_FLAGS="-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -fno-omit-frame-pointer" \
+  -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -fno-omit-frame-pointer" \
+  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined,float-cast-overflow" \
+  -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined,float-cast-overflow"
 # Tests run by Python (label "python") are left out: an uninstrumented
 # interpreter cannot load instrumented libraries. So are the install and
 # package tests (label "install"): their consumer programs are built without

@@ -16,6 +16,10 @@ namespace isolith {
 namespace {
 
 constexpr int kQuantisedColors = 128;
+// Every scan of a progressive file is a pass over the whole coefficient
+// buffer. Real files have a few dozen at most; a file repeating one scan
+// tens of thousands of times would keep the loader busy for a minute.
+constexpr int kMostScans = 500;
 
 // The standard error manager with a recovery point: a fatal library error
 // jumps back into Decode instead of ending the process.
@@ -32,10 +36,18 @@ struct JpegErrors {
 
 void DropMessage(j_common_ptr) {}
 
+// Called by the library as it reads the input, scan by scan among others:
+// a file past the scan limit ends as a fatal error does.
+void LimitScans(j_common_ptr common) {
+    const auto* info = reinterpret_cast<j_decompress_ptr>(common);
+    if (info->input_scan_number > kMostScans) ReturnToRecoveryPoint(common);
+}
+
 // Owns the decompressor, so that it is destroyed once on every path.
 struct JpegDecompressor {
     jpeg_decompress_struct info{};
     JpegErrors errors{};
+    jpeg_progress_mgr progress{};
     bool created = false;
 
     ~JpegDecompressor() {
@@ -88,6 +100,8 @@ void Decode(JpegDecompressor& d, std::FILE* file, GBitmap& image) {
 
     d.created = true;
     jpeg_create_decompress(&info);
+    d.progress.progress_monitor = LimitScans;
+    info.progress = &d.progress;
     jpeg_stdio_src(&info, file);
     jpeg_read_header(&info, TRUE);
 

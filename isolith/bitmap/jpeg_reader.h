@@ -10,8 +10,9 @@ class GBitmap;
 // time: greyscale files with a palette of 256 greys, colour files quantised
 // by the library to at most 128 colours, four-component (CMYK, YCCK) files
 // converted to RGB and mapped onto a fixed colour cube. A header beyond the
-// image's limits gives no image; an error part-way keeps the rows decoded so
-// far, the rest staying 0.
+// image's limits gives no image, and so does a progressive file of more
+// than 500 scans; an error part-way keeps the rows decoded so far, the rest
+// staying 0.
 void ReadJpegImage(std::FILE* file, GBitmap& image);
 
 }  // namespace isolith

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
 #include <memory>
 #include <new>
 
@@ -25,15 +28,37 @@ void ReadFromFile(png_structp png, png_bytep data, std::size_t length) {
 }
 void DropWarning(png_structp, png_const_charp) {}
 
+// What any one ancillary chunk may cost: its data, or what a compressed
+// text or profile inflates to. Real metadata is far smaller, and a header
+// claiming 2 GiB of text in a 44-byte file no longer has it allocated.
+constexpr png_alloc_size_t kMostChunkBytes = png_alloc_size_t{4} << 20;
+// Text, palette-suggestion and unknown chunks the library keeps per file.
+constexpr png_uint_32 kMostCachedChunks = 1000;
+
 // Owns the library's structures and the row table, so that they are
 // destroyed once on every path, the jump back from an error included.
 struct PngDecoder {
     png_structp png = nullptr;
     png_infop info = nullptr;
     std::unique_ptr<png_bytep[]> rows;
+    // The largest block the library may have. The library checks a chunk's
+    // length against its own limit only as a warning and then allocates
+    // it, so the cap is kept here: while chunks are read it is the chunk
+    // limit (a chunk too large is skipped unread), and while the checked
+    // image is decoded it lifts for the library's row buffers.
+    png_alloc_size_t mostBlockBytes = kMostChunkBytes;
 
     ~PngDecoder() { png_destroy_read_struct(&png, info ? &info : nullptr, nullptr); }
 };
+
+png_voidp AllocateCapped(png_structp png, png_alloc_size_t bytes) {
+    const auto* decoder = static_cast<const PngDecoder*>(png_get_mem_ptr(png));
+    return bytes <= decoder->mostBlockBytes ? std::malloc(bytes) : nullptr;
+}
+
+void Release(png_structp, png_voidp block) {
+    std::free(block);
+}
 
 int BitsPerPixelFor(int colorType) {
     return colorType == PNG_COLOR_TYPE_GRAY || colorType == PNG_COLOR_TYPE_PALETTE ? 8 : 32;
@@ -91,12 +116,29 @@ bool MakeFilePalette(png_structp png, png_infop info, GBitmap& image) {
     return image.MakePalette(count, red, green, blue);
 }
 
+// Chunks of any length that nothing here reads (texts, profiles, palette
+// suggestions, calibrations): passed over unread instead of kept.
+constexpr png_byte kUnreadChunks[] = "tEXt\0zTXt\0iTXt\0sPLT\0eXIf\0iCCP\0pCAL\0sCAL";
+
+// The library's own limits, set before the first chunk is read: which
+// chunks it reads, what a compressed chunk may inflate to, how many chunks
+// it keeps, and the sides.
+void LimitChunks(png_structp png, const ImageLimits& limits) {
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, kUnreadChunks, sizeof kUnreadChunks / 5);
+    png_set_chunk_malloc_max(png, kMostChunkBytes);
+    png_set_chunk_cache_max(png, kMostCachedChunks);
+    // No side can exceed the pixel count, which the header check enforces.
+    const auto side = static_cast<png_uint_32>(std::min<std::int64_t>(limits.maxPixels, PNG_UINT_31_MAX));
+    png_set_user_limits(png, side, side);
+}
+
 // Every library call, and so every jump back from an error, happens in here.
 // It keeps no local with a destructor and reads no local after the jump;
 // what must survive lives in `d` and `image`.
 bool Decode(PngDecoder& d, std::FILE* file, GBitmap& image) {
     if (setjmp(png_jmpbuf(d.png))) return false;
     png_set_read_fn(d.png, file, ReadFromFile);
+    LimitChunks(d.png, image.Limits());
     png_read_info(d.png, d.info);
     png_uint_32 width = 0, height = 0;
     int bitDepth = 0, colorType = 0;
@@ -109,6 +151,7 @@ bool Decode(PngDecoder& d, std::FILE* file, GBitmap& image) {
     if (!layout.Compute(static_cast<int>(width), static_cast<int>(height), bitsPerPixel, image.Limits())) {
         return false;
     }
+    d.mostBlockBytes = std::numeric_limits<png_alloc_size_t>::max();
     RequestTransformations(d.png, colorType, bitDepth);
     png_set_interlace_handling(d.png);
     png_read_update_info(d.png, d.info);
@@ -125,6 +168,7 @@ bool Decode(PngDecoder& d, std::FILE* file, GBitmap& image) {
     for (png_uint_32 i = 0; i < height; ++i) d.rows[i] = image.Block().Row(static_cast<int>(i));
     png_read_image(d.png, d.rows.get());
     d.rows.reset();
+    d.mostBlockBytes = kMostChunkBytes;
     png_read_end(d.png, nullptr);
     return true;
 }
@@ -133,7 +177,8 @@ bool Decode(PngDecoder& d, std::FILE* file, GBitmap& image) {
 
 void ReadPngImage(std::FILE* file, GBitmap& image) {
     PngDecoder decoder;
-    decoder.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, ReturnToRecoveryPoint, DropWarning);
+    decoder.png = png_create_read_struct_2(PNG_LIBPNG_VER_STRING, nullptr, ReturnToRecoveryPoint, DropWarning, &decoder,
+                                           AllocateCapped, Release);
     if (!decoder.png) return;
     decoder.info = png_create_info_struct(decoder.png);
     if (!decoder.info || !Decode(decoder, file, image)) image.Release();

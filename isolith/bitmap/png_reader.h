@@ -10,7 +10,8 @@ class GBitmap;
 // grey and palette files as 8-bit images (grey levels in the colour table,
 // palettes as logical palettes), RGB and alpha files as 32-bit images in
 // blue, green, red order with alpha, or 255, in the fourth byte. Any error
-// the library reports leaves no image.
+// the library reports leaves no image, and so does a chunk other than image
+// data that claims, or inflates to, more than 4 MiB.
 void ReadPngImage(std::FILE* file, GBitmap& image);
 
 }  // namespace isolith

@@ -7,14 +7,15 @@
 namespace isolith {
 
 void** GPtrArray::Allocate(int n) {
-    allocated = n;
     if (n == 1) {
         single = nullptr;
+        allocated = 1;
         return &single;
     }
     std::unique_ptr<void*[]> grown(new void*[static_cast<size_t>(n)]());
     void** at = grown.get();
     heap = std::move(grown);
+    allocated = n;
     return at;
 }
 
@@ -44,12 +45,15 @@ void GPtrArray::SetSize(int n, int newGrowBy) {
         // The block underneath at least doubles, so that a large array does
         // not copy itself over and over; the capacity stays as stated.
         const long long doubled = std::min<long long>(2LL * allocated, INT_MAX);
-        // The old entries are copied before the old heap block is let go.
-        std::unique_ptr<void*[]> old = std::move(heap);
-        void* const* from = data;
-        void** grown = Allocate(static_cast<int>(std::max<long long>(newCapacity, doubled)));
-        std::copy(from, from + size, grown);
-        data = grown;
+        const int block = static_cast<int>(std::max<long long>(newCapacity, doubled));
+        // The new block is had before anything changes, so that growth that
+        // cannot be had (std::bad_alloc) leaves the array as it was. A block
+        // here holds two entries or more, so it is never `single`.
+        std::unique_ptr<void*[]> grown(new void*[static_cast<size_t>(block)]());
+        std::copy(data, data + size, grown.get());
+        heap = std::move(grown);
+        data = heap.get();
+        allocated = block;
     }
     std::fill(data + size, data + n, nullptr);
     capacity = newCapacity;

@@ -21,7 +21,8 @@ public:
     void* GetAt(int i) const { return i >= 0 && i < size ? data[i] : nullptr; }
 
     // growBy -1 keeps the stored step; a step of 0 chooses it from the size.
-    // A negative size is ignored.
+    // A negative size is ignored. std::bad_alloc when the array cannot grow;
+    // it then stays as it was (so do the inserts, which grow through here).
     void SetSize(int n, int newGrowBy = -1);
     void SetAtGrow(int i, void* p);
     // Opens n places at i (appending when i is at or past the end) and puts

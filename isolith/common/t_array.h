@@ -26,11 +26,11 @@ public:
     // Entry i, or null when i is not an entry.
     T* GetAt(int i) const { return i >= 0 && i < count ? data[i] : nullptr; }
 
-    // Drops p silently when the storage cannot grow; the caller keeps it.
-    void Append(T* p) {
-        if (count == capacity && !Grow(growth)) return;
-        if (count == capacity) return;
+    // False (p not listed, the caller keeps it) when the storage cannot grow.
+    bool Append(T* p) {
+        if (count == capacity && !Grow(growth)) return false;
         data[count++] = p;
+        return true;
     }
 
     // Room for n more entries; null when n < 1 or the storage cannot be had.

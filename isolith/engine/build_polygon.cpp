@@ -1,5 +1,6 @@
 #include "isolith/engine/build_polygon.h"
 
+#include <new>
 #include <utility>
 
 namespace isolith {
@@ -19,7 +20,7 @@ std::unique_ptr<GLine> MakePiece(const Path& path, int start, int length, double
 // two edges of one node that round to the node), where going the way round
 // would drop the run.
 std::unique_ptr<GLine> JoinTail(std::unique_ptr<GLine> tail, std::unique_ptr<GLine> head) {
-    tail->AppendDirect(head.get(), 0, head->vertexCount - 1);
+    if (tail->AppendDirect(head.get(), 0, head->vertexCount - 1) < 0) throw std::bad_alloc();
     return tail;
 }
 

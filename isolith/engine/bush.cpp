@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <vector>
 
 namespace isolith {
 
@@ -24,11 +23,18 @@ GBush::GBush() {
 }
 
 GBush::~GBush() {
-    // Detach the subtree into a list first, so that every node is destroyed
-    // without children of its own: nesting depth never reaches the stack.
-    std::vector<GBush*> pending;
+    // Detach the subtree into a stack first, so that every node is destroyed
+    // without children of its own: nesting depth never reaches the call
+    // stack. The stack is linked through the parent pointers of the nodes
+    // on it, because a destructor must not need storage: it runs when a
+    // calculation that ran out of storage discards its partial tree.
+    GBush* pending = nullptr;
     auto takeChildren = [&pending](GBush& node) {
-        for (int i = 0; i < node.ChildCount(); ++i) pending.push_back(node.Child(i));
+        for (int i = 0; i < node.ChildCount(); ++i) {
+            GBush* child = node.Child(i);
+            child->parent = pending;
+            pending = child;
+        }
         node.children.RemoveAll();
     };
     auto destroyItems = [](GBush& node) {
@@ -37,9 +43,9 @@ GBush::~GBush() {
     };
     destroyItems(*this);
     takeChildren(*this);
-    while (!pending.empty()) {
-        GBush* node = pending.back();
-        pending.pop_back();
+    while (pending) {
+        GBush* node = pending;
+        pending = node->parent;
         destroyItems(*node);
         takeChildren(*node);
         delete node;

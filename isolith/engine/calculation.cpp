@@ -12,13 +12,6 @@
 
 namespace isolith {
 
-std::unique_ptr<double[]> CopyLevels(int count, const double* levels) {
-    if (count < 1 || !levels) return nullptr;
-    std::unique_ptr<double[]> copy(new (std::nothrow) double[static_cast<size_t>(count)]);
-    if (copy) std::copy(levels, levels + count, copy.get());
-    return copy;
-}
-
 namespace {
 
 // The rectangle of every node position (the positions need not be sorted).
@@ -31,55 +24,58 @@ WorldRect GridExtent(const GridModel& grid) {
     return extent;
 }
 
+// Every step below throws when storage runs out (std::bad_alloc, or
+// std::length_error for a size no vector can hold).
 void TraceLevels(const GridModel& grid, int baseColorId, ContourResult& result) {
     Tracer tracer;
-    if (!tracer.Prepare(grid)) return;
+    if (!tracer.Prepare(grid)) throw std::bad_alloc();
     // The placement's node lists, empty again when it ends.
     GTArray<GBush> nodeListA{ContourResult::kListGrowth};
     GTArray<GBush> nodeListB{ContourResult::kListGrowth};
-    try {
-        Placement placement(*result.treeRoot, nodeListA, nodeListB, GridExtent(grid), grid.columns, grid.rows);
-        for (int i = 0; i < result.levelCount; ++i) {
-            const double z = result.levelValues[i];
-            // A first level at the grid minimum is traced just below it, so
-            // that the nodes holding the minimum lie inside its polygons.
-            const double traced = i == 0 && std::fabs(z - grid.minimum) < 1e-11 ? z - 1e-11 : z;
-            tracer.TraceLevel(traced);
-            auto isoline = std::make_unique<GIsoline>(z);
-            placement.StartLevel(i, baseColorId);
-            // Segments are numbered in slot order, so visiting the segments
-            // that still hold their slot visits the slots in increasing order
-            // without a pass over every cell.
-            for (int g = 0; g < tracer.SegmentCount(); ++g) {
-                const int slot = tracer.UnusedSlotOf(g);
-                if (slot < 0) continue;
-                const int depression = tracer.ClassifyStart(slot);
-                placement.Place(BuildPolygon(tracer, slot, *isoline, z, depression), depression);
-            }
-            if (result.isolines) result.isolines->InsertSorted(std::move(isoline));
-            placement.EndLevel();
+    Placement placement(*result.treeRoot, nodeListA, nodeListB, GridExtent(grid), grid.columns, grid.rows);
+    std::vector<std::unique_ptr<GIsoline>> isolines;
+    isolines.reserve(static_cast<size_t>(result.levelCount));
+    for (int i = 0; i < result.levelCount; ++i) {
+        const double z = result.levelValues[i];
+        // A first level at the grid minimum is traced just below it, so
+        // that the nodes holding the minimum lie inside its polygons.
+        const double traced = i == 0 && std::fabs(z - grid.minimum) < 1e-11 ? z - 1e-11 : z;
+        tracer.TraceLevel(traced);
+        auto isoline = std::make_unique<GIsoline>(z);
+        placement.StartLevel(i, baseColorId);
+        // Segments are numbered in slot order, so visiting the segments
+        // that still hold their slot visits the slots in increasing order
+        // without a pass over every cell.
+        for (int g = 0; g < tracer.SegmentCount(); ++g) {
+            const int slot = tracer.UnusedSlotOf(g);
+            if (slot < 0) continue;
+            const int depression = tracer.ClassifyStart(slot);
+            placement.Place(BuildPolygon(tracer, slot, *isoline, z, depression), depression);
         }
-    } catch (const std::exception&) {
-        // Out of storage (bad_alloc, or length_error for a size no vector
-        // can hold): the pass ends here and keeps what it placed.
+        isolines.push_back(std::move(isoline));
+        placement.EndLevel();
     }
+    placement.Finish();
+    result.isolines->TakeInLevelOrder(isolines);
+}
+
+void Append(GTArray<GLine>& list, GLine* line) {
+    if (!list.Append(line)) throw std::bad_alloc();
 }
 
 void ListPolylines(ContourResult& result) {
-    result.polylines.reset(new (std::nothrow) GTArray<GLine>(ContourResult::kListGrowth));
-    if (!result.polylines || !result.isolines) return;
+    result.polylines = std::make_unique<GTArray<GLine>>(ContourResult::kListGrowth);
     for (int i = 0; i < result.isolines->GetSize(); ++i) {
         const GIsoline& isoline = *result.isolines->Isoline(i);
         for (int k = 0; k < isoline.GetSize(); ++k) {
             GLine* piece = isoline.Piece(k);
-            if (piece && piece->vertexCount > 0) result.polylines->Append(piece);
+            if (piece && piece->vertexCount > 0) Append(*result.polylines, piece);
         }
     }
 }
 
 void ListContours(ContourResult& result) {
-    result.contours.reset(new (std::nothrow) GTArray<GLine>(ContourResult::kListGrowth));
-    if (!result.contours || !result.treeRoot) return;
+    result.contours = std::make_unique<GTArray<GLine>>(ContourResult::kListGrowth);
     // Pre-order (a node's items, then each child's subtree) is the painting
     // order; an explicit stack keeps deep nesting off the call stack.
     std::vector<const GBush*> pending{result.treeRoot.get()};
@@ -88,7 +84,7 @@ void ListContours(ContourResult& result) {
         pending.pop_back();
         for (int i = 0; i < node->ItemCount(); ++i) {
             const GBushItem* item = node->Item(i);
-            if (item && item->kind == GBushItem::kLine && item->object) result.contours->Append(item->object.get());
+            if (item && item->kind == GBushItem::kLine && item->object) Append(*result.contours, item->object.get());
         }
         for (int c = node->ChildCount() - 1; c >= 0; --c) pending.push_back(node->Child(c));
     }
@@ -96,15 +92,22 @@ void ListContours(ContourResult& result) {
 
 }  // namespace
 
-ContourResult CalculateContours(const GridModel& grid, std::unique_ptr<double[]> levels, int count, int baseColorId) {
+ContourResult CalculateContours(const GridModel& grid, int count, const double* levels, int baseColorId) {
     ContourResult result;
-    result.levelValues = std::move(levels);
-    result.levelCount = result.levelValues ? count : 0;
-    result.treeRoot.reset(new (std::nothrow) GBush());
-    result.isolines.reset(new (std::nothrow) GIsolines());
-    if (result.treeRoot) TraceLevels(grid, baseColorId, result);
-    ListPolylines(result);
-    ListContours(result);
+    try {
+        result.levelValues = std::make_unique<double[]>(static_cast<size_t>(count));
+        std::copy(levels, levels + count, result.levelValues.get());
+        result.levelCount = count;
+        result.treeRoot = std::make_unique<GBush>();
+        result.isolines = std::make_unique<GIsolines>();
+        TraceLevels(grid, baseColorId, result);
+        ListPolylines(result);
+        ListContours(result);
+    } catch (const std::exception&) {
+        // Whatever was made goes with `result`; the lists are emptied
+        // before the tree and the isolines they point into.
+        return ContourResult();
+    }
     return result;
 }
 

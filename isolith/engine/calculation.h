@@ -7,15 +7,13 @@
 
 namespace isolith {
 
-// A copy of count levels for a calculation; null when count < 1, levels is
-// null or the copy cannot be had.
-std::unique_ptr<double[]> CopyLevels(int count, const double* levels);
-
-// Traces each of the count levels over the grid, places the polygons in a
-// new tree and lists polygons and pieces for the queries. baseColorId is the
-// colour id of the first level's depressions. Storage that runs out ends the
-// pass and keeps what was placed; a list that cannot be made stays null.
-// Reads the grid only, so calculations over distinct grids may run at once.
-ContourResult CalculateContours(const GridModel& grid, std::unique_ptr<double[]> levels, int count, int baseColorId);
+// Traces each of the count levels (copied; count >= 1) over the grid, places
+// the polygons in a new tree and lists polygons and pieces for the queries.
+// baseColorId is the colour id of the first level's depressions. A
+// calculation that runs out of storage anywhere leaves nothing: the result
+// it returns has no levels, no tree and no lists (ContoursCount() is -1), so
+// that no partial picture passes for a finished one. Reads the grid only,
+// so calculations over distinct grids may run at once.
+ContourResult CalculateContours(const GridModel& grid, int count, const double* levels, int baseColorId);
 
 }  // namespace isolith

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "isolith/engine/line.h"
 #include "isolith/common/ptr_array.h"
@@ -26,9 +27,14 @@ public:
     GIsolines() = default;
     virtual ~GIsolines();
 
-    // In front of the first isoline whose level is not lower, or at the
-    // end; returns the position.
-    int InsertSorted(std::unique_ptr<GIsoline> isoline);
+    // Takes the isolines of a calculation, given in the order of its levels,
+    // into this empty collection, in the order that putting each in turn in
+    // front of the first isoline whose level is not lower would give:
+    // ascending levels, equal levels the later first. That rule also places
+    // a level that is not a number: in front of all before it, and all after
+    // it go in front of it again. std::bad_alloc leaves the collection empty
+    // and the isolines with the caller.
+    void TakeInLevelOrder(std::vector<std::unique_ptr<GIsoline>>& byLevel);
     GIsoline* Isoline(int i) const { return static_cast<GIsoline*>(GetAt(i)); }
 };
 

@@ -17,10 +17,9 @@ std::unique_ptr<GLine> GLine::FromPath(int n, const CrossingPoint* points) {
     // alignment of a double behind the object.
     constexpr size_t header = (sizeof(GLine) + alignof(double) - 1) / alignof(double) * alignof(double);
     // Checked so that the size cannot wrap where size_t has 32 bits.
-    if (static_cast<size_t>(n) > (SIZE_MAX - header) / (2 * sizeof(double))) return std::make_unique<GLine>();
+    if (static_cast<size_t>(n) > (SIZE_MAX - header) / (2 * sizeof(double))) throw std::bad_alloc();
     const size_t bytes = header + 2 * sizeof(double) * static_cast<size_t>(n);
-    void* block = ::operator new(bytes, std::nothrow);
-    if (!block) return std::make_unique<GLine>();
+    void* block = ::operator new(bytes);
     std::unique_ptr<GLine> line(new (block) GLine());
     double* vertices = reinterpret_cast<double*>(reinterpret_cast<char*>(block) + header);
     line->xs = vertices;
@@ -87,8 +86,7 @@ bool GLine::CanAppendFrom(const GLine* other, int from, int to) {
         return false;
     // At most other's whole vertex list is appended: make room once.
     const long long most = static_cast<long long>(vertexCount) + other->vertexCount;
-    Reserve(static_cast<int>(std::min<long long>(most, INT_MAX)));
-    return true;
+    return most <= INT_MAX && Reserve(static_cast<int>(most));
 }
 
 int GLine::AppendRange(const GLine* other, int from, int to) {

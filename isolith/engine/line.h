@@ -30,7 +30,7 @@ public:
     static void operator delete(void* p) { ::operator delete(p); }
 
     // A line with the x and y of n path points, bounds set; null when n < 1.
-    // If the vertices cannot be had the line has none.
+    // std::bad_alloc when the storage cannot be had.
     static std::unique_ptr<GLine> FromPath(int n, const CrossingPoint* points);
 
     // Replaces the vertices by n uninitialised ones; returns n, or -1 (and no
@@ -43,7 +43,8 @@ public:
     int AppendVertex(double x, double y);
     // Appends other's vertices from `from` to `to`; on a closed line the
     // shorter way round is taken unless the direct way is strictly shorter.
-    // Returns vertexCount, or -1 when an index is not a vertex of other.
+    // Returns vertexCount, or -1 (nothing appended) when an index is not a
+    // vertex of other or the room for other's vertices cannot be had.
     int AppendRange(const GLine* other, int from, int to);
     // Appends other's vertices from `from` to `to` in index order, also on
     // a closed line. Returns vertexCount, or -1 as AppendRange.
@@ -72,8 +73,8 @@ public:
 private:
     // Makes room for `wanted` vertices, keeping the present ones.
     bool Reserve(int wanted);
-    // Whether from and to are vertices of another line; makes room for all
-    // of its vertices when they are.
+    // Whether from and to are vertices of another line and room for all of
+    // its vertices could be had.
     bool CanAppendFrom(const GLine* other, int from, int to);
 
     // Vertex storage of its own once the line outgrows (or drops) the

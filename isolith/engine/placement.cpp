@@ -1,5 +1,6 @@
 #include "isolith/engine/placement.h"
 
+#include <new>
 #include <utility>
 
 #include "isolith/engine/containment.h"
@@ -25,7 +26,7 @@ Placement::Placement(GBush& root, GTArray<GBush>& listA, GTArray<GBush>& listB, 
     hills = hillNode.get();
     depressions = depressionNode.get();
     // The two go under the root now rather than at the end: the finished tree
-    // is the same, and a pass cut short keeps what it placed.
+    // is the same.
     root.AddChild(std::move(hillNode));
     root.AddChild(std::move(depressionNode));
 }
@@ -53,21 +54,24 @@ void Placement::EndLevel() {
 
 void Placement::ListCurrent(GBush* node) {
     const int entry = currentList->GetCount();
-    currentList->Append(node);
-    // A node the list could not take is not searched either.
-    if (currentList->GetCount() > entry) currentIndex.Add(entry, node->FirstPolygon());
+    // A node left out would place the next level's hills elsewhere: the
+    // calculation ends instead.
+    if (!currentList->Append(node)) throw std::bad_alloc();
+    currentIndex.Add(entry, node->FirstPolygon());
 }
 
 GBush& Placement::Holder() {
     if (!holder) {
-        // Holders go in front of the depression node's children when they
-        // are made rather than when their level ends: no other node joins
-        // the depression node, so the order comes out the same.
-        auto made = std::make_unique<GBush>();
-        holder = made.get();
-        depressions->InsertChild(0, std::move(made));
+        holders.push_back(std::make_unique<GBush>());
+        holder = holders.back().get();
     }
     return *holder;
+}
+
+void Placement::Finish() {
+    // The last level's holder first; no other node joins the depression node.
+    for (auto it = holders.rbegin(); it != holders.rend(); ++it) depressions->AddChild(std::move(*it));
+    holders.clear();
 }
 
 void Placement::Place(std::unique_ptr<GLine> polygon, int depression) {

@@ -28,9 +28,13 @@ public:
     Placement& operator=(const Placement&) = delete;
 
     void StartLevel(int level, int baseColorId);
-    // depression: what ClassifyStart said for the polygon's path.
+    // depression: what ClassifyStart said for the polygon's path. Storage
+    // that runs out throws (std::bad_alloc, or std::length_error from a
+    // container); the tree is then partial and must be discarded.
     void Place(std::unique_ptr<GLine> polygon, int depression);
     void EndLevel();
+    // After the last level: the holders go under the depression node.
+    void Finish();
 
 private:
     GBush& Holder();
@@ -40,7 +44,11 @@ private:
 
     GBush* hills = nullptr;
     GBush* depressions = nullptr;
-    GBush* holder = nullptr;
+    GBush* holder = nullptr;  // the current level's, or null while it has none
+    // Every level's holder in the order of the levels. They join the
+    // depression node only when the pass ends: putting each in front of
+    // the others as it is made would cost the square of the level count.
+    std::vector<std::unique_ptr<GBush>> holders;
     GTArray<GBush>* previousList;
     GTArray<GBush>* currentList;
     // How many hills of this level went in front of each previous-level

@@ -28,12 +28,11 @@ GContourPolygon::~GContourPolygon() {
 
 int GContourPolygon::CalculateContours(int count, const double* levels) {
     results.DiscardLevels();
-    std::unique_ptr<double[]> copy = CopyLevels(count, levels);
-    if (!copy) return -1;
+    if (count < 1 || !levels) return -1;
     // The previous results go before the new ones are made, so that a large
     // grid holds one set at a time.
     results.DiscardContours();
-    results = isolith::CalculateContours(grid, std::move(copy), count, baseColorId);
+    results = isolith::CalculateContours(grid, count, levels, baseColorId);
     return results.ContoursCount();
 }
 

@@ -29,7 +29,9 @@ public:
     }
 
     // Replaces every result; the number of contour polygons, or -1 when
-    // count < 1 (the previous results stay) or the lists cannot be made.
+    // count < 1 (the previous results stay) or storage runs out. The
+    // previous results are gone by then, so a calculation that runs out
+    // leaves none at all: the counts are -1, as before a first calculation.
     int CalculateContours(int count, const double* levels);
 
     int ContoursCount() const { return results.ContoursCount(); }

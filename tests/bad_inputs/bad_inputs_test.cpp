@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "bitmap/image_files.h"
 #include "isolith.h"
 #include "isolith_ext.h"
 #include "sparsegrid.h"
@@ -242,6 +243,33 @@ const Row kRows[] = {
          GridMinMax(0, 0);
          EXPECT_EQ(ContourCalculateContours(2, kLevels), 0);
          EXPECT_EQ(ContourPolygonsGetPolylinesCount(), 0);
+     }},
+    {"PositionsOfTheLargestDoubles",
+     [] {
+         // Neighbours 2e308 apart: their difference overflows.
+         const double far[] = {-1e308, 1e308};
+         const double z[] = {0, 1, 2, 3};
+         const double levels[] = {0.5, 1.5, 2.5};
+         ASSERT_EQ(ContourSetGrid(2, 2, far, far, z), 0);
+         ASSERT_GT(ContourCalculateContours(3, levels), 0);
+         const auto expectFinite = [](int count, auto parameter, auto vertices) {
+             for (int i = 0; i < count; ++i) {
+                 int n = 0;
+                 double level = 0;
+                 ASSERT_GT(parameter(i, &n, &level), 0);
+                 std::vector<double> x(static_cast<size_t>(n)), y(static_cast<size_t>(n));
+                 ASSERT_EQ(vertices(i, &n, x.data(), y.data()), n);
+                 for (int k = 0; k < n; ++k) {
+                     EXPECT_TRUE(std::isfinite(x[k]) && std::isfinite(y[k])) << i << " " << k;
+                     EXPECT_TRUE(x[k] >= -1e308 && x[k] <= 1e308 && y[k] >= -1e308 && y[k] <= 1e308);
+                 }
+             }
+         };
+         expectFinite(ContourPolygonsGetContoursCount(), ContourPolygonsGetLineParameter,
+                      ContourPolygonsGetContourVertices);
+         expectFinite(ContourPolygonsGetPolylinesCount(), ContourPolygonsGetPolylineParameter,
+                      ContourPolygonsGetPolylineVertices);
+         EXPECT_GT(ContourPolygonsGetPolylinesCount(), 0);
      }},
     {"AllNodesBlank",
      [] {
@@ -477,6 +505,28 @@ const Row kRows[] = {
          EXPECT_EQ(ContourBitmapDraw(), -1);
          std::remove(png.c_str());
          std::remove(jpg.c_str());
+     }},
+    {"ImageChunkClaimingGigabytes",
+     [] {
+         for (const char* type : {"tEXt", "zTXt", "iTXt", "sPLT"}) {
+             const std::string path = TempPath(std::string("claiming_") + type + ".png");
+             bitmap_test::WriteFileBytes(path, bitmap_test::PngClaimingChunk(type, 0x7FFFFFFF));
+             EXPECT_EQ(ContourBitmapLoad(path.c_str()), -1) << type;
+             std::remove(path.c_str());
+         }
+     }},
+    {"ImageOfTooManyScans",
+     [] {
+         bitmap_test::JpegImage image;
+         image.width = image.height = 8;
+         image.components = 1;
+         image.progressive = true;
+         image.samples.assign(64, 100);
+         const std::string path = TempPath("scans.jpg");
+         bitmap_test::WriteJpeg(path, image);
+         bitmap_test::WriteFileBytes(path, bitmap_test::WithLastScanRepeated(bitmap_test::ReadFileBytes(path), 20000));
+         EXPECT_EQ(ContourBitmapLoad(path.c_str()), -1);
+         std::remove(path.c_str());
      }},
     {"ImageOtherExtension",
      [] {

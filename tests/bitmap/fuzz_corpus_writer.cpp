@@ -1,10 +1,13 @@
 // Writes the seed files of the bitmap reader fuzz target: one small file for
-// each colour type and bit depth of the PNG reader and each kind of JPEG file.
+// each colour type and bit depth of the PNG reader and each kind of JPEG file,
+// and the files that would cost the readers far more than their size.
 // Usage: bitmap_fuzz_corpus_writer <folder>
 #include <png.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "bitmap/image_files.h"
 
@@ -72,5 +75,11 @@ int main(int argc, char** argv) {
     bitmap_test::WriteJpeg(folder + "jpeg_grey_progressive.jpg", Jpeg(1, false, true));
     bitmap_test::WriteJpeg(folder + "jpeg_cmyk.jpg", Jpeg(4, false, false));
     bitmap_test::WriteJpeg(folder + "jpeg_ycck.jpg", Jpeg(4, true, false));
+    for (const char* type : {"tEXt", "zTXt", "iTXt", "sPLT"}) {
+        bitmap_test::WriteFileBytes(folder + "png_claiming_2gib_" + type + ".png",
+                                    bitmap_test::PngClaimingChunk(type, 0x7FFFFFFF));
+    }
+    const std::vector<std::uint8_t> progressive = bitmap_test::ReadFileBytes(folder + "jpeg_grey_progressive.jpg");
+    bitmap_test::WriteFileBytes(folder + "jpeg_1000_scans.jpg", bitmap_test::WithLastScanRepeated(progressive, 1000));
     return 0;
 }

@@ -2,8 +2,11 @@
 
 #include <png.h>
 #include <unistd.h>
+#include <zlib.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <utility>
@@ -150,6 +153,54 @@ std::vector<Rgb> ReadPngPixels(const std::string& path, int& width, int& height)
     width = static_cast<int>(image.width);
     height = static_cast<int>(image.height);
     return pixels;
+}
+
+namespace {
+
+constexpr std::size_t kPngSignatureBytes = 8;
+constexpr std::size_t kPngHeaderChunkEnd = kPngSignatureBytes + 4 + 4 + 13 + 4;
+
+void PutBigEndian(std::vector<std::uint8_t>& out, std::uint32_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<std::uint8_t>(value >> shift));
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> WithChunkAfterHeader(const std::vector<std::uint8_t>& png, const char* type,
+                                               const std::vector<std::uint8_t>& data) {
+    std::vector<std::uint8_t> out(png.begin(), png.begin() + kPngHeaderChunkEnd);
+    PutBigEndian(out, static_cast<std::uint32_t>(data.size()));
+    const std::size_t typed = out.size();
+    out.insert(out.end(), type, type + 4);
+    out.insert(out.end(), data.begin(), data.end());
+    // The check value covers the type and the data.
+    PutBigEndian(out, static_cast<std::uint32_t>(crc32(0, out.data() + typed, static_cast<uInt>(out.size() - typed))));
+    out.insert(out.end(), png.begin() + kPngHeaderChunkEnd, png.end());
+    return out;
+}
+
+std::vector<std::uint8_t> PngClaimingChunk(const char* type, std::uint32_t length) {
+    const std::string path = WriteTempPng(MakePng(1, 1, PNG_COLOR_TYPE_GRAY, 8, {7}));
+    const std::vector<std::uint8_t> png = ReadFileBytes(path);
+    std::remove(path.c_str());
+    std::vector<std::uint8_t> out(png.begin(), png.begin() + kPngHeaderChunkEnd);
+    PutBigEndian(out, length);
+    out.insert(out.end(), type, type + 4);
+    out.insert(out.end(), {'a', 'b', 'c'});
+    return out;
+}
+
+std::vector<std::uint8_t> WithLastScanRepeated(const std::vector<std::uint8_t>& jpeg, int times) {
+    // Coded data never holds 0xFF followed by a marker code (it stuffs a 0
+    // behind every 0xFF), so the last FF DA starts the last scan.
+    const std::uint8_t startOfScan[] = {0xFF, 0xDA};
+    const auto scan = std::find_end(jpeg.begin(), jpeg.end(), std::begin(startOfScan), std::end(startOfScan));
+    if (scan == jpeg.end() || jpeg.size() < 2) throw std::runtime_error("no scan");
+    const auto end = jpeg.end() - 2;  // the end-of-image marker
+    std::vector<std::uint8_t> out(jpeg.begin(), end);
+    for (int i = 0; i < times; ++i) out.insert(out.end(), scan, end);
+    out.insert(out.end(), end, jpeg.end());
+    return out;
 }
 
 std::vector<std::uint8_t> ReadFileBytes(const std::string& path) {

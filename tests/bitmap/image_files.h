@@ -50,6 +50,17 @@ void WriteJpeg(const std::string& path, const JpegImage& image);
 // when the file cannot be read.
 std::vector<Rgb> ReadPngPixels(const std::string& path, int& width, int& height);
 
+// The bytes of a PNG file with one chunk of the given type and data put in
+// right behind its header chunk.
+std::vector<std::uint8_t> WithChunkAfterHeader(const std::vector<std::uint8_t>& png, const char* type,
+                                               const std::vector<std::uint8_t>& data);
+// A 1 x 1 grey PNG cut off 3 bytes into a chunk of the given type whose
+// header claims `length` bytes: 44 bytes in all.
+std::vector<std::uint8_t> PngClaimingChunk(const char* type, std::uint32_t length);
+// The bytes of a JPEG file with its last scan (the start-of-scan segment and
+// its coded data) repeated `times` more times before the end marker.
+std::vector<std::uint8_t> WithLastScanRepeated(const std::vector<std::uint8_t>& jpeg, int times);
+
 std::vector<std::uint8_t> ReadFileBytes(const std::string& path);
 void WriteFileBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);
 
