@@ -73,6 +73,25 @@ def output_doubles(count):
     return (ctypes.c_double * max(count, 1))()
 
 
+def output_ints(count):
+    return (ctypes.c_int * max(count, 1))()
+
+
+def split_lines(n, offsets, levels, bands, xs, ys, total):
+    """The lines of one bulk copy as (band, level, x, y), band None without bands; with
+    NumPy the x and y of each line are views into two arrays of all vertices."""
+    if numpy is not None:
+        starts = numpy.ctypeslib.as_array(offsets)[:n + 1].tolist()
+        all_x = numpy.ctypeslib.as_array(xs)[:total].copy()
+        all_y = numpy.ctypeslib.as_array(ys)[:total].copy()
+    else:
+        starts, all_x, all_y = offsets[:n + 1], xs[:total], ys[:total]
+    level_list = levels[:n]
+    band_list = bands[:n] if bands is not None else [None] * n
+    return [(band_list[p], level_list[p], all_x[starts[p]:starts[p + 1]], all_y[starts[p]:starts[p + 1]])
+            for p in range(n)]
+
+
 def to_list(buffer, count):
     """A result array as NumPy array when NumPy is present, else as a list."""
     if numpy is not None:

@@ -61,7 +61,9 @@ ISOLITH_FUNCTIONS = {
     "ContourColorScaleSetShowItemBoundaries": (_c_int, [_c_int]),
     "ContourCanvasSetPolygonColorIndex": (_c_int, [_c_int]),
     "ContourAxisAdd": (_c_int, [_c_char_p]),
+    "ContourAxisCalculate": (_c_int, []),
     "ContourAxisDraw": (_c_int, []),
+    "ContourAxisSimpleDraw": (_c_int, []),
     "ContourAxisSetDecimalPlace": (_c_int, [_c_int, _c_int]),
     "ContourAxisSetTitle": (_c_int, [_c_int, _c_char_p]),
     "ContourAxisSetLongTick": (_c_int, [_c_int, _c_int]),
@@ -71,6 +73,8 @@ ISOLITH_FUNCTIONS = {
     # The library's own additions (isolith_ext.h)
     "IsolithLabelSetDecimals": (_c_int, [_c_int]),
     "IsolithLabelResetDecimals": (_c_int, []),
+    "IsolithResultsGetSizes": (_c_int, [_c_int, _p_int, _p_int]),
+    "IsolithResultsGetAll": (_c_int, [_c_int, _c_int, _c_int, _p_int, _p_double, _p_int, _p_double, _p_double]),
     "IsolithSetThreadCount": (_c_int, [_c_int]),
 }
 
