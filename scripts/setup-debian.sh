@@ -11,7 +11,8 @@ if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 PACKAGES="build-essential cmake ninja-build pkg-config \
   zlib1g-dev libpng-dev libjpeg62-turbo-dev libfreetype-dev libfontconfig-dev fonts-liberation \
   libgtest-dev libgmock-dev libbenchmark-dev libgdal-dev gdal-bin \
-  python3 python3-numpy python3-matplotlib clang clang-format clang-tidy llvm libclang-rt-14-dev valgrind binutils \
+  python3 python3-numpy python3-matplotlib python3-contourpy python3-setuptools python3-wheel python3-build python3-venv python3-pip \
+  clang clang-format clang-tidy llvm libclang-rt-14-dev valgrind binutils \
   help2man man-db file"
 
 export DEBIAN_FRONTEND=noninteractive
