@@ -1,0 +1,36 @@
+"""The README's Python example runs as written and draws its map."""
+
+import os
+import re
+import tempfile
+import unittest
+from pathlib import Path
+
+from test_map import read_png_size
+
+try:
+    import numpy
+except ImportError:
+    numpy = None
+
+README = Path(__file__).resolve().parents[2] / "README.md"
+
+
+@unittest.skipIf(numpy is None, "the example uses NumPy")
+class ReadmeExampleTest(unittest.TestCase):
+    def test_the_python_example_writes_its_map(self):
+        section = README.read_text().split("\n## Python\n", 1)[1]
+        example = re.search(r"```python\n(.*?)```", section, re.S).group(1)
+        here = os.getcwd()
+        with tempfile.TemporaryDirectory() as folder:
+            os.chdir(folder)
+            try:
+                exec(compile(example, "README.md", "exec"), {})
+                width, height, _ = read_png_size("map.png")
+            finally:
+                os.chdir(here)
+        self.assertEqual((width, height), (800, 600))
+
+
+if __name__ == "__main__":
+    unittest.main()
