@@ -1,6 +1,8 @@
 """Conversion of host sequences and NumPy arrays into C arrays, and back."""
 
+import contextlib
 import ctypes
+import gc
 import math
 
 try:
@@ -77,19 +79,32 @@ def output_ints(count):
     return (ctypes.c_int * max(count, 1))()
 
 
-def split_lines(n, offsets, levels, bands, xs, ys, total):
-    """The lines of one bulk copy as (band, level, x, y), band None without bands; with
-    NumPy the x and y of each line are views into two arrays of all vertices."""
+def split_lines(make, n, offsets, levels, bands, xs, ys, total):
+    """make(band, level, x, y) for each line of one bulk copy, band None without bands;
+    with NumPy the x and y of each line are views into two arrays of all vertices."""
     if numpy is not None:
         starts = numpy.ctypeslib.as_array(offsets)[:n + 1].tolist()
-        all_x = numpy.ctypeslib.as_array(xs)[:total].copy()
-        all_y = numpy.ctypeslib.as_array(ys)[:total].copy()
+        all_x = numpy.ctypeslib.as_array(xs)[:total]
+        all_y = numpy.ctypeslib.as_array(ys)[:total]
     else:
         starts, all_x, all_y = offsets[:n + 1], xs[:total], ys[:total]
-    level_list = levels[:n]
     band_list = bands[:n] if bands is not None else [None] * n
-    return [(band_list[p], level_list[p], all_x[starts[p]:starts[p + 1]], all_y[starts[p]:starts[p + 1]])
-            for p in range(n)]
+    with _collector_paused():
+        return [make(band, level, all_x[start:stop], all_y[start:stop])
+                for band, level, start, stop in zip(band_list, levels[:n], starts, starts[1:])]
+
+
+@contextlib.contextmanager
+def _collector_paused():
+    """Hundreds of thousands of new objects would start the cycle collector again and
+    again over the growing list, which none of them can be part of a cycle of."""
+    enabled = gc.isenabled()
+    gc.disable()
+    try:
+        yield
+    finally:
+        if enabled:
+            gc.enable()
 
 
 def to_list(buffer, count):

@@ -92,14 +92,14 @@ class ContourEngine(LibraryObject):
         return Contours(values, polygons, isolines, outline, painting)
 
     def _polygons(self):
-        return [Polygon(band, level, x, y) for band, level, x, y in self._bulk(0)]
+        return self._bulk(0, Polygon)
 
     def _isolines(self):
-        return [Isoline(level, x, y) for _, level, x, y in self._bulk(1)]
+        return self._bulk(1, lambda band, level, x, y: Isoline(level, x, y))
 
-    def _bulk(self, which):
-        """Every line of a result list (0 polygons, 1 isoline pieces) in one copy:
-        (band, level, x, y) each, band None for isoline pieces."""
+    def _bulk(self, which, make):
+        """Every line of a result list (0 polygons, 1 isoline pieces) in one copy, each
+        as make(band, level, x, y), band None for isoline pieces."""
         lib = self.lib
         lines, vertices = ctypes.c_int(), ctypes.c_int()
         check("isolith", lib.IsolithResultsGetSizes(which, ctypes.byref(lines), ctypes.byref(vertices)),
@@ -110,7 +110,7 @@ class ContourEngine(LibraryObject):
         bands = _arrays.output_ints(n)
         xs, ys = _arrays.output_doubles(total), _arrays.output_doubles(total)
         check("isolith", lib.IsolithResultsGetAll(which, n, total, offsets, levels, bands, xs, ys), "the results")
-        return _arrays.split_lines(n, offsets, levels, bands if which == 0 else None, xs, ys, total)
+        return _arrays.split_lines(make, n, offsets, levels, bands if which == 0 else None, xs, ys, total)
 
     def map(self, width, height, limits=None):
         """A map picture of width by height pixels over the world rectangle limits
