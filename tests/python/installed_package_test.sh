@@ -1,7 +1,8 @@
 #!/bin/sh
 # Installs the package with pip into a fresh virtual environment, offline, and runs
 # the Python suite against the installed copy, from outside the source tree and with
-# none of the variables that point the package at a build tree.
+# none of the variables that point the package at a build tree: once with NumPy and
+# matplotlib, once as if neither were installed.
 #   installed_package_test.sh PYTHON SOURCE_DIR WORK_DIR [PREBUILT_LIBRARY_DIR]
 # With PREBUILT_LIBRARY_DIR the package takes the libraries of that build instead of
 # building them itself.
@@ -35,3 +36,9 @@ assert venv in Path(isolith.__file__).resolve().parents, isolith.__file__
 print("installed package at", Path(isolith.__file__).parent)
 PY
 "$work/venv/bin/python" -m unittest discover -s "$source/tests/python" -p "test_*.py"
+# Again as on a machine without NumPy and matplotlib: both imports fail.
+"$work/venv/bin/python" -c "
+import sys, unittest
+sys.modules['numpy'] = sys.modules['matplotlib'] = None
+unittest.main(module=None, argv=['without-numpy', 'discover', '-s', sys.argv[1], '-p', 'test_*.py'])
+" "$source/tests/python"
