@@ -75,6 +75,13 @@ def output_doubles(count):
     return (ctypes.c_double * max(count, 1))()
 
 
+def extent(values):
+    """(smallest, largest) of the values of a CArray."""
+    if numpy is not None and isinstance(values, numpy.ndarray):
+        return float(values.min()), float(values.max())
+    return min(values), max(values)
+
+
 def output_ints(count):
     return (ctypes.c_int * max(count, 1))()
 

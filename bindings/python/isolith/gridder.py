@@ -137,6 +137,6 @@ class Gridder(LibraryObject):
 def _covering_radius(x, y, grid_x, grid_y):
     """The diagonal of the rectangle round the samples and the nodes: the library's own
     radius (the samples' diagonal) leaves nodes beyond the samples' extent unreached."""
-    xs = [min(x), max(x), min(grid_x), max(grid_x)]
-    ys = [min(y), max(y), min(grid_y), max(grid_y)]
+    xs = _arrays.extent(x) + _arrays.extent(grid_x)
+    ys = _arrays.extent(y) + _arrays.extent(grid_y)
     return math.hypot(max(xs) - min(xs), max(ys) - min(ys))
