@@ -5,10 +5,13 @@ them. Run from the repository root after a build:
 
     python3 bench/python/contours_vs_contourpy.py [--size 1000] [--repeat 5]
 
-It prints the best time of each and their ratio per grid (noisy and smooth); the
-target is ContourEngine within 0.5 x contourpy serial."""
+It prints the best time of each and their ratio per grid (noisy and smooth), and of
+ContourEngine's time the part spent in the library's calculation alone (the levels
+with the grid minimum before them, as contours() traces them); the target is
+ContourEngine within 0.5 x contourpy serial."""
 
 import argparse
+import ctypes
 import sys
 import time
 from pathlib import Path
@@ -54,7 +57,10 @@ def main():
             levels = list(numpy.linspace(z.min(), z.max(), args.levels + 2)[1:-1])
             engine.set_grid(x, y, z)
             ours = best(args.repeat, lambda: engine.contours(levels))
-            line = f"{name:6} {args.size}x{args.size}, {len(levels)} levels: ContourEngine.contours {ours * 1e3:8.1f} ms"
+            traced = (ctypes.c_double * (len(levels) + 1))(z.min(), *levels)
+            library = best(args.repeat, lambda: engine.lib.ContourCalculateContours(len(traced), traced))
+            line = (f"{name:6} {args.size}x{args.size}, {len(levels)} levels: ContourEngine.contours {ours * 1e3:8.1f} ms "
+                    f"(calculation {library * 1e3:6.1f} ms)")
             if contourpy is not None:
                 generator = contourpy.contour_generator(x, y, z, name="serial")
                 bounds = [z.min()] + levels + [z.max()]
@@ -66,7 +72,8 @@ def main():
                         generator.filled(lower, upper)
 
                 peer = best(args.repeat, theirs)
-                line += f", contourpy serial {peer * 1e3:8.1f} ms, ratio {ours / peer:5.2f}"
+                line += (f", contourpy serial {peer * 1e3:8.1f} ms, ratio {ours / peer:5.2f} "
+                         f"(calculation {library / peer:5.2f})")
             print(line, flush=True)
 
 

@@ -87,18 +87,21 @@ def output_ints(count):
 
 
 def split_lines(make, n, offsets, levels, bands, xs, ys, total):
-    """make(band, level, x, y) for each line of one bulk copy, band None without bands;
-    with NumPy the x and y of each line are views into two arrays of all vertices."""
+    """make(band, level, all_x, all_y, (start, stop)) for each line of one bulk copy, or
+    without bands make(level, all_x, all_y, (start, stop)); all_x and all_y hold the
+    vertices of every line (NumPy arrays with NumPy, else lists), the line's are start
+    to stop - 1."""
     if numpy is not None:
         starts = numpy.ctypeslib.as_array(offsets)[:n + 1].tolist()
         all_x = numpy.ctypeslib.as_array(xs)[:total]
         all_y = numpy.ctypeslib.as_array(ys)[:total]
     else:
         starts, all_x, all_y = offsets[:n + 1], xs[:total], ys[:total]
-    band_list = bands[:n] if bands is not None else [None] * n
+    spans = zip(starts, starts[1:])
     with _collector_paused():
-        return [make(band, level, all_x[start:stop], all_y[start:stop])
-                for band, level, start, stop in zip(band_list, levels[:n], starts, starts[1:])]
+        if bands is None:
+            return [make(level, all_x, all_y, span) for level, span in zip(levels[:n], spans)]
+        return [make(band, level, all_x, all_y, span) for band, level, span in zip(bands[:n], levels[:n], spans)]
 
 
 @contextlib.contextmanager

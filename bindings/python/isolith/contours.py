@@ -95,11 +95,11 @@ class ContourEngine(LibraryObject):
         return self._bulk(0, Polygon)
 
     def _isolines(self):
-        return self._bulk(1, lambda band, level, x, y: Isoline(level, x, y))
+        return self._bulk(1, Isoline)
 
     def _bulk(self, which, make):
         """Every line of a result list (0 polygons, 1 isoline pieces) in one copy, each
-        as make(band, level, x, y), band None for isoline pieces."""
+        made by make (Polygon or Isoline) with its range of the copied arrays."""
         lib = self.lib
         lines, vertices = ctypes.c_int(), ctypes.c_int()
         check("isolith", lib.IsolithResultsGetSizes(which, ctypes.byref(lines), ctypes.byref(vertices)),
