@@ -31,6 +31,26 @@ ISOLITH_API int ISOLITH_CALL IsolithLabelResetDecimals(void);
    a count below 0 or above 256, which changes nothing. */
 ISOLITH_API int ISOLITH_CALL IsolithSetThreadCount(int count);
 
+/* The results of the last calculation in bulk, one call instead of one per
+   line. list 0 is the contours list (polygons in painting order), list 1 the
+   polylines list (isoline pieces level by level), in the order and with the
+   vertices of the ContourPolygons* queries.
+   IsolithResultsGetSizes writes the number of lines and the total of their
+   vertices and returns the number of lines.
+   IsolithResultsGetAll fills the caller's buffers: offsets (lines + 1
+   entries: line p has the vertices offsets[p] to offsets[p + 1] - 1 of xs
+   and ys), levels (lines entries), bands (lines entries, the band numbers of
+   list 0; may be null, and is not written for list 1), xs and ys (vertices
+   entries each). It returns the number of lines.
+   Both return -1 and write nothing before the first calculation, for a list
+   other than 0 or 1, for a missing size or buffer pointer, when the vertex
+   total exceeds the int range, and (IsolithResultsGetAll) when lineCapacity
+   or vertexCapacity is smaller than the sizes; lineCapacity counts the
+   levels, and offsets holds one entry more. */
+ISOLITH_API int ISOLITH_CALL IsolithResultsGetSizes(int list, int* lines, int* vertices);
+ISOLITH_API int ISOLITH_CALL IsolithResultsGetAll(int list, int lineCapacity, int vertexCapacity, int* offsets,
+                                                  double* levels, int* bands, double* xs, double* ys);
+
 #ifdef __cplusplus
 }
 #endif

@@ -8,3 +8,5 @@ for program in build-release/bench/*/*_bench; do
   echo "== $program"
   "$program" "$@"
 done
+echo "== bench/python/contours_vs_contourpy.py"
+ISOLITH_LIBRARY=build-release/isolith/libisolith.so python3 bench/python/contours_vs_contourpy.py

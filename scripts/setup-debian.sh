@@ -6,12 +6,15 @@ set -eu
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 
-# python3-matplotlib serves only the benchmark beside matplotlib
-# (bench/maps/map_against_matplotlib.py); nothing of the build or tests uses it.
+# python3-matplotlib: the benchmark beside matplotlib and the Python package's
+# colour forms and colormaps (tested); python3-contourpy: the contouring benchmark
+# beside it; setuptools, wheel, build, venv and pip: the package's pip install
+# into a fresh environment, offline, which the tests do.
 PACKAGES="build-essential cmake ninja-build pkg-config \
   zlib1g-dev libpng-dev libjpeg62-turbo-dev libfreetype-dev libfontconfig-dev fonts-liberation \
   libgtest-dev libgmock-dev libbenchmark-dev libgdal-dev gdal-bin \
-  python3 python3-numpy python3-matplotlib clang clang-format clang-tidy llvm libclang-rt-14-dev valgrind binutils \
+  python3 python3-numpy python3-matplotlib python3-contourpy python3-setuptools python3-wheel python3-build python3-venv python3-pip \
+  clang clang-format clang-tidy llvm libclang-rt-14-dev valgrind binutils \
   help2man man-db file"
 
 export DEBIAN_FRONTEND=noninteractive

@@ -9,6 +9,17 @@
 
 namespace isolith {
 
+// The caller's buffers of one bulk copy of a query list (see GetBulk).
+struct BulkBuffers {
+    int lineCapacity = 0;
+    int vertexCapacity = 0;
+    int* offsets = nullptr;  // lineCapacity + 1 entries
+    double* levels = nullptr;
+    int* bands = nullptr;  // optional; written for the contours list only
+    double* xs = nullptr;
+    double* ys = nullptr;
+};
+
 // What one calculation leaves: its levels, the tree of contour polygons, the
 // isolines with their pieces, and the two query lists that point into them.
 // Not shared between threads; a caller that keeps one across threads locks.
@@ -38,6 +49,16 @@ public:
     int GetPolylineVertices(int index, int* count, double* x, double* y) const;
     // The polygon's band number, or -1 for a bad index.
     int GetContourBand(int index) const;
+
+    // A whole list at once: list 0 is the contours list, 1 the polylines
+    // list. Both return the number of lines, or -1 (nothing written) for a
+    // missing list or pointer, a vertex total beyond the int range, or
+    // buffers smaller than the sizes.
+    int GetBulkSizes(int list, int* lines, int* vertices) const;
+    int GetBulk(int list, const BulkBuffers& out) const;
+
+    // The query list of that number (0 contours, 1 polylines), or null.
+    const GTArray<GLine>* List(int list) const;
 
     int levelCount = 0;
     std::unique_ptr<double[]> levelValues;

@@ -341,6 +341,37 @@ const Row kRows[] = {
          ASSERT_GT(ContourPolygonsGetLineParameter(0, &count, nullptr), 0);
          EXPECT_EQ(ContourPolygonsGetContourVertices(0, nullptr, nullptr, nullptr), count);
      }},
+    {"BulkResultsRefused",
+     [] {
+         int lines = -7, vertices = -7;
+         EXPECT_EQ(IsolithResultsGetSizes(0, &lines, &vertices), -1);  // before any calculation
+         RampResults();
+         for (int list : {-1, 2, INT_MAX}) EXPECT_EQ(IsolithResultsGetSizes(list, &lines, &vertices), -1);
+         EXPECT_EQ(IsolithResultsGetSizes(0, nullptr, &vertices), -1);
+         EXPECT_EQ(IsolithResultsGetSizes(0, &lines, nullptr), -1);
+         EXPECT_EQ(lines, -7);
+         EXPECT_EQ(vertices, -7);
+         ASSERT_EQ(IsolithResultsGetSizes(0, &lines, &vertices), 2);
+         std::vector<int> offsets(lines + 1, -7), bands(lines, -7);
+         std::vector<double> levels(lines, -7), xs(vertices, -7), ys(vertices, -7);
+         const auto all = [&](int list, int lineCapacity, int vertexCapacity) {
+             return IsolithResultsGetAll(list, lineCapacity, vertexCapacity, offsets.data(), levels.data(),
+                                         bands.data(), xs.data(), ys.data());
+         };
+         EXPECT_EQ(all(0, lines - 1, vertices), -1);
+         EXPECT_EQ(all(0, lines, vertices - 1), -1);
+         EXPECT_EQ(all(0, INT_MIN, INT_MIN), -1);
+         EXPECT_EQ(all(3, lines, vertices), -1);
+         EXPECT_EQ(IsolithResultsGetAll(0, lines, vertices, nullptr, levels.data(), nullptr, xs.data(), ys.data()), -1);
+         EXPECT_EQ(IsolithResultsGetAll(0, lines, vertices, offsets.data(), levels.data(), nullptr, nullptr, ys.data()),
+                   -1);
+         EXPECT_EQ(offsets[0], -7);  // nothing written
+         EXPECT_EQ(levels[0], -7);
+         EXPECT_EQ(xs[0], -7);
+         ASSERT_EQ(ContourDelete(), 0);
+         EXPECT_EQ(IsolithResultsGetSizes(0, &lines, &vertices), -1);
+         EXPECT_EQ(all(0, lines, vertices), -1);
+     }},
 
     // Canvas and drawing
     {"CanvasCallWithoutCanvas",

@@ -99,6 +99,8 @@ const Case kCases[] = {
     // Extension exports
     {"IsolithLabelSetDecimals", [] { return IsolithLabelSetDecimals(3); }},
     {"IsolithLabelResetDecimals", [] { return IsolithLabelResetDecimals(); }},
+    {"IsolithResultsGetSizes", [] { return IsolithResultsGetSizes(0, &count, &count); }},
+    {"IsolithResultsGetAll", [] { return IsolithResultsGetAll(0, 0, 0, &count, out, &count, out, out); }},
 };
 
 class NoObject : public ::testing::TestWithParam<Case> {};
@@ -116,10 +118,10 @@ INSTANTIATE_TEST_SUITE_P(EveryExport, NoObject, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& param) { return std::string(param.param.name); });
 
 // Both export tables but ContourCreate and IsolithSetThreadCount, which needs
-// no working object (thread_count_exports_test.cpp): 71 specified and 2
+// no working object (thread_count_exports_test.cpp): 71 specified and 4
 // extension exports.
 TEST(NoObject, CoversEveryExportButCreate) {
-    EXPECT_EQ(std::size(kCases), 73u);
+    EXPECT_EQ(std::size(kCases), 75u);
 }
 
 }  // namespace

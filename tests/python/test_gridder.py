@@ -62,6 +62,23 @@ class GridderTest(unittest.TestCase):
                     if missing:
                         self.assertEqual(count, 0)
 
+    def test_defaults_are_twelve_nearest_and_a_radius_reaching_every_node(self):
+        rng = random.Random(11)
+        x = [rng.uniform(0, 10) for _ in range(200)]
+        y = [rng.uniform(0, 10) for _ in range(200)]
+        v = [a * b for a, b in zip(x, y)]
+        axis = [-20.0, 0.0, 5.0, 10.0, 30.0]  # nodes far beyond the samples' extent
+        default = self.gridder.interpolate(x, y, v, axis, axis)
+        twelve = self.gridder.interpolate(x, y, v, axis, axis, nearest_points=12)
+        every = self.gridder.interpolate(x, y, v, axis, axis, nearest_points=None)
+        self.assertEqual([list(r) for r in default.values], [list(r) for r in twelve.values])
+        self.assertEqual(max(c for row in default.counts for c in row), 12)
+        self.assertEqual(max(c for row in every.counts for c in row), 200)
+        self.assertGreater(min(c for row in default.counts for c in row), 0)  # the far corners too
+        self.assertNotEqual([list(r) for r in default.values], [list(r) for r in every.values])
+        with self.assertRaises(ValueError):
+            self.gridder.interpolate(x, y, v, axis, axis, nearest_points=0)
+
     def test_progress_callback_sees_the_end_and_can_cancel(self):
         rng = random.Random(4)
         n = 3000

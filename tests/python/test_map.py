@@ -2,6 +2,7 @@
 
 import math
 import os
+import re
 import random
 import struct
 import tempfile
@@ -199,6 +200,34 @@ class MapTest(unittest.TestCase):
             grid = gridder.interpolate(numpy.array([0.0, 1.0]), numpy.array([0.0, 1.0]), numpy.array([1.0, 3.0]),
                                        xs, xs)
             self.assertEqual(grid.values.shape, (5, 5))
+
+    def test_a_notebook_gets_the_png_that_save_writes(self):
+        xs = [float(i) for i in range(11)]
+        z = [[float(i + j) for i in range(11)] for j in range(11)]
+        with isolith.ContourEngine() as engine, tempfile.TemporaryDirectory() as folder:
+            engine.set_grid(xs, xs, z)
+            contours = engine.contours(4)
+            picture = engine.map(120, 90).bands(contours, "terrain").lines(contours, color="#ffffff", opacity=0.6)
+            path = picture.save(os.path.join(folder, "map.png"))
+            with open(path, "rb") as file:
+                self.assertEqual(picture._repr_png_(), file.read())
+
+    def test_public_names_have_docstrings_and_help_shows_no_private_state(self):
+        import pydoc
+
+        for name in isolith.__all__:
+            item = getattr(isolith, name)
+            if callable(item):
+                self.assertTrue(item.__doc__, name)
+            for member, value in vars(item).items() if isinstance(item, type) else ():
+                if not member.startswith("_") and callable(value):
+                    self.assertTrue(value.__doc__, f"{name}.{member}")
+        text = pydoc.render_doc(isolith.Map, renderer=pydoc.plaintext)
+        self.assertIsNone(re.search(r"(?<!\w)_(bands|lines|engine|axes|legend)\b", text))
+        with isolith.ContourEngine() as engine:
+            picture = engine.map(10, 10)
+            with self.assertRaises(AttributeError):
+                picture.colour = "red"  # a misspelt option is no silent new field
 
 
 if __name__ == "__main__":

@@ -6,8 +6,8 @@
         grid = gridder.interpolate(x, y, values, grid_x, grid_y)
     with ContourEngine() as engine:
         engine.set_grid(grid.x, grid.y, grid.values)
-        contours = engine.contours([1, 2, 3])
-        engine.map(800, 600).bands(contours, colors).lines(contours).legend().save("map.png")
+        contours = engine.contours(10)          # about 10 round levels, or a list, or interval=...
+        engine.map(800, 600).bands(contours, "viridis").lines(contours).legend().save("map.png")
 
 Each library keeps one working object per process, so at most one Gridder and one
 ContourEngine can be alive at a time; a second raises SingletonError.
@@ -16,10 +16,10 @@ ContourEngine can be alive at a time; a second raises SingletonError.
 from .contours import ContourEngine
 from .errors import Cancelled, IsolithError, SingletonError
 from .gridder import Grid, Gridder
-from .map import Map, color_ref
+from .map import RAMPS, Map, color_ref
 from .results import Contours, Isoline, Polygon
 
 __all__ = [
     "Cancelled", "ContourEngine", "Contours", "Grid", "Gridder", "Isoline", "IsolithError", "Map", "Polygon",
-    "SingletonError", "color_ref",
+    "RAMPS", "SingletonError", "color_ref",
 ]

@@ -1,6 +1,8 @@
 """Conversion of host sequences and NumPy arrays into C arrays, and back."""
 
+import contextlib
 import ctypes
+import gc
 import math
 
 try:
@@ -71,6 +73,48 @@ def require_finite(array, name):
 
 def output_doubles(count):
     return (ctypes.c_double * max(count, 1))()
+
+
+def extent(values):
+    """(smallest, largest) of the values of a CArray."""
+    if numpy is not None and isinstance(values, numpy.ndarray):
+        return float(values.min()), float(values.max())
+    return min(values), max(values)
+
+
+def output_ints(count):
+    return (ctypes.c_int * max(count, 1))()
+
+
+def split_lines(make, n, offsets, levels, bands, xs, ys, total):
+    """make(band, level, all_x, all_y, (start, stop)) for each line of one bulk copy, or
+    without bands make(level, all_x, all_y, (start, stop)); all_x and all_y hold the
+    vertices of every line (NumPy arrays with NumPy, else lists), the line's are start
+    to stop - 1."""
+    if numpy is not None:
+        starts = numpy.ctypeslib.as_array(offsets)[:n + 1].tolist()
+        all_x = numpy.ctypeslib.as_array(xs)[:total]
+        all_y = numpy.ctypeslib.as_array(ys)[:total]
+    else:
+        starts, all_x, all_y = offsets[:n + 1], xs[:total], ys[:total]
+    spans = zip(starts, starts[1:])
+    with _collector_paused():
+        if bands is None:
+            return [make(level, all_x, all_y, span) for level, span in zip(levels[:n], spans)]
+        return [make(band, level, all_x, all_y, span) for band, level, span in zip(bands[:n], levels[:n], spans)]
+
+
+@contextlib.contextmanager
+def _collector_paused():
+    """Hundreds of thousands of new objects would start the cycle collector again and
+    again over the growing list, which none of them can be part of a cycle of."""
+    enabled = gc.isenabled()
+    gc.disable()
+    try:
+        yield
+    finally:
+        if enabled:
+            gc.enable()
 
 
 def to_list(buffer, count):

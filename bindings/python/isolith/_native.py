@@ -61,7 +61,9 @@ ISOLITH_FUNCTIONS = {
     "ContourColorScaleSetShowItemBoundaries": (_c_int, [_c_int]),
     "ContourCanvasSetPolygonColorIndex": (_c_int, [_c_int]),
     "ContourAxisAdd": (_c_int, [_c_char_p]),
+    "ContourAxisCalculate": (_c_int, []),
     "ContourAxisDraw": (_c_int, []),
+    "ContourAxisSimpleDraw": (_c_int, []),
     "ContourAxisSetDecimalPlace": (_c_int, [_c_int, _c_int]),
     "ContourAxisSetTitle": (_c_int, [_c_int, _c_char_p]),
     "ContourAxisSetLongTick": (_c_int, [_c_int, _c_int]),
@@ -71,6 +73,8 @@ ISOLITH_FUNCTIONS = {
     # The library's own additions (isolith_ext.h)
     "IsolithLabelSetDecimals": (_c_int, [_c_int]),
     "IsolithLabelResetDecimals": (_c_int, []),
+    "IsolithResultsGetSizes": (_c_int, [_c_int, _p_int, _p_int]),
+    "IsolithResultsGetAll": (_c_int, [_c_int, _c_int, _c_int, _p_int, _p_double, _p_int, _p_double, _p_double]),
     "IsolithSetThreadCount": (_c_int, [_c_int]),
 }
 
@@ -108,8 +112,9 @@ def _library_file(stem):
 
 def _candidates(stem):
     """Where a library is looked for: the variable <STEM>_LIBRARY (a file), the variable
-    ISOLITH_LIBRARY_DIR (a folder), the repository's build tree beside this package, and
-    last the system's search path."""
+    ISOLITH_LIBRARY_DIR (a folder), the package's own _libs folder (where pip installs
+    them), the repository's build tree beside this package, and last the system's search
+    path."""
     name = _library_file(stem)
     file = os.environ.get(stem.upper() + "_LIBRARY")
     if file:
@@ -117,7 +122,10 @@ def _candidates(stem):
     folder = os.environ.get("ISOLITH_LIBRARY_DIR")
     if folder:
         yield str(Path(folder) / name)
-    root = Path(__file__).resolve().parents[3]
+    here = Path(__file__).resolve().parent
+    if (here / "_libs" / name).exists():
+        yield str(here / "_libs" / name)
+    root = here.parents[2]
     yield str(root / "build" / stem / name)
     yield name
 

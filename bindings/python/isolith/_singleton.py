@@ -33,6 +33,8 @@ class LibraryObject:
 
     @property
     def lib(self):
+        """The loaded library (ctypes), for calls the bindings do not wrap; raises
+        IsolithError once the object is closed."""
         if not self._open:
             raise IsolithError(f"the {type(self).__name__} is closed")
         return self._lib

@@ -2,7 +2,8 @@
 
 import ctypes
 
-from . import _arrays, _native
+from . import _arrays, _levels, _native
+from ._grid_input import grid_input
 from ._singleton import LibraryObject
 from .errors import check
 from .map import Map
@@ -20,18 +21,21 @@ class ContourEngine(LibraryObject):
     _delete = "ContourDelete"
 
     def set_grid(self, x, y, z, valid=None):
-        """Stores the grid: node (i, j) at (x[i], y[j]) holds z[j][i] (z may also be flat,
-        X index fastest). valid optionally flags each node; only positive flags hold data."""
-        xs = _arrays.doubles(x, "x")
-        ys = _arrays.doubles(y, "y")
-        nodes = xs.length * ys.length
-        zs = _arrays.doubles(z, "z", nodes)
-        if valid is None:
-            result = self.lib.ContourSetGrid(xs.length, ys.length, xs.pointer, ys.pointer, zs.pointer)
+        """Stores the grid, in the habits of matplotlib's contour(x, y, z).
+
+        x and y: the node positions, 1-D, or 2-D X, Y as numpy.meshgrid(x, y) makes
+        them. z: shape (len(y), len(x)), node (i, j) at (x[i], y[j]) holding z[j][i]
+        (or len(x) * len(y) values, X index fastest). Any other shape raises ValueError
+        naming the expected one, and so do a transposed z and swapped x and y.
+        Missing data: masked entries of a NumPy masked array, NaN and infinite values,
+        and nodes whose flag in valid (optional, the shape of z) is not positive."""
+        grid = grid_input(x, y, z, valid)
+        if grid.flags is None:
+            result = self.lib.ContourSetGrid(grid.x.length, grid.y.length, grid.x.pointer, grid.y.pointer,
+                                             grid.z.pointer)
         else:
-            flags = _arrays.ints(valid, "valid", nodes)
-            result = self.lib.ContourSetGridEx(xs.length, ys.length, xs.pointer, ys.pointer, zs.pointer,
-                                               flags.pointer)
+            result = self.lib.ContourSetGridEx(grid.x.length, grid.y.length, grid.x.pointer, grid.y.pointer,
+                                               grid.z.pointer, grid.flags.pointer)
         check("isolith", result, "the grid")
 
     def grid_range(self):
@@ -40,9 +44,26 @@ class ContourEngine(LibraryObject):
         check("isolith", self.lib.ContourGridGetMinMax(ctypes.byref(low), ctypes.byref(high)), "the grid range")
         return low.value, high.value
 
-    def contours(self, levels) -> Contours:
-        """Traces the levels (in the order given) and returns every polygon and isoline piece."""
-        array = _arrays.doubles(levels, "levels")
+    def levels(self, levels=10, interval=None):
+        """The levels contours() traces for the same arguments: a list as given; an int,
+        about that many round levels (multiples of 1, 2, 2.5 or 5 times a power of ten)
+        inside the grid's range; with interval, every multiple of it inside the range.
+        These are the levels the contourmap program chooses for --count and --interval."""
+        if interval is not None:
+            return _levels.interval_levels(*self.grid_range(), float(interval))
+        if isinstance(levels, int) or (_arrays.numpy is not None and isinstance(levels, _arrays.numpy.integer)):
+            if not 1 <= levels <= _levels.MAX_LEVELS:
+                raise ValueError(f"a level count must lie between 1 and {_levels.MAX_LEVELS}, not {levels}")
+            return _levels.round_levels(*self.grid_range(), int(levels))
+        return levels
+
+    def contours(self, levels=10, interval=None) -> Contours:
+        """Traces the levels and returns every polygon and isoline piece.
+
+        levels: a list of levels, traced in the order given; or a count (default 10)
+        of round levels inside the grid's range. interval: instead, every multiple of
+        it inside the range. See levels()."""
+        array = _arrays.doubles(self.levels(levels, interval), "levels")
         _arrays.require_finite(array, "levels")
         values = list(array.values())
         minimum = self.grid_range()[0]
@@ -71,31 +92,25 @@ class ContourEngine(LibraryObject):
         return Contours(values, polygons, isolines, outline, painting)
 
     def _polygons(self):
-        lib = self.lib
-        result = []
-        for index in range(check("isolith", lib.ContourPolygonsGetContoursCount(), "the polygon count")):
-            x, y, level = self._vertices(index, lib.ContourPolygonsGetLineParameter,
-                                         lib.ContourPolygonsGetContourVertices)
-            result.append(Polygon(lib.ContourPolygonsGetLineColorIndex(index), level, x, y))
-        return result
+        return self._bulk(0, Polygon)
 
     def _isolines(self):
-        lib = self.lib
-        result = []
-        for index in range(check("isolith", lib.ContourPolygonsGetPolylinesCount(), "the isoline count")):
-            x, y, level = self._vertices(index, lib.ContourPolygonsGetPolylineParameter,
-                                         lib.ContourPolygonsGetPolylineVertices)
-            result.append(Isoline(level, x, y))
-        return result
+        return self._bulk(1, Isoline)
 
-    @staticmethod
-    def _vertices(index, parameter, vertices):
-        count, level = ctypes.c_int(), ctypes.c_double()
-        check("isolith", parameter(index, ctypes.byref(count), ctypes.byref(level)), "a line's size")
-        xs = _arrays.output_doubles(count.value)
-        ys = _arrays.output_doubles(count.value)
-        check("isolith", vertices(index, ctypes.byref(count), xs, ys), "a line's vertices")
-        return _arrays.to_list(xs, count.value), _arrays.to_list(ys, count.value), level.value
+    def _bulk(self, which, make):
+        """Every line of a result list (0 polygons, 1 isoline pieces) in one copy, each
+        made by make (Polygon or Isoline) with its range of the copied arrays."""
+        lib = self.lib
+        lines, vertices = ctypes.c_int(), ctypes.c_int()
+        check("isolith", lib.IsolithResultsGetSizes(which, ctypes.byref(lines), ctypes.byref(vertices)),
+              "the result sizes")
+        n, total = lines.value, vertices.value
+        offsets = _arrays.output_ints(n + 1)
+        levels = _arrays.output_doubles(n)
+        bands = _arrays.output_ints(n)
+        xs, ys = _arrays.output_doubles(total), _arrays.output_doubles(total)
+        check("isolith", lib.IsolithResultsGetAll(which, n, total, offsets, levels, bands, xs, ys), "the results")
+        return _arrays.split_lines(make, n, offsets, levels, bands if which == 0 else None, xs, ys, total)
 
     def map(self, width, height, limits=None):
         """A map picture of width by height pixels over the world rectangle limits

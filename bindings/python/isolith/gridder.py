@@ -1,6 +1,7 @@
 """Inverse-distance gridding of scattered samples (the sparsegrid library)."""
 
 import ctypes
+import math
 import time
 from dataclasses import dataclass
 from typing import Any, Callable, Optional
@@ -30,15 +31,27 @@ class Gridder(LibraryObject):
 
     Only one Gridder can be alive in a process: the library keeps a single object."""
 
+    #: Samples that take part in a node's value unless interpolate() is told otherwise,
+    #: as in the contourmap program: enough for a smooth surface without flattening
+    #: every hill into the mean of the whole data set.
+    NEAREST_POINTS = 12
+
     _load = staticmethod(_native.sparsegrid)
     _create = "InvDstCreate"
     _delete = "InvDstDelete"
 
     def interpolate(self, x, y, values, grid_x, grid_y, *, weights=None, valid=None, power=None,
-                    search_radius=None, nearest_points=None, tolerance=None, plateau=None,
+                    search_radius=None, nearest_points=NEAREST_POINTS, tolerance=None, plateau=None,
                     missing_value=None, progress: Optional[Callable[[float], Any]] = None,
                     poll_interval=0.02) -> Grid:
         """Grids the samples (x, y, values, optional weights) onto the nodes grid_x by grid_y.
+
+        The defaults are the contourmap program's: nearest_points=12, the nearest 12
+        samples (or all when there are fewer) weigh in each node; nearest_points=None
+        lets every sample weigh in every node (the library's own default, far slower on
+        many samples). search_radius=None: the diagonal of the rectangle round the
+        samples and the nodes together, which reaches every node. power (2),
+        tolerance (0) and plateau (0) keep the library's defaults unless given.
 
         valid optionally holds one flag per node (rows of columns); nodes with flag 0 keep
         missing_value, or NaN without one. Nodes beyond the reach of every sample (count
@@ -67,6 +80,12 @@ class Gridder(LibraryObject):
             flags = _arrays.ints(valid, "valid", nodes)
             result = lib.InvDstSetGridEx(gx.length, gx.pointer, gy.length, gy.pointer, flags.pointer)
         check("sparsegrid", result, "storing the grid")
+        if nearest_points is not None:
+            nearest_points = min(int(nearest_points), n)
+            if nearest_points < 1:
+                raise ValueError(f"nearest_points must be at least 1, not {nearest_points}")
+        if search_radius is None:
+            search_radius = _covering_radius(xs.values(), ys.values(), gx.values(), gy.values())
         # The data and grid setters reset some of these, so all are set afterwards.
         parameters = (
             (power, float, lib.InvDstSetPower),
@@ -114,3 +133,10 @@ class Gridder(LibraryObject):
         while not self._lib.InvDstIsFinish():
             time.sleep(0.001)
 
+
+def _covering_radius(x, y, grid_x, grid_y):
+    """The diagonal of the rectangle round the samples and the nodes: the library's own
+    radius (the samples' diagonal) leaves nodes beyond the samples' extent unreached."""
+    xs = _arrays.extent(x) + _arrays.extent(grid_x)
+    ys = _arrays.extent(y) + _arrays.extent(grid_y)
+    return math.hypot(max(xs) - min(xs), max(ys) - min(ys))

@@ -2,10 +2,11 @@
 image, painted off-screen by the isolith library and written to PNG or JPEG."""
 
 import os
-from dataclasses import dataclass, field
-from typing import Dict, Optional, Sequence, Tuple
+import tempfile
+from dataclasses import dataclass
+from typing import Optional, Sequence, Tuple
 
-from . import _arrays
+from . import _arrays, _colors
 from .results import Contours
 from .errors import IsolithError, check
 
@@ -17,63 +18,79 @@ _SCRATCH_ENTRY = 1255
 # The off-screen picture starts in white; a hole of the data is painted in it again.
 _BACKGROUND = 0xFFFFFF
 
-Color = Tuple[int, int, int]
-
-
-def color_ref(color: Color) -> int:
-    """(red, green, blue) as the library's colour value 0x00BBGGRR."""
-    red, green, blue = (int(c) for c in color)
-    for c in (red, green, blue):
-        if not 0 <= c <= 255:
-            raise ValueError(f"colour component {c} is outside 0 ... 255")
-    return red | (green << 8) | (blue << 16)
+color_ref = _colors.color_ref
+RAMPS = tuple(_colors.RAMPS)
 
 
 @dataclass
 class _Lines:
     contours: Contours
-    color: Color
+    color: int
     width: int
     labels: bool
     suffix: str
     boxed: bool
+    opacity: Optional[float]
+    label_spacing: Optional[int]
 
 
-@dataclass
 class Map:
-    """Collects what the picture shows; save() paints it all in the right order.
+    """A map picture of width by height pixels over the world rectangle limits (x min,
+    y min, x max, y max; None: the extent of what is drawn). Collects what the picture
+    shows; save() paints it all in the right order, and a Jupyter notebook shows it.
 
-    Built by ContourEngine.map(); it draws with the engine's working object."""
+    Built by ContourEngine.map(); it draws with the engine's working object, on the
+    thread that uses the engine."""
 
-    engine: object
-    width: int
-    height: int
-    limits: Optional[Sequence[float]] = None
-    _bands: Optional[Tuple[Contours, Sequence[Color]]] = None
-    _lines: Optional[_Lines] = None
-    _legend: Optional[dict] = None
-    _axes: Dict[str, dict] = field(default_factory=dict)
-    _background: Optional[tuple] = None
-    _label_decimals: Optional[int] = None
+    __slots__ = ("_engine", "_width", "_height", "_limits", "_bands", "_lines", "_legend", "_axes",
+                 "_background", "_label_decimals")
 
-    def __post_init__(self):
-        if not (1 <= int(self.width) <= 20000 and 1 <= int(self.height) <= 20000):
+    def __init__(self, engine, width: int, height: int, limits: Optional[Sequence[float]] = None):
+        if not (1 <= int(width) <= 20000 and 1 <= int(height) <= 20000):
             raise ValueError("the picture size must lie between 1 and 20000 pixels each way")
+        self._engine, self._width, self._height, self._limits = engine, int(width), int(height), limits
+        self._bands = self._lines = self._legend = self._background = self._label_decimals = None
+        self._axes = {}
 
-    def bands(self, contours: Contours, colors: Sequence[Color]):
-        """Fills every polygon in the colour of its band (one colour per band: levels + 1)."""
-        if len(colors) != len(contours.levels) + 1:
-            raise ValueError(f"{len(contours.levels) + 1} band colours expected, {len(colors)} given")
-        if len(colors) > _SCRATCH_ENTRY:
+    width = property(lambda self: self._width, doc="The picture's width in pixels.")
+    height = property(lambda self: self._height, doc="The picture's height in pixels.")
+    limits = property(lambda self: self._limits, doc="The world rectangle shown, or None for the drawing's extent.")
+
+    def bands(self, contours: Contours, colors="viridis", opacity: Optional[float] = None):
+        """Fills every polygon in the colour of its band (levels + 1 bands).
+
+        colors: one of our ramps (RAMPS: "viridis", the default, "magma", "cividis",
+        "terrain", "bluered", "gray"), a matplotlib colormap name or object (with
+        matplotlib installed), or one colour per band in any form matplotlib takes
+        (names, "#rrggbb", floats 0-1, RGBA tuples) or as (red, green, blue) ints 0-255.
+        opacity: 0 (invisible) to 1 (opaque) for all bands together; None takes the
+        colours' common alpha, 1 for colours without one."""
+        count = len(contours.levels) + 1
+        if count > _SCRATCH_ENTRY:
             raise ValueError(f"at most {_SCRATCH_ENTRY} bands can be painted")
-        self._bands = (contours, [color_ref(c) for c in colors])
+        colors = _colors.band_colors(colors, count)
+        alphas = {alpha for _, alpha in colors}
+        if opacity is None and len(alphas) > 1:
+            raise ValueError("the band colours have different alphas; the bands are blended at one opacity: "
+                             "give opacity")
+        self._bands = (contours, [ref for ref, _ in colors], _opacity(opacity, alphas.pop()))
         return self
 
-    def lines(self, contours: Contours, color: Color = (0, 0, 0), width: int = 0, labels: bool = True,
-              suffix: str = "", boxed: bool = False):
-        """Draws every isoline piece; labels show the level with two decimals (see
-        label_decimals()) and the suffix."""
-        self._lines = _Lines(contours, color, int(width), labels, _text(suffix, 31, "suffix"), boxed)
+    def lines(self, contours: Contours, color="black", width: int = 0, labels: bool = True, suffix: str = "",
+              boxed: bool = False, opacity: Optional[float] = None, label_spacing: Optional[int] = None):
+        """Draws every isoline piece in one colour (any form bands() takes for one colour).
+
+        width: pen width in pixels (0: the thinnest). labels: the level on each line,
+        with two decimals (see label_decimals()) and the suffix (at most 31 bytes);
+        boxed: labels on a filled box. opacity: 0 to 1 for all lines together; None
+        takes the colour's alpha. label_spacing: pixels between labels along a line,
+        20 to 10000 (None: the library's spacing)."""
+        red, green, blue, alpha = _colors.rgba(color)
+        if label_spacing is not None and not 20 <= int(label_spacing) <= 10000:
+            raise ValueError(f"label_spacing must lie between 20 and 10000 pixels, not {label_spacing}")
+        self._lines = _Lines(contours, red | (green << 8) | (blue << 16), int(width), labels,
+                             _text(suffix, 31, "suffix"), boxed, _opacity(opacity, alpha),
+                             None if label_spacing is None else int(label_spacing))
         return self
 
     def label_decimals(self, decimals: int):
@@ -87,12 +104,15 @@ class Map:
         return self
 
     def legend(self, decimals: int = 2, suffix: str = ""):
-        """Shows the band colours with their level values right of the plot (needs bands())."""
+        """Shows the band colours with their level values right of the plot (needs
+        bands()): decimals of the numbers (default 2) and a suffix (at most 31 bytes)."""
         self._legend = {"decimals": int(decimals), "suffix": _text(suffix, 31, "suffix")}
         return self
 
     def axis(self, side: str, title: str = "", decimals: Optional[int] = None, grid_lines: bool = False):
-        """Adds an axis with tick numbers on one side ("left", "right", "top" or "bottom")."""
+        """Adds an axis with tick numbers on one side ("left", "right", "top" or "bottom"),
+        with an optional title, the decimals of its numbers (None: the library's
+        choice) and grid lines across the plot."""
         if side not in SIDES:
             raise ValueError(f"side must be one of {', '.join(SIDES)}")
         self._axes[side] = {"title": title, "decimals": decimals, "grid_lines": grid_lines}
@@ -105,15 +125,23 @@ class Map:
         self._background = (os.fspath(path), pixel1, pixel2, world1, world2)
         return self
 
+    def _repr_png_(self):
+        """The picture as PNG bytes, which a Jupyter notebook shows."""
+        with tempfile.TemporaryDirectory() as folder:
+            path = self.save(os.path.join(folder, "map.png"))
+            with open(path, "rb") as file:
+                return file.read()
+
     def save(self, path: str):
-        """Paints the picture and writes it as PNG or JPEG, chosen by the file's extension."""
+        """Paints the picture and writes it as PNG or JPEG, chosen by the file's extension;
+        returns the path."""
         path = os.fspath(path)
         extension = os.path.splitext(path)[1].lower()
         if extension not in (".png", ".jpg", ".jpeg"):
             raise ValueError("the file name must end in .png, .jpg or .jpeg")
-        lib = self.engine.lib
+        lib = self._engine.lib
         check("isolith", lib.ContourCanvasCreate(), "a canvas")
-        check("isolith", lib.ContourCanvasSetSize(int(self.width), int(self.height)), "the picture size")
+        check("isolith", lib.ContourCanvasSetSize(self._width, self._height), "the picture size")
         check("isolith", lib.ContourCanvasMemoryDraw(), "off-screen drawing")
         x_min, y_min, x_max, y_max = self._world_limits()
         check("isolith", lib.ContourCanvasSetLimits(x_min, y_min, x_max, y_max), "the limits")
@@ -134,8 +162,8 @@ class Map:
         return path
 
     def _world_limits(self):
-        if self.limits is not None:
-            values = [float(v) for v in self.limits]
+        if self._limits is not None:
+            values = [float(v) for v in self._limits]
             if len(values) != 4:
                 raise ValueError("limits are x min, y min, x max, y max")
             return values
@@ -162,12 +190,12 @@ class Map:
     def _setup_colors(self, lib):
         """The band colours go into the colour scale, whose boundaries are the levels, so
         that the legend shows exactly the bands that are painted."""
-        contours, colors = self._bands
+        contours, colors, _ = self._bands
         lib.ContourColorScaleCreate()  # -1 when it exists already: it is reused
         check("isolith", lib.ContourColorScaleSetColorCount(len(colors)), "the colour count")
         for index, color in enumerate(colors):
             lib.ContourColorScaleSetColor(index, color)
-        low, high = self.engine.grid_range()
+        low, high = self._engine.grid_range()
         levels = contours.levels
         lib.ContourColorScaleSetLimits(min(low, min(levels)), max(high, max(levels)))
         for index, level in enumerate(levels, start=1):
@@ -196,10 +224,12 @@ class Map:
     def _draw_bands(self, lib):
         if self._bands is None:
             return
-        contours, _ = self._bands
+        contours, _, opacity = self._bands
+        layer = _Translucent(lib, opacity)
         lib.ContourColorScaleSetColor(_SCRATCH_ENTRY, _BACKGROUND)
         for polygon in contours.painting:
             self._fill(lib, polygon, _SCRATCH_ENTRY if polygon.band is None else polygon.band)
+        layer.blend()
 
     @staticmethod
     def _fill(lib, polygon, color_index):
@@ -212,7 +242,9 @@ class Map:
         settings = self._lines
         if settings is None:
             return
-        lib.ContourCanvasSetLineColor(color_ref(settings.color))
+        layer = _Translucent(lib, settings.opacity)
+        lib.ContourCanvasSetLineColor(settings.color)
+        lib.ContourCanvasSetTextColor(settings.color)
         lib.ContourCanvasSetLineWidth(settings.width)
         lib.ContourLabelSetTransparent(0 if settings.boxed else 1)
         if self._label_decimals is not None:
@@ -221,11 +253,39 @@ class Map:
             lib.ContourCanvasSetLabelSuffix(settings.suffix.encode())
         if not settings.labels:
             lib.ContourCanvasSetLabelDistances(2**31 - 1, 2**31 - 1)
+        elif settings.label_spacing is not None:
+            lib.ContourCanvasSetLabelDistances(20, settings.label_spacing)
         for piece in settings.contours.isolines:
             xs = _arrays.doubles(piece.x, "isoline x")
             ys = _arrays.doubles(piece.y, "isoline y", xs.length)
             lib.ContourCanvasSetLabelValue(piece.level)
             lib.ContourCanvasDrawContour(xs.length, xs.pointer, ys.pointer)
+        layer.blend()
+
+
+class _Translucent:
+    """What is drawn between its making and blend() goes through the library's
+    transparent layer and is blended onto the picture at the opacity; at opacity 1 it
+    is drawn directly."""
+
+    __slots__ = ("_lib", "_alpha")
+
+    def __init__(self, lib, opacity):
+        self._lib = lib
+        self._alpha = None if opacity >= 1.0 else int(round(opacity * 255.0))
+        if self._alpha is not None and lib.ContourCreateTransparentLayer() <= 0:
+            raise IsolithError("isolith refused a transparent layer")
+
+    def blend(self):
+        if self._alpha is not None:
+            check("isolith", self._lib.ContourDrawTransparentLayer(self._alpha), "blending the layer")
+
+
+def _opacity(opacity, alpha):
+    value = alpha if opacity is None else float(opacity)
+    if not 0.0 <= value <= 1.0:
+        raise ValueError(f"opacity must lie between 0 and 1, not {opacity}")
+    return value
 
 
 def _text(value, limit, name):

@@ -2,28 +2,53 @@
 order in which a map paints them."""
 
 from dataclasses import dataclass
-from typing import Any, List, Optional
+from typing import List, Optional
 
 
-@dataclass
-class Polygon:
+class _Vertices:
+    """x and y of a line: arrays of its own, or with span (start, stop) that range of the
+    arrays of every line of a calculation, cut out when read. A calculation hands back
+    hundreds of thousands of lines, most of which a host never reads one by one."""
+
+    __slots__ = ("_x", "_y", "_span")
+
+    @property
+    def x(self):
+        """The X coordinates of the vertices (a NumPy array with NumPy, else a list)."""
+        return self._x if self._span is None else self._x[self._span[0]:self._span[1]]
+
+    @property
+    def y(self):
+        """The Y coordinates of the vertices."""
+        return self._y if self._span is None else self._y[self._span[0]:self._span[1]]
+
+
+class Polygon(_Vertices):
     """A closed contour polygon: the band it bounds (0 below the first level, k between
     levels k-1 and k, n above the last; None for a hole of the data in
-    Contours.painting), its level and its vertices (last = first)."""
+    Contours.painting), its level and its vertices x, y (last = first)."""
 
-    band: Optional[int]
-    level: float
-    x: Any
-    y: Any
+    __slots__ = ("band", "level")
+
+    def __init__(self, band: Optional[int], level: float, x, y, span=None):
+        # Assigned here rather than through the base: a calculation makes hundreds of
+        # thousands of these.
+        self.band, self.level, self._x, self._y, self._span = band, level, x, y, span
+
+    def __repr__(self):
+        return f"Polygon(band={self.band!r}, level={self.level!r}, {len(self.x)} vertices)"
 
 
-@dataclass
-class Isoline:
-    """One open or closed isoline piece of a level."""
+class Isoline(_Vertices):
+    """One open or closed isoline piece of a level, with its vertices x, y."""
 
-    level: float
-    x: Any
-    y: Any
+    __slots__ = ("level",)
+
+    def __init__(self, level: float, x, y, span=None):
+        self.level, self._x, self._y, self._span = level, x, y, span
+
+    def __repr__(self):
+        return f"Isoline(level={self.level!r}, {len(self.x)} vertices)"
 
 
 @dataclass
