@@ -13,10 +13,11 @@ namespace sparsegrid {
 class NodeEvaluator;
 
 // The gridder: samples, grid, parameters, the results of the last run and the
-// run's worker thread. While a run is under way the worker owns the results
-// and reads the rest; every call that would change or read those refuses with
-// its failure result instead. Only the progress, the cancel flag and the
-// finished flag are shared with the worker.
+// run's worker thread. While a run is under way the worker, and the job
+// runner's threads it hands bands of rows to, own the results and read the
+// rest; every call that would change or read those refuses with its failure
+// result instead. Only the progress, the cancel flag and the finished flag
+// are shared with the run's threads.
 class GInvDst {
 public:
     GInvDst() = default;
