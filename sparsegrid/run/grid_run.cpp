@@ -2,6 +2,7 @@
 // bands to the library's job runner, the worker thread among its threads.
 #include <algorithm>
 #include <atomic>
+#include <cfenv>
 #include <exception>
 #include <memory>
 
@@ -26,6 +27,25 @@ constexpr std::size_t kLeastBandRows = 4;
 std::size_t RowsPerBand(std::size_t rows) {
     return std::max(kLeastBandRows, (rows + kBands - 1) / kBands);
 }
+
+// A thread's floating-point environment (the rounding, and on 32-bit x86 the
+// precision of x87 arithmetic, which Windows sets per thread) decides the
+// last bits of every power and sum: a band runs in the environment of the
+// run's worker thread, whichever thread takes it, and the thread gets its
+// own back afterwards.
+class RunEnvironment {
+public:
+    explicit RunEnvironment(const std::fenv_t& run) { ok_ = std::fegetenv(&own_) == 0 && std::fesetenv(&run) == 0; }
+    ~RunEnvironment() {
+        if (ok_) std::fesetenv(&own_);
+    }
+    RunEnvironment(const RunEnvironment&) = delete;
+    RunEnvironment& operator=(const RunEnvironment&) = delete;
+
+private:
+    std::fenv_t own_;
+    bool ok_;
+};
 }  // namespace
 
 void GInvDst::Run() noexcept {
@@ -64,6 +84,8 @@ void GInvDst::ComputeRows() noexcept {
     const std::size_t bands = (rows - 1) / bandRows + 1;
     std::atomic<bool> failed{false};
     int serialEnd = 0;
+    std::fenv_t environment;
+    if (std::fegetenv(&environment) != 0) return;  // every node keeps the missing value
     // Chunk 0 works out the progress figure to end with, beside the bands;
     // chunk b + 1 is band b.
     const bool ran = parallel::RunChunks(bands + 1, threads, [&](std::size_t chunk) {
@@ -78,6 +100,7 @@ void GInvDst::ComputeRows() noexcept {
             failed.store(true, std::memory_order_relaxed);
             return;
         }
+        const RunEnvironment same(environment);
         evaluator->StartBand();
         for (std::size_t j = first; j < end; ++j) {
             // A cancel takes effect between rows, in every band; the first
