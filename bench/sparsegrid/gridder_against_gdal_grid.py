@@ -7,7 +7,7 @@ says otherwise), then times gdal_grid on samples drawn the same way (uniform
 on [0, 100]^2) with GDAL_NUM_THREADS at 1 and at the same count:
 invdist:power=2.0:smoothing=0.0 (its float32 vector path, and its double path
 with the vector builds switched off) and invdistnn with radius 10 and 12
-points. gdal_grid's times include reading the CSV and writing the GeoTIFF,
+points (on all threads only, once: on one thread it takes minutes). gdal_grid's times include reading the CSV and writing the GeoTIFF,
 a few milliseconds here. Prints the medians and the ratios ours / gdal_grid.
 
 Usage (Debian's python3 and gdal-bin, from the set-up script):
@@ -23,10 +23,11 @@ import tempfile
 import time
 
 WORKLOADS = {
-    # name: (benchmark, samples, nodes, gdal_grid algorithm)
-    "all samples 10,000 -> 500²": ("BM_AllSamplesDefaults", 10000, 500, "invdist:power=2.0:smoothing=0.0"),
+    # name: (benchmark, samples, nodes, gdal_grid algorithm, gdal_grid on one thread too)
+    "all samples 10,000 -> 500²": ("BM_AllSamplesDefaults", 10000, 500, "invdist:power=2.0:smoothing=0.0", True),
+    # gdal_grid takes minutes for this one on one thread, so only all threads, once.
     "12 nearest 100,000 -> 1000²": ("BM_LargeTwelveNearestWithinTen", 100000, 1000,
-                                    "invdistnn:power=2.0:smoothing=0.0:radius=10.0:max_points=12"),
+                                    "invdistnn:power=2.0:smoothing=0.0:radius=10.0:max_points=12", False),
 }
 # Options that keep gdal_grid's inverse-distance sums in double precision.
 DOUBLE_PATH = ["--config", "GDAL_USE_AVX", "NO", "--config", "GDAL_USE_SSE", "NO"]
@@ -34,7 +35,7 @@ DOUBLE_PATH = ["--config", "GDAL_USE_AVX", "NO", "--config", "GDAL_USE_SSE", "NO
 
 def ours_seconds(program, repetitions):
     """{(benchmark, threads argument): seconds}, medians."""
-    names = "|".join(b for b, _, _, _ in WORKLOADS.values())
+    names = "|".join(w[0] for w in WORKLOADS.values())
     out = subprocess.run(
         [program, "--benchmark_format=json", "--benchmark_repetitions=%d" % repetitions,
          "--benchmark_report_aggregates_only=true", "--benchmark_filter=^(%s)/" % names],
@@ -88,14 +89,18 @@ def main():
     print("medians of %d; ours on 1 and on %d threads (the default); %s" % (repetitions, hardware, version))
     print("%-30s %-26s %12s %12s %9s" % ("workload", "gdal_grid path", "ours s", "gdal_grid s", "ratio"))
     with tempfile.TemporaryDirectory() as folder:
-        for label, (benchmark, samples, nodes, algorithm) in WORKLOADS.items():
+        for label, (benchmark, samples, nodes, algorithm, single) in WORKLOADS.items():
             paths = [("float32 vector" if algorithm.startswith("invdist:") else "", [])]
             if algorithm.startswith("invdist:"):
                 paths.append(("double", DOUBLE_PATH))
             for threads, argument in ((1, 1), (hardware, 0)):
                 mine = ours[benchmark, argument]
                 for path, extra in paths:
-                    peer = gdal_seconds(folder, samples, nodes, algorithm, threads, extra, repetitions)
+                    if threads == 1 and not single:
+                        print("%-30s %-26s %12.3f" % (label, "ours alone, 1 thread", mine))
+                        continue
+                    peer = gdal_seconds(folder, samples, nodes, algorithm, threads, extra,
+                                        repetitions if single else 1)
                     print("%-30s %-26s %12.3f %12.3f %9.2f" % (
                         label, "%s %d thread%s" % (path or algorithm.split(":")[0], threads, "s" * (threads > 1)),
                         mine, peer, mine / peer))
