@@ -23,6 +23,9 @@ public:
     explicit RowBand(const std::vector<Sample>& samples);
 
     void Gather(double y, double bound);
+    // Empties the band, so that the next Gather does not depend on the rows
+    // gathered before it (the order of samples of equal x does otherwise).
+    void Forget() { first_ = end_ = size_ = 0; }
 
     std::size_t Size() const { return size_; }
     const double* Xs() const { return band_.xs.data(); }

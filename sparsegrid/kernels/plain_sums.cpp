@@ -3,7 +3,7 @@
 #include "sparsegrid/kernels/avx2_build.h"
 #include "sparsegrid/kernels/plain_sums_kernel.h"
 
-// The loop is the whole cost of a default run, hence its AVX2 build.
+// The loop is the whole cost of a default run, hence its AVX2 and AVX-512 builds.
 
 namespace sparsegrid {
 
@@ -20,6 +20,7 @@ void SumsBaseline(const PlainColumns& c, const double* x, std::size_t nodes, dou
 
 PlainSumsFunction ChoosePlainSums() {
 #ifdef SPARSEGRID_AVX2_BUILD
+    if (ProcessorRunsAvx512Builds()) return PlainSumsAvx512;
     if (ProcessorRunsAvx2Builds()) return PlainSumsAvx2;
 #endif
     return SumsBaseline;

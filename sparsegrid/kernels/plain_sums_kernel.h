@@ -1,9 +1,11 @@
 #pragma once
 
-// The loop of the fast sums, included by its two builds (plain_sums.cpp for
-// any processor, plain_sums_avx2.cpp for AVX2 with fused multiply-adds).
-// Everything here has internal linkage on purpose: each build must keep its
-// own copy, compiled for its own instructions.
+// The loop of the fast sums, included by its builds (plain_sums.cpp for any
+// processor, plain_sums_avx2.cpp for AVX2 with fused multiply-adds,
+// plain_sums_avx512.cpp for AVX-512). Everything here has internal linkage on
+// purpose: each build must keep its own copy, compiled for its own
+// instructions. A build may define SPARSEGRID_PLAIN_LANES (4 unless it does)
+// before it includes this file: the doubles in one vector.
 #include <cstring>
 
 #include "sparsegrid/kernels/plain_sums.h"
@@ -16,14 +18,19 @@
 
 namespace sparsegrid {
 
-// The AVX2 build, defined where the compiler can target x86-64.
+// The AVX2 and AVX-512 builds, defined where the compiler can target x86-64.
 void PlainSumsAvx2(const PlainColumns& columns, const double* xs, std::size_t nodes, double plateau, double radius2,
                    bool maskRange, PlainSums* sums);
+void PlainSumsAvx512(const PlainColumns& columns, const double* xs, std::size_t nodes, double plateau, double radius2,
+                     bool maskRange, PlainSums* sums);
 
 namespace {
-typedef double Lanes __attribute__((vector_size(32)));
-typedef long long Mask __attribute__((vector_size(32)));
-constexpr std::size_t kLanes = 4;
+#ifndef SPARSEGRID_PLAIN_LANES
+#define SPARSEGRID_PLAIN_LANES 4
+#endif
+constexpr std::size_t kLanes = SPARSEGRID_PLAIN_LANES;
+typedef double Lanes __attribute__((vector_size(8 * kLanes)));
+typedef long long Mask __attribute__((vector_size(8 * kLanes)));
 
 SPARSEGRID_INLINE Lanes Load(const double* p) {
     Lanes v;
@@ -31,7 +38,7 @@ SPARSEGRID_INLINE Lanes Load(const double* p) {
     return v;
 }
 SPARSEGRID_INLINE Lanes Splat(double v) {
-    return Lanes{v, v, v, v};
+    return Lanes{} + v;
 }
 SPARSEGRID_INLINE Lanes Max(const Lanes& a, const Lanes& b) {
     return a > b ? a : b;
@@ -70,7 +77,7 @@ SPARSEGRID_INLINE void Sums(const PlainColumns& c, const double* x, double plate
         return kMaskRange ? (d2 > rv ? zero : v) : v;
     };
     std::size_t i = 0;
-    // Lane l pairs samples i + l and i + 4 + l under one division:
+    // Lane l pairs samples i + l and i + kLanes + l under one division:
     // w1 / a + w2 / b = (w1 b + w2 a) / (ab).
     for (; i + 2 * kLanes <= c.n; i += 2 * kLanes) {
         const std::size_t j = i + kLanes;

@@ -114,6 +114,11 @@ void NearestNodes::EvaluateRow(double y, const std::vector<double>& xs, const in
     if (band_ && !farthest_.empty()) bandBound_ = NextBandBound();
 }
 
+void NearestNodes::ForgetRows() {
+    bandBound_ = -1.0;
+    if (band_) band_->Forget();
+}
+
 double NearestNodes::NextBandBound() {
     // A band just wide enough for nearly every node of the row before: the
     // few beyond it take the buckets; a wider band costs every node.

@@ -31,6 +31,9 @@ public:
 
     // Fills row[i] for every column i whose flag is nonzero (all when null).
     void EvaluateRow(double y, const std::vector<double>& xs, const int* flags, std::vector<NodeResult>& row);
+    // Drops what the rows so far taught (the band and its height): the next
+    // row is computed as the first row of a run would be.
+    void ForgetRows();
 
 private:
     using Entry = NearestSelection::Entry;

@@ -22,4 +22,8 @@ const std::vector<NodeResult>& NodeEvaluator::EvaluateRow(double y, const int* f
     return row_;
 }
 
+void NodeEvaluator::StartBand() {
+    if (nearest_) nearest_->ForgetRows();
+}
+
 }  // namespace sparsegrid

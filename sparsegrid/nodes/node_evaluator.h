@@ -26,6 +26,12 @@ public:
     // as it was for a node not computed.
     const std::vector<NodeResult>& EvaluateRow(double y, const int* flags);
 
+    // Starts a band of rows: the rows from here on get the same values, bit
+    // for bit, as the same rows on a fresh evaluator. The nearest-sample
+    // search learns from row to row, and the order of its sums follows the
+    // way it took.
+    void StartBand();
+
     // A nearest-point count below 1 is taken as 1.
     static int EffectiveNearestPoints(int k) { return k < 1 ? 1 : k; }
 

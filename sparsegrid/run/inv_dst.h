@@ -10,11 +10,14 @@
 
 namespace sparsegrid {
 
+class NodeEvaluator;
+
 // The gridder: samples, grid, parameters, the results of the last run and the
-// run's worker thread. While a run is under way the worker owns the results
-// and reads the rest; every call that would change or read those refuses with
-// its failure result instead. Only the progress, the cancel flag and the
-// finished flag are shared with the worker.
+// run's worker thread. While a run is under way the worker, and the job
+// runner's threads it hands bands of rows to, own the results and read the
+// rest; every call that would change or read those refuses with its failure
+// result instead. Only the progress, the cancel flag and the finished flag
+// are shared with the run's threads.
 class GInvDst {
 public:
     GInvDst() = default;
@@ -57,9 +60,12 @@ public:
     bool RunUnderWay() const;
 
 private:
-    // The run procedure on the worker thread (grid_run.cpp).
+    // The run procedure on the worker thread (grid_run.cpp), which hands
+    // bands of rows to the library's job runner.
     void Run() noexcept;
     void ComputeRows() noexcept;
+    // Called by the runner's threads at once, each for rows of its own.
+    void ComputeRow(NodeEvaluator& evaluator, std::size_t row) noexcept;
 
     std::vector<Sample> samples_;
     Settings settings_;

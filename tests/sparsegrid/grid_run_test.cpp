@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "sparsegrid/job_threads.h"
 #include "sparsegrid/run/inv_dst.h"
 #include "sparsegrid/run_wait.h"
 #include "sparsegrid/slow_job.h"
@@ -86,6 +87,8 @@ int ComputedRows(const std::vector<double>& values, const std::vector<int>& coun
 }
 
 TEST(GridRun, CancelStopsBetweenRowsAndTheNextRunStartsAfresh) {
+    // One thread computes the rows in grid order (threaded_run_test.cpp has the bands).
+    testing::JobThreads serial(1);
     SlowJob job;
     GInvDst g;
     StartSlowJob(g, job);
