@@ -26,11 +26,13 @@ WorldRect GridExtent(const GridModel& grid) {
 // keeps its isoline for the collection.
 class PlacingSink : public LevelSink {
 public:
-    PlacingSink(Placement& p, int base, std::vector<std::unique_ptr<GIsoline>>& byLevel)
-        : placement(p), baseColorId(base), isolines(byLevel) {}
+    PlacingSink(Placement& p, int base, std::vector<std::unique_ptr<GIsoline>>& byLevel, ContourResult& r)
+        : placement(p), baseColorId(base), isolines(byLevel), result(r) {}
 
     bool Take(int level, TracedLevel& traced) override {
         try {
+            // The arena goes to the results first: the placed lines live in it.
+            result.arenas.push_back(std::move(traced.arena));
             placement.StartLevel(level, baseColorId);
             for (TracedPolygon& p : traced.polygons) placement.Place(std::move(p.polygon), p.depression);
             isolines.push_back(std::move(traced.isoline));
@@ -45,19 +47,20 @@ private:
     Placement& placement;
     int baseColorId;
     std::vector<std::unique_ptr<GIsoline>>& isolines;
+    ContourResult& result;
 };
 
 // Every step below throws when storage runs out (std::bad_alloc, or
 // std::length_error for a size no vector can hold).
-void TraceLevels(const GridModel& grid, int baseColorId, ContourResult& result) {
+void TraceLevels(const GridModel& grid, int baseColorId, TracerPool& tracers, ContourResult& result) {
     // The placement's node lists, empty again when it ends.
     GTArray<GBush> nodeListA{ContourResult::kListGrowth};
     GTArray<GBush> nodeListB{ContourResult::kListGrowth};
     Placement placement(*result.treeRoot, nodeListA, nodeListB, GridExtent(grid), grid.columns, grid.rows);
     std::vector<std::unique_ptr<GIsoline>> isolines;
     isolines.reserve(static_cast<size_t>(result.levelCount));
-    PlacingSink sink(placement, baseColorId, isolines);
-    if (!TraceLevelsInOrder(grid, result.levelValues.get(), result.levelCount, sink)) throw std::bad_alloc();
+    PlacingSink sink(placement, baseColorId, isolines, result);
+    if (!TraceLevelsInOrder(grid, result.levelValues.get(), result.levelCount, tracers, sink)) throw std::bad_alloc();
     placement.Finish();
     result.isolines->TakeInLevelOrder(isolines);
 }
@@ -95,7 +98,8 @@ void ListContours(ContourResult& result) {
 
 }  // namespace
 
-ContourResult CalculateContours(const GridModel& grid, int count, const double* levels, int baseColorId) {
+ContourResult CalculateContours(const GridModel& grid, int count, const double* levels, int baseColorId,
+                                TracerPool& tracers) {
     ContourResult result;
     try {
         result.levelValues = std::make_unique<double[]>(static_cast<size_t>(count));
@@ -103,7 +107,7 @@ ContourResult CalculateContours(const GridModel& grid, int count, const double* 
         result.levelCount = count;
         result.treeRoot = std::make_unique<GBush>();
         result.isolines = std::make_unique<GIsolines>();
-        TraceLevels(grid, baseColorId, result);
+        TraceLevels(grid, baseColorId, tracers, result);
         ListPolylines(result);
         ListContours(result);
     } catch (const std::exception&) {

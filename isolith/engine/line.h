@@ -2,8 +2,9 @@
 
 #include <memory>
 
-#include "isolith/engine/crossing_point.h"
+#include "isolith/common/arena.h"
 #include "isolith/common/world_rect.h"
+#include "isolith/engine/crossing_point.h"
 
 namespace isolith {
 
@@ -26,12 +27,16 @@ public:
     GLine(const GLine&) = delete;
     GLine& operator=(const GLine&) = delete;
     // Lines made by FromPath carry their vertices in the same block as the
-    // object; every line is released as the one block it was made in.
-    static void operator delete(void* p) { ::operator delete(p); }
+    // object; every line is released as the one block it was made in. A
+    // block taken from an arena goes with the arena, so deleting its line
+    // only destroys it. Each block starts with a word saying which it is.
+    static void* operator new(size_t bytes);
+    static void operator delete(void* p);
 
     // A line with the x and y of n path points, bounds set; null when n < 1.
-    // std::bad_alloc when the storage cannot be had.
-    static std::unique_ptr<GLine> FromPath(int n, const CrossingPoint* points);
+    // std::bad_alloc when the storage cannot be had. With an arena the
+    // line's block comes from it, and the line must go before the arena.
+    static std::unique_ptr<GLine> FromPath(int n, const CrossingPoint* points, Arena* arena = nullptr);
 
     // Replaces the vertices by n uninitialised ones; returns n, or -1 (and no
     // vertices) when n < 1 or the storage cannot be had.

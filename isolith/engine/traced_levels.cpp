@@ -7,7 +7,6 @@
 #include <mutex>
 
 #include "isolith/engine/build_polygon.h"
-#include "isolith/engine/tracer.h"
 #include "parallel/chunk_runner.h"
 #include "parallel/thread_count.h"
 
@@ -32,6 +31,7 @@ void TraceOne(Tracer& tracer, const GridModel& grid, double z, bool first, Trace
     // nodes holding the minimum lie inside its polygons.
     const double traced = first && std::fabs(z - grid.minimum) < 1e-11 ? z - 1e-11 : z;
     tracer.TraceLevel(traced);
+    out.arena = std::make_unique<Arena>();
     out.isoline = std::make_unique<GIsoline>(z);
     // Segments are numbered in slot order, so visiting the segments that
     // still hold their slot visits the slots in increasing order without a
@@ -40,7 +40,7 @@ void TraceOne(Tracer& tracer, const GridModel& grid, double z, bool first, Trace
         const int slot = tracer.UnusedSlotOf(g);
         if (slot < 0) continue;
         const int depression = tracer.ClassifyStart(slot);
-        auto polygon = BuildPolygon(tracer, slot, *out.isoline, z, depression);
+        auto polygon = BuildPolygon(tracer, slot, *out.isoline, z, depression, out.arena.get());
         if (polygon) out.polygons.push_back({std::move(polygon), depression});
     }
 }
@@ -49,24 +49,27 @@ void TraceOne(Tracer& tracer, const GridModel& grid, double z, bool first, Trace
 // level that is never taken lies above every level that was.
 class LevelJob {
 public:
-    LevelJob(const GridModel& g, const double* l, int n, LevelSink& s)
-        : grid(g), levels(l), count(n), sink(s), traced(static_cast<size_t>(n)) {}
+    LevelJob(const GridModel& g, const double* l, int n, TracerPool& t, LevelSink& s)
+        : grid(g), levels(l), count(n), tracers(t), sink(s), traced(static_cast<size_t>(n)) {}
 
     void Work() noexcept {
-        Tracer tracer;
-        if (!tracer.Prepare(grid)) return;  // the other threads take the levels
+        std::unique_ptr<Tracer> tracer = tracers.Take(grid);
+        if (!tracer) return;  // the other threads take the levels
         for (;;) {
-            if (stopped.load(std::memory_order_relaxed)) return;
-            const int level = next.fetch_add(1, std::memory_order_relaxed);
-            if (level >= count) return;
+            const int level = stopped.load(std::memory_order_relaxed) ? count : next.fetch_add(1);
+            if (level >= count) {
+                tracers.Give(std::move(tracer));
+                return;
+            }
             auto made = std::unique_ptr<TracedLevel>(new (std::nothrow) TracedLevel());
             try {
                 if (!made) throw std::bad_alloc();
-                TraceOne(tracer, grid, levels[level], level == 0, *made);
+                TraceOne(*tracer, grid, levels[level], level == 0, *made);
             } catch (const std::exception&) {
                 // Out of storage (bad_alloc, or length_error for a size no
                 // vector can hold): this level stays missing, which ends the
-                // placement there, and this tracer's slots are left dirty.
+                // placement there, and this tracer, whose slots may still
+                // hold segments, is not kept.
                 stopped.store(true, std::memory_order_relaxed);
                 return;
             }
@@ -112,6 +115,7 @@ public:
     const GridModel& grid;
     const double* levels;
     const int count;
+    TracerPool& tracers;
     LevelSink& sink;
     std::atomic<int> next{0};
     std::atomic<bool> stopped{false};
@@ -125,11 +129,11 @@ public:
 
 }  // namespace
 
-bool TraceLevelsInOrder(const GridModel& grid, const double* levels, int count, LevelSink& sink) {
+bool TraceLevelsInOrder(const GridModel& grid, const double* levels, int count, TracerPool& tracers, LevelSink& sink) {
     if (count < 1 || !levels) return true;
     std::unique_ptr<LevelJob> job;
     try {
-        job = std::make_unique<LevelJob>(grid, levels, count, sink);
+        job = std::make_unique<LevelJob>(grid, levels, count, tracers, sink);
     } catch (const std::exception&) {
         return false;
     }

@@ -3,9 +3,11 @@
 #include <memory>
 #include <vector>
 
+#include "isolith/common/arena.h"
 #include "isolith/engine/grid.h"
 #include "isolith/engine/isolines.h"
 #include "isolith/engine/line.h"
+#include "isolith/engine/tracer_pool.h"
 
 namespace isolith {
 
@@ -16,8 +18,11 @@ struct TracedPolygon {
 };
 
 // One level traced over the grid and built into its isoline and polygons,
-// the polygons in the slot order of their paths, waiting to be placed.
+// the polygons in the slot order of their paths, waiting to be placed. The
+// lines of both come from the level's arena, which must outlive them: it is
+// declared first, so that it goes last.
 struct TracedLevel {
+    std::unique_ptr<Arena> arena;
     std::unique_ptr<GIsoline> isoline;
     std::vector<TracedPolygon> polygons;
 };
@@ -37,7 +42,7 @@ public:
 // called on whichever of the job's threads finished the level that was due,
 // never by two at once. True when the sink took every level; false when
 // storage ran out, in a tracer or in the sink, which ends the pass there.
-// Reads the grid only.
-bool TraceLevelsInOrder(const GridModel& grid, const double* levels, int count, LevelSink& sink);
+// The tracers come from the pool and go back to it. Reads the grid only.
+bool TraceLevelsInOrder(const GridModel& grid, const double* levels, int count, TracerPool& tracers, LevelSink& sink);
 
 }  // namespace isolith
