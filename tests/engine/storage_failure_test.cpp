@@ -135,6 +135,8 @@ HostGrid HillsAndPit() {
 }
 
 TEST(StorageFailure, CalculationThatRunsOutAnywhereLeavesNoResult) {
+    // One thread, so that the allocations come in the same order every time.
+    parallel::SetJobThreads(1);
     GContourPolygon o;
     ASSERT_EQ(HillsAndPit().SetInto(o), 0);
     const std::vector<double> levels{-1, 1, 4, 6, 8};
@@ -155,6 +157,7 @@ TEST(StorageFailure, CalculationThatRunsOutAnywhereLeavesNoResult) {
         EXPECT_EQ(o.CalculateContours(5, levels.data()), polygons) << "after allocation " << n;
         EXPECT_EQ(o.PolylinesCount(), pieces);
     }
+    parallel::SetJobThreads(0);
 }
 
 TEST(StorageFailure, LevelCountBelowOneKeepsThePreviousResults) {
