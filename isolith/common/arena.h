@@ -40,4 +40,21 @@ private:
     std::size_t nextBlock = kFirstBlock;
 };
 
+// A base for classes whose objects live in an arena or on the heap and are
+// deleted alike: each block starts with a word saying where it came from, and
+// deleting an object of an arena only destroys it, leaving the storage to the
+// arena. It adds no field to the class.
+struct ArenaOrHeap {
+    // From the heap; std::bad_alloc when the storage cannot be had.
+    static void* operator new(std::size_t bytes);
+    // From the arena, or the heap when it is null; std::bad_alloc likewise.
+    static void* operator new(std::size_t bytes, Arena* arena);
+    static void operator delete(void* p) noexcept;
+    // Used only when a constructor throws after new(bytes, arena).
+    static void operator delete(void* p, Arena* arena) noexcept;
+    // A tagged block for an object with storage behind it, made with a
+    // placement new; null when it cannot be had.
+    static void* Block(std::size_t bytes, Arena* arena) noexcept;
+};
+
 }  // namespace isolith

@@ -56,7 +56,10 @@ void TraceLevels(const GridModel& grid, int baseColorId, TracerPool& tracers, Co
     // The placement's node lists, empty again when it ends.
     GTArray<GBush> nodeListA{ContourResult::kListGrowth};
     GTArray<GBush> nodeListB{ContourResult::kListGrowth};
-    Placement placement(*result.treeRoot, nodeListA, nodeListB, GridExtent(grid), grid.columns, grid.rows);
+    // The tree's nodes and items live in an arena of the results.
+    result.arenas.push_back(std::make_unique<Arena>());
+    Placement placement(*result.treeRoot, nodeListA, nodeListB, GridExtent(grid), grid.columns, grid.rows,
+                        *result.arenas.back());
     std::vector<std::unique_ptr<GIsoline>> isolines;
     isolines.reserve(static_cast<size_t>(result.levelCount));
     PlacingSink sink(placement, baseColorId, isolines, result);

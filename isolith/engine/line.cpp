@@ -9,35 +9,6 @@
 
 namespace isolith {
 
-namespace {
-
-// The word in front of every line's block: whether the block is the heap's.
-constexpr size_t kTag = (sizeof(std::uint64_t) + Arena::kAlignment - 1) / Arena::kAlignment * Arena::kAlignment;
-constexpr std::uint64_t kHeapBlock = 0x6865617062;   // "heapb"
-constexpr std::uint64_t kArenaBlock = 0x6172656e61;  // "arena"
-
-void* TaggedBlock(size_t bytes, Arena* arena) noexcept {
-    if (bytes > SIZE_MAX - kTag) return nullptr;
-    void* raw = arena ? arena->Allocate(kTag + bytes) : ::operator new(kTag + bytes, std::nothrow);
-    if (!raw) return nullptr;
-    *static_cast<std::uint64_t*>(raw) = arena ? kArenaBlock : kHeapBlock;
-    return static_cast<char*>(raw) + kTag;
-}
-
-}  // namespace
-
-void* GLine::operator new(size_t bytes) {
-    void* block = TaggedBlock(bytes, nullptr);
-    if (!block) throw std::bad_alloc();
-    return block;
-}
-
-void GLine::operator delete(void* p) {
-    if (!p) return;
-    void* raw = static_cast<char*>(p) - kTag;
-    if (*static_cast<const std::uint64_t*>(raw) == kHeapBlock) ::operator delete(raw);
-}
-
 std::unique_ptr<GLine> GLine::FromPath(int n, const CrossingPoint* points, Arena* arena) {
     if (n < 1 || !points) return nullptr;
     // One allocation for the object and both coordinate arrays: a
@@ -47,9 +18,9 @@ std::unique_ptr<GLine> GLine::FromPath(int n, const CrossingPoint* points, Arena
     constexpr size_t header = (sizeof(GLine) + alignof(double) - 1) / alignof(double) * alignof(double);
     static_assert(alignof(GLine) <= Arena::kAlignment, "an arena's pieces must hold a line");
     // Checked so that the size cannot wrap where size_t has 32 bits.
-    if (static_cast<size_t>(n) > (SIZE_MAX - header - kTag) / (2 * sizeof(double))) throw std::bad_alloc();
+    if (static_cast<size_t>(n) > (SIZE_MAX - header) / (2 * sizeof(double))) throw std::bad_alloc();
     const size_t bytes = header + 2 * sizeof(double) * static_cast<size_t>(n);
-    void* block = TaggedBlock(bytes, arena);
+    void* block = Block(bytes, arena);
     if (!block) throw std::bad_alloc();
     std::unique_ptr<GLine> line(::new (block) GLine());
     double* vertices = reinterpret_cast<double*>(reinterpret_cast<char*>(block) + header);

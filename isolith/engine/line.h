@@ -20,22 +20,17 @@ constexpr int BandOfColorId(int colorId) {
 // The vertex list of the system: contour polygons and isoline pieces alike.
 // Colour values of 1 or more are colour references; 0 or less stand for the
 // colour index -value, resolved through the drawing-object tree.
-class GLine {
+class GLine : public ArenaOrHeap {
 public:
     GLine() = default;
     virtual ~GLine() = default;
     GLine(const GLine&) = delete;
     GLine& operator=(const GLine&) = delete;
-    // Lines made by FromPath carry their vertices in the same block as the
-    // object; every line is released as the one block it was made in. A
-    // block taken from an arena goes with the arena, so deleting its line
-    // only destroys it. Each block starts with a word saying which it is.
-    static void* operator new(size_t bytes);
-    static void operator delete(void* p);
 
     // A line with the x and y of n path points, bounds set; null when n < 1.
-    // std::bad_alloc when the storage cannot be had. With an arena the
-    // line's block comes from it, and the line must go before the arena.
+    // std::bad_alloc when the storage cannot be had. The vertices sit in the
+    // same block as the object, which comes from the arena when one is
+    // given; the line must then go before the arena.
     static std::unique_ptr<GLine> FromPath(int n, const CrossingPoint* points, Arena* arena = nullptr);
 
     // Replaces the vertices by n uninitialised ones; returns n, or -1 (and no
