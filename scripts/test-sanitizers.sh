@@ -2,8 +2,8 @@
 # Builds the whole test suite with the address and undefined-behaviour
 # sanitizers (float-to-integer conversions out of range included, which
 # -fsanitize=undefined leaves out), and the tests of threaded code (the job
-# runner, the PNG writer and the gridder) with the thread sanitizer, and runs
-# them.
+# runner, the PNG writer, the gridder and the contour levels traced in
+# parallel) with the thread sanitizer, and runs them.
 # Any sanitizer report fails the run. Expects scripts/setup-debian.sh to have run.
 set -eu
 cd "$(dirname "$0")/.."
