@@ -23,7 +23,8 @@ extern "C" {
 ISOLITH_API int ISOLITH_CALL IsolithLabelSetDecimals(int decimals);
 ISOLITH_API int ISOLITH_CALL IsolithLabelResetDecimals(void);
 
-/* Threads for the library's work that runs in parallel (writing PNG files):
+/* Threads for the library's work that runs in parallel (the contour
+   calculation's levels, writing PNG files):
    0 for the default, 1 for all work on the caller's thread, up to 256 for that
    many. The default is the environment variable ISOLITH_THREADS when it holds
    a count from 1 to 256 (read once, at the first parallel work), else the

@@ -7,10 +7,12 @@ SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 
 # python3-matplotlib: the benchmark beside matplotlib and the Python package's
-# colour forms and colormaps (tested); python3-contourpy: the contouring benchmark
-# beside it; setuptools, wheel, build, venv and pip: the package's pip install
-# into a fresh environment, offline, which the tests do. gdal-bin also serves
-# the gridder's benchmark beside gdal_grid (bench/sparsegrid/gridder_against_gdal_grid.py).
+# colour forms and colormaps (tested); python3-contourpy: the contouring
+# benchmarks beside it (the Python package's and
+# bench/engine/engine_against_contourpy.py); setuptools, wheel, build, venv
+# and pip: the package's pip install into a fresh environment, offline, which
+# the tests do. gdal-bin also serves the gridder's benchmark beside gdal_grid
+# (bench/sparsegrid/gridder_against_gdal_grid.py).
 PACKAGES="build-essential cmake ninja-build pkg-config \
   zlib1g-dev libpng-dev libjpeg62-turbo-dev libfreetype-dev libfontconfig-dev fonts-liberation \
   libgtest-dev libgmock-dev libbenchmark-dev libgdal-dev gdal-bin \

@@ -2,8 +2,8 @@
 # Builds the whole test suite with the address and undefined-behaviour
 # sanitizers (float-to-integer conversions out of range included, which
 # -fsanitize=undefined leaves out), and the tests of threaded code (the job
-# runner, the PNG writer and the gridder) with the thread sanitizer, and runs
-# them.
+# runner, the PNG writer, the gridder and the contour levels traced in
+# parallel) with the thread sanitizer, and runs them.
 # Any sanitizer report fails the run. Expects scripts/setup-debian.sh to have run.
 set -eu
 cd "$(dirname "$0")/.."
@@ -28,3 +28,5 @@ BUILD_DIR=build-tsan ./scripts/build.sh -DCMAKE_BUILD_TYPE=Debug -DISOLITH_BUILD
   -DCMAKE_CXX_FLAGS="-fsanitize=thread" -DCMAKE_C_FLAGS="-fsanitize=thread" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=thread" -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=thread"
 TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build-tsan --output-on-failure -j "$JOBS" -L "^(parallel|picture|sparsegrid)$"
+# The contour levels traced on the job runner's threads.
+TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build-tsan --output-on-failure -j "$JOBS" -R "^TracedLevelsThreads\."

@@ -1,5 +1,6 @@
-// ContourCalculateContours on the three workloads of a real map: a noisy
-// field, a large smooth field and a noisy field with masked blobs.
+// ContourCalculateContours on the workloads of a real map: a noisy field, a
+// large smooth field at 20 levels and at one, and a noisy field with masked
+// blobs. The thread count follows ISOLITH_THREADS.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -54,9 +55,25 @@ void BM_Noisy1000FirstCall(benchmark::State& state) {
     }
 }
 
-void BM_Smooth4000(benchmark::State& state) {
+const Field& Smooth4000() {
     static const Field f = MakeField(4000, 0.0);
-    Calculate(state, f);
+    return f;
+}
+
+void BM_Smooth4000(benchmark::State& state) {
+    Calculate(state, Smooth4000());
+}
+
+// A large elevation model contoured at one level, the grid set each time:
+// the cost of a grid before its levels.
+void BM_Smooth4000OneLevel(benchmark::State& state) {
+    const Field& f = Smooth4000();
+    isolith::GContourPolygon object;
+    const double level = f.levels[9];
+    for (auto _ : state) {
+        object.SetGrid(f.n, f.n, f.x.data(), f.x.data(), f.z.data(), nullptr);
+        benchmark::DoNotOptimize(object.CalculateContours(1, &level));
+    }
 }
 
 void BM_NoisyMasked1000(benchmark::State& state) {
@@ -73,4 +90,5 @@ void BM_NoisyMasked1000(benchmark::State& state) {
 BENCHMARK(BM_Noisy1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Noisy1000FirstCall)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Smooth4000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Smooth4000OneLevel)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_NoisyMasked1000)->Unit(benchmark::kMillisecond);

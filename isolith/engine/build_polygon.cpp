@@ -7,8 +7,8 @@ namespace isolith {
 
 namespace {
 
-std::unique_ptr<GLine> MakePiece(const Path& path, int start, int length, double level) {
-    auto piece = GLine::FromPath(length, path.points + start);
+std::unique_ptr<GLine> MakePiece(const Path& path, int start, int length, double level, Arena* arena) {
+    auto piece = GLine::FromPath(length, path.points + start, arena);
     piece->polygon = 0;
     piece->level = level;
     return piece;
@@ -26,16 +26,16 @@ std::unique_ptr<GLine> JoinTail(std::unique_ptr<GLine> tail, std::unique_ptr<GLi
 
 }  // namespace
 
-void CutIsolinePieces(const Path& path, double level, GIsoline& isoline) {
+void CutIsolinePieces(const Path& path, double level, GIsoline& isoline, Arena* arena) {
     const int n = path.count;
     const int lastBoundary = path.lastBoundary;
     if (n < 1) return;
     if (lastBoundary < 0) {
-        isoline.AddLine(MakePiece(path, 0, n, level));
+        isoline.AddLine(MakePiece(path, 0, n, level, arena));
         return;
     }
     std::unique_ptr<GLine> tail;
-    if (lastBoundary + 1 < n) tail = MakePiece(path, lastBoundary + 1, n - 1 - lastBoundary, level);
+    if (lastBoundary + 1 < n) tail = MakePiece(path, lastBoundary + 1, n - 1 - lastBoundary, level, arena);
     int start = 0;
     int length = 0;
     for (int i = 0; i < lastBoundary; ++i) {
@@ -44,7 +44,7 @@ void CutIsolinePieces(const Path& path, double level, GIsoline& isoline) {
             continue;
         }
         if (length > 0) {
-            auto piece = MakePiece(path, start, length, level);
+            auto piece = MakePiece(path, start, length, level, arena);
             if (tail && start == 0) piece = JoinTail(std::move(tail), std::move(piece));
             isoline.AddLine(std::move(piece));
         }
@@ -52,7 +52,7 @@ void CutIsolinePieces(const Path& path, double level, GIsoline& isoline) {
         length = 0;
     }
     if (length >= 2) {
-        auto piece = MakePiece(path, start, length, level);
+        auto piece = MakePiece(path, start, length, level, arena);
         if (tail) piece = JoinTail(std::move(tail), std::move(piece));
         isoline.AddLine(std::move(piece));
     } else if (tail) {
@@ -60,10 +60,11 @@ void CutIsolinePieces(const Path& path, double level, GIsoline& isoline) {
     }
 }
 
-std::unique_ptr<GLine> BuildPolygon(Tracer& tracer, int slot, GIsoline& isoline, double level, int depression) {
+std::unique_ptr<GLine> BuildPolygon(Tracer& tracer, int slot, GIsoline& isoline, double level, int depression,
+                                    Arena* arena) {
     const Path path = tracer.WalkPath(slot, depression);
-    CutIsolinePieces(path, level, isoline);
-    auto polygon = GLine::FromPath(path.count, path.points);
+    CutIsolinePieces(path, level, isoline, arena);
+    auto polygon = GLine::FromPath(path.count, path.points, arena);
     if (polygon) {
         polygon->polygon = 1;
         polygon->level = level;

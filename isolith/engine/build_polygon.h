@@ -10,12 +10,14 @@ namespace isolith {
 
 // Adds the isoline pieces of a walked path to the isoline: the runs of
 // regular points between boundary points, with the run through the path's
-// start joined into one piece. std::bad_alloc when storage runs out.
-void CutIsolinePieces(const Path& path, double level, GIsoline& isoline);
+// start joined into one piece. The pieces come from the arena when one is
+// given. std::bad_alloc when storage runs out.
+void CutIsolinePieces(const Path& path, double level, GIsoline& isoline, Arena* arena = nullptr);
 
 // Walks the path that starts in the slot, adds its pieces to the isoline and
-// returns the whole path as a contour polygon; std::bad_alloc when storage
-// runs out.
-std::unique_ptr<GLine> BuildPolygon(Tracer& tracer, int slot, GIsoline& isoline, double level, int depression);
+// returns the whole path as a contour polygon, its lines from the arena when
+// one is given; std::bad_alloc when storage runs out.
+std::unique_ptr<GLine> BuildPolygon(Tracer& tracer, int slot, GIsoline& isoline, double level, int depression,
+                                    Arena* arena = nullptr);
 
 }  // namespace isolith

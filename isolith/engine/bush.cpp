@@ -5,8 +5,8 @@
 
 namespace isolith {
 
-std::unique_ptr<GBushItem> GBushItem::MakeLineItem(std::unique_ptr<GLine> line) {
-    auto item = std::make_unique<GBushItem>();
+std::unique_ptr<GBushItem> GBushItem::MakeLineItem(std::unique_ptr<GLine> line, Arena* arena) {
+    std::unique_ptr<GBushItem> item(new (arena) GBushItem());
     item->kind = kLine;
     if (line) line->UpdateBounds();
     item->object = std::move(line);

@@ -11,12 +11,13 @@ namespace isolith {
 
 // One entry of a tree node. Kind 2 owns a line (a contour polygon); items of
 // any other kind carry nothing, have no bounds and paint nothing.
-class GBushItem {
+class GBushItem : public ArenaOrHeap {
 public:
     static constexpr int kLine = 2;
 
-    // A kind 2 item owning the line, with the line's bounds brought up to date.
-    static std::unique_ptr<GBushItem> MakeLineItem(std::unique_ptr<GLine> line);
+    // A kind 2 item owning the line, with the line's bounds brought up to
+    // date; from the arena when one is given.
+    static std::unique_ptr<GBushItem> MakeLineItem(std::unique_ptr<GLine> line, Arena* arena = nullptr);
 
     // The line's bounds, or null when the item has none (a line without
     // vertices has none either).
@@ -28,7 +29,7 @@ public:
 
 // A node of the drawing-object tree: items, then children, in painting
 // order, with the union of the bounds of everything below it.
-class GBush {
+class GBush : public ArenaOrHeap {
 public:
     static constexpr int kNameCapacity = 128;
     // Default names of new nodes and items.

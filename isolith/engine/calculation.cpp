@@ -1,14 +1,12 @@
 #include "isolith/engine/calculation.h"
 
 #include <algorithm>
-#include <cmath>
 #include <new>
 #include <stdexcept>
 #include <vector>
 
-#include "isolith/engine/build_polygon.h"
 #include "isolith/engine/placement.h"
-#include "isolith/engine/tracer.h"
+#include "isolith/engine/traced_levels.h"
 
 namespace isolith {
 
@@ -24,37 +22,48 @@ WorldRect GridExtent(const GridModel& grid) {
     return extent;
 }
 
+// Places each traced level's polygons into the tree, in level order, and
+// keeps its isoline for the collection.
+class PlacingSink : public LevelSink {
+public:
+    PlacingSink(Placement& p, int base, std::vector<std::unique_ptr<GIsoline>>& byLevel, ContourResult& r)
+        : placement(p), baseColorId(base), isolines(byLevel), result(r) {}
+
+    bool Take(int level, TracedLevel& traced) override {
+        try {
+            // The arena goes to the results first: the placed lines live in it.
+            result.arenas.push_back(std::move(traced.arena));
+            placement.StartLevel(level, baseColorId);
+            for (TracedPolygon& p : traced.polygons) placement.Place(std::move(p.polygon), p.depression);
+            isolines.push_back(std::move(traced.isoline));
+            placement.EndLevel();
+        } catch (const std::exception&) {
+            return false;
+        }
+        return true;
+    }
+
+private:
+    Placement& placement;
+    int baseColorId;
+    std::vector<std::unique_ptr<GIsoline>>& isolines;
+    ContourResult& result;
+};
+
 // Every step below throws when storage runs out (std::bad_alloc, or
 // std::length_error for a size no vector can hold).
-void TraceLevels(const GridModel& grid, int baseColorId, ContourResult& result) {
-    Tracer tracer;
-    if (!tracer.Prepare(grid)) throw std::bad_alloc();
+void TraceLevels(const GridModel& grid, int baseColorId, TracerPool& tracers, ContourResult& result) {
     // The placement's node lists, empty again when it ends.
     GTArray<GBush> nodeListA{ContourResult::kListGrowth};
     GTArray<GBush> nodeListB{ContourResult::kListGrowth};
-    Placement placement(*result.treeRoot, nodeListA, nodeListB, GridExtent(grid), grid.columns, grid.rows);
+    // The tree's nodes and items live in an arena of the results.
+    result.arenas.push_back(std::make_unique<Arena>());
+    Placement placement(*result.treeRoot, nodeListA, nodeListB, GridExtent(grid), grid.columns, grid.rows,
+                        *result.arenas.back());
     std::vector<std::unique_ptr<GIsoline>> isolines;
     isolines.reserve(static_cast<size_t>(result.levelCount));
-    for (int i = 0; i < result.levelCount; ++i) {
-        const double z = result.levelValues[i];
-        // A first level at the grid minimum is traced just below it, so
-        // that the nodes holding the minimum lie inside its polygons.
-        const double traced = i == 0 && std::fabs(z - grid.minimum) < 1e-11 ? z - 1e-11 : z;
-        tracer.TraceLevel(traced);
-        auto isoline = std::make_unique<GIsoline>(z);
-        placement.StartLevel(i, baseColorId);
-        // Segments are numbered in slot order, so visiting the segments
-        // that still hold their slot visits the slots in increasing order
-        // without a pass over every cell.
-        for (int g = 0; g < tracer.SegmentCount(); ++g) {
-            const int slot = tracer.UnusedSlotOf(g);
-            if (slot < 0) continue;
-            const int depression = tracer.ClassifyStart(slot);
-            placement.Place(BuildPolygon(tracer, slot, *isoline, z, depression), depression);
-        }
-        isolines.push_back(std::move(isoline));
-        placement.EndLevel();
-    }
+    PlacingSink sink(placement, baseColorId, isolines, result);
+    if (!TraceLevelsInOrder(grid, result.levelValues.get(), result.levelCount, tracers, sink)) throw std::bad_alloc();
     placement.Finish();
     result.isolines->TakeInLevelOrder(isolines);
 }
@@ -92,7 +101,8 @@ void ListContours(ContourResult& result) {
 
 }  // namespace
 
-ContourResult CalculateContours(const GridModel& grid, int count, const double* levels, int baseColorId) {
+ContourResult CalculateContours(const GridModel& grid, int count, const double* levels, int baseColorId,
+                                TracerPool& tracers) {
     ContourResult result;
     try {
         result.levelValues = std::make_unique<double[]>(static_cast<size_t>(count));
@@ -100,7 +110,7 @@ ContourResult CalculateContours(const GridModel& grid, int count, const double* 
         result.levelCount = count;
         result.treeRoot = std::make_unique<GBush>();
         result.isolines = std::make_unique<GIsolines>();
-        TraceLevels(grid, baseColorId, result);
+        TraceLevels(grid, baseColorId, tracers, result);
         ListPolylines(result);
         ListContours(result);
     } catch (const std::exception&) {

@@ -4,6 +4,7 @@
 
 #include "isolith/engine/contour_result.h"
 #include "isolith/engine/grid.h"
+#include "isolith/engine/tracer_pool.h"
 
 namespace isolith {
 
@@ -12,8 +13,10 @@ namespace isolith {
 // baseColorId is the colour id of the first level's depressions. A
 // calculation that runs out of storage anywhere leaves nothing: the result
 // it returns has no levels, no tree and no lists (ContoursCount() is -1), so
-// that no partial picture passes for a finished one. Reads the grid only,
+// that no partial picture passes for a finished one. The tracers come from
+// the pool and are kept there for the next calculation. Reads the grid only,
 // so calculations over distinct grids may run at once.
-ContourResult CalculateContours(const GridModel& grid, int count, const double* levels, int baseColorId);
+ContourResult CalculateContours(const GridModel& grid, int count, const double* levels, int baseColorId,
+                                TracerPool& tracers);
 
 }  // namespace isolith

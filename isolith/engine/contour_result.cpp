@@ -51,6 +51,7 @@ ContourResult& ContourResult::operator=(ContourResult&& other) noexcept {
     DiscardContours();
     levelCount = std::exchange(other.levelCount, 0);
     levelValues = std::move(other.levelValues);
+    arenas = std::move(other.arenas);
     treeRoot = std::move(other.treeRoot);
     isolines = std::move(other.isolines);
     contours = std::move(other.contours);
@@ -70,6 +71,7 @@ void ContourResult::DiscardContours() {
     polylines.reset();
     treeRoot.reset();
     isolines.reset();
+    arenas.clear();
 }
 
 int ContourResult::ContoursCount() const {

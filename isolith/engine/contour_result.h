@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
+#include "isolith/common/arena.h"
 #include "isolith/common/t_array.h"
 #include "isolith/engine/bush.h"
 #include "isolith/engine/isolines.h"
@@ -62,6 +64,9 @@ public:
 
     int levelCount = 0;
     std::unique_ptr<double[]> levelValues;
+    // Where the lines of the tree and the isolines live; they go after both
+    // (declared first, and last in DiscardContours).
+    std::vector<std::unique_ptr<Arena>> arenas;
     std::unique_ptr<GBush> treeRoot;
     std::unique_ptr<GIsolines> isolines;
     // Point into the tree (polygons) and the isolines (pieces); never own.

@@ -31,6 +31,7 @@ void GridModel::Discard() {
     ys.reset();
     columns = rows = nodeCount = 0;
     minimum = maximum = 0.0;
+    blocks.Discard();
 }
 
 int GridModel::Set(int nx, int ny, const double* x, const double* y, const double* z, const std::int32_t* valid) {
@@ -40,37 +41,49 @@ int GridModel::Set(int nx, int ny, const double* x, const double* y, const doubl
     const long long bordered = (static_cast<long long>(nx) + 2) * (static_cast<long long>(ny) + 2);
     if (bordered > INT_MAX / 2) return -1;
 
-    Discard();
     const int newColumns = nx + 2;
     const int newRows = ny + 2;
     const int count = static_cast<int>(bordered);
-    std::unique_ptr<double[]> newValues(new (std::nothrow) double[static_cast<size_t>(count)]);
-    std::unique_ptr<std::int32_t[]> newFlags(new (std::nothrow) std::int32_t[static_cast<size_t>(count)]);
+    // A grid of as many nodes as the last one takes over its storage (every
+    // node is written below): a large grid set again and again then costs
+    // no fresh pages.
+    std::unique_ptr<double[]> newValues;
+    std::unique_ptr<std::int32_t[]> newFlags;
+    if (count == nodeCount) {
+        newValues = std::move(values);
+        newFlags = std::move(flags);
+    }
+    Discard();
+    if (!newValues) newValues.reset(new (std::nothrow) double[static_cast<size_t>(count)]);
+    if (!newFlags) newFlags.reset(new (std::nothrow) std::int32_t[static_cast<size_t>(count)]);
     std::unique_ptr<double[]> newXs(new (std::nothrow) double[static_cast<size_t>(newColumns)]);
     std::unique_ptr<double[]> newYs(new (std::nothrow) double[static_cast<size_t>(newRows)]);
     if (!newValues || !newFlags || !newXs || !newYs) return -1;
 
-    std::fill(newFlags.get(), newFlags.get() + count, 0);
-    std::fill(newValues.get(), newValues.get() + count, blank);
+    // Only the ghost border is filled ahead; every host node is written once.
+    std::fill(newFlags.get(), newFlags.get() + newColumns, 0);
+    std::fill(newValues.get(), newValues.get() + newColumns, blank);
+    std::fill(newFlags.get() + count - newColumns, newFlags.get() + count, 0);
+    std::fill(newValues.get() + count - newColumns, newValues.get() + count, blank);
     FillBordered(newXs.get(), x, nx);
     FillBordered(newYs.get(), y, ny);
     for (int j = 0; j < ny; ++j) {
         const long long rowStart = static_cast<long long>(j) * nx;
-        double* valueRow = newValues.get() + static_cast<long long>(j + 1) * newColumns + 1;
-        std::int32_t* flagRow = newFlags.get() + static_cast<long long>(j + 1) * newColumns + 1;
+        double* valueRow = newValues.get() + static_cast<long long>(j + 1) * newColumns;
+        std::int32_t* flagRow = newFlags.get() + static_cast<long long>(j + 1) * newColumns;
+        valueRow[0] = valueRow[newColumns - 1] = blank;
+        flagRow[0] = flagRow[newColumns - 1] = 0;
         for (int i = 0; i < nx; ++i) {
             const std::int32_t flag = valid ? valid[rowStart + i] : 1;
             const double value = z[rowStart + i];
             // NaN or infinity is how hosts mark a node without data; it takes
             // part in nothing, exactly as a node flagged 0.
-            if (flag > 0 && !std::isfinite(value)) {
-                flagRow[i] = 0;
-                continue;
-            }
-            flagRow[i] = flag;
-            if (flag > 0) valueRow[i] = value;
+            const std::int32_t kept = flag > 0 && !std::isfinite(value) ? 0 : flag;
+            flagRow[i + 1] = kept;
+            valueRow[i + 1] = kept > 0 ? value : blank;
         }
     }
+    if (!blocks.Build(newValues.get(), newFlags.get(), newColumns, newRows, minimum, maximum)) return -1;
 
     columns = newColumns;
     rows = newRows;
@@ -79,23 +92,7 @@ int GridModel::Set(int nx, int ny, const double* x, const double* y, const doubl
     flags = std::move(newFlags);
     xs = std::move(newXs);
     ys = std::move(newYs);
-    ComputeMinMax();
     return 0;
-}
-
-void GridModel::ComputeMinMax() {
-    bool first = true;
-    for (int k = 0; k < nodeCount; ++k) {
-        if (flags[k] <= 0) continue;
-        const double v = values[k];
-        if (first) {
-            minimum = maximum = v;
-            first = false;
-            continue;
-        }
-        if (minimum > v) minimum = v;
-        if (v > maximum) maximum = v;
-    }
 }
 
 }  // namespace isolith

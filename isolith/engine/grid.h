@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "isolith/engine/cell_blocks.h"
+
 namespace isolith {
 
 // A calculation's grid, stored with a one-node ghost border all
@@ -33,9 +35,8 @@ public:
     // Over the nodes with data; 0.0 and 0.0 when there is none.
     double minimum = 0.0;
     double maximum = 0.0;
-
-private:
-    void ComputeMinMax();
+    // The value ranges of the cells, by blocks and tiles, for the tracer.
+    CellBlocks blocks;
 };
 
 }  // namespace isolith

@@ -9,18 +9,20 @@
 
 namespace isolith {
 
-std::unique_ptr<GLine> GLine::FromPath(int n, const CrossingPoint* points) {
+std::unique_ptr<GLine> GLine::FromPath(int n, const CrossingPoint* points, Arena* arena) {
     if (n < 1 || !points) return nullptr;
     // One allocation for the object and both coordinate arrays: a
     // calculation makes a line per path, and allocations dominate the cost
     // of small lines. The vertices start at the next multiple of the
     // alignment of a double behind the object.
     constexpr size_t header = (sizeof(GLine) + alignof(double) - 1) / alignof(double) * alignof(double);
+    static_assert(alignof(GLine) <= Arena::kAlignment, "an arena's pieces must hold a line");
     // Checked so that the size cannot wrap where size_t has 32 bits.
     if (static_cast<size_t>(n) > (SIZE_MAX - header) / (2 * sizeof(double))) throw std::bad_alloc();
     const size_t bytes = header + 2 * sizeof(double) * static_cast<size_t>(n);
-    void* block = ::operator new(bytes);
-    std::unique_ptr<GLine> line(new (block) GLine());
+    void* block = Block(bytes, arena);
+    if (!block) throw std::bad_alloc();
+    std::unique_ptr<GLine> line(::new (block) GLine());
     double* vertices = reinterpret_cast<double*>(reinterpret_cast<char*>(block) + header);
     line->xs = vertices;
     line->ys = vertices + n;

@@ -2,8 +2,9 @@
 
 #include <memory>
 
-#include "isolith/engine/crossing_point.h"
+#include "isolith/common/arena.h"
 #include "isolith/common/world_rect.h"
+#include "isolith/engine/crossing_point.h"
 
 namespace isolith {
 
@@ -19,19 +20,18 @@ constexpr int BandOfColorId(int colorId) {
 // The vertex list of the system: contour polygons and isoline pieces alike.
 // Colour values of 1 or more are colour references; 0 or less stand for the
 // colour index -value, resolved through the drawing-object tree.
-class GLine {
+class GLine : public ArenaOrHeap {
 public:
     GLine() = default;
     virtual ~GLine() = default;
     GLine(const GLine&) = delete;
     GLine& operator=(const GLine&) = delete;
-    // Lines made by FromPath carry their vertices in the same block as the
-    // object; every line is released as the one block it was made in.
-    static void operator delete(void* p) { ::operator delete(p); }
 
     // A line with the x and y of n path points, bounds set; null when n < 1.
-    // std::bad_alloc when the storage cannot be had.
-    static std::unique_ptr<GLine> FromPath(int n, const CrossingPoint* points);
+    // std::bad_alloc when the storage cannot be had. The vertices sit in the
+    // same block as the object, which comes from the arena when one is
+    // given; the line must then go before the arena.
+    static std::unique_ptr<GLine> FromPath(int n, const CrossingPoint* points, Arena* arena = nullptr);
 
     // Replaces the vertices by n uninitialised ones; returns n, or -1 (and no
     // vertices) when n < 1 or the storage cannot be had.

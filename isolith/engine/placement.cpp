@@ -16,8 +16,13 @@ int FindInList(const ContainmentIndex& index, const GTArray<GBush>& list, const 
 }  // namespace
 
 Placement::Placement(GBush& root, GTArray<GBush>& listA, GTArray<GBush>& listB, const WorldRect& gridExtent,
-                     int gridColumns, int gridRows)
-    : previousList(&listA), currentList(&listB), extent(gridExtent), columns(gridColumns), rows(gridRows) {
+                     int gridColumns, int gridRows, Arena& nodeArena)
+    : previousList(&listA),
+      currentList(&listB),
+      extent(gridExtent),
+      columns(gridColumns),
+      rows(gridRows),
+      arena(nodeArena) {
     previousIndex.Reset(extent, columns, rows);
     previousList->Clear();
     currentList->Clear();
@@ -77,8 +82,8 @@ void Placement::Finish() {
 void Placement::Place(std::unique_ptr<GLine> polygon, int depression) {
     if (!polygon) return;
     GLine& line = *polygon;
-    auto node = std::make_unique<GBush>();
-    node->AddItem(GBushItem::MakeLineItem(std::move(polygon)));
+    std::unique_ptr<GBush> node(new (&arena) GBush());
+    node->AddItem(GBushItem::MakeLineItem(std::move(polygon), &arena));
     if (depression == 1)
         PlaceDepression(std::move(node), line);
     else

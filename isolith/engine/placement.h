@@ -21,8 +21,10 @@ public:
     // listA and listB belong to the caller and are empty outside a
     // calculation; they are emptied again when the placement ends. extent
     // holds every node position of a grid of columns x rows nodes.
-    Placement(GBush& root, GTArray<GBush>& listA, GTArray<GBush>& listB, const WorldRect& extent, int columns,
-              int rows);
+    // The node and item of each polygon come from the arena, which must
+    // outlive the tree.
+    Placement(GBush& root, GTArray<GBush>& listA, GTArray<GBush>& listB, const WorldRect& extent, int columns, int rows,
+              Arena& arena);
     ~Placement();
     Placement(const Placement&) = delete;
     Placement& operator=(const Placement&) = delete;
@@ -61,6 +63,7 @@ private:
     WorldRect extent;
     int columns;
     int rows;
+    Arena& arena;
     int currentId = 0;
     int previousId = 0;
 };

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
-#include <cstring>
+#include <cstdlib>
 #include <new>
 #include <stdexcept>
 
@@ -11,39 +11,65 @@
 
 namespace isolith {
 
+namespace {
+
+// Room for every crossing of the border rows to start with; a busy level
+// makes the arrays grow (MakeRoom), so nothing is ever written past them.
+size_t StartingRoom(const GridModel& g) {
+    return std::min<size_t>(2 * static_cast<size_t>(g.nodeCount), 8 * (static_cast<size_t>(g.columns) + g.rows) + 1024);
+}
+
+}  // namespace
+
 bool Tracer::Prepare(const GridModel& g) {
     Release();
     grid = &g;
+    columns = g.columns;
+    rows = g.rows;
     try {
-        // Room for every crossing of the border rows to start with; a busy
-        // level makes the arrays grow (MakeRoom), so nothing is ever written
-        // past them.
-        const size_t start = std::min<size_t>(2 * static_cast<size_t>(g.nodeCount),
-                                              8 * (static_cast<size_t>(g.columns) + g.rows) + 1024);
+        const size_t start = StartingRoom(g);
         segments.resize(start);
         pathBuffer.resize(start);
         columnCrossings.assign(static_cast<size_t>(g.columns), CrossingPoint{0, 0, 0});
-        slots.assign(2 * static_cast<size_t>(g.nodeCount), -1);
-        aboveLower.assign(static_cast<size_t>(g.columns), 0);
-        aboveUpper.assign(static_cast<size_t>(g.columns), 0);
+        crossedTiles.reserve(static_cast<size_t>(g.blocks.BlocksPerRow()));
     } catch (const std::exception&) {
         // bad_alloc, or length_error for a size no vector can hold
+        Release();
+        return false;
+    }
+    // Zeroed storage from the system costs nothing until a level writes to
+    // it: a smooth grid touches few of its slots.
+    slots.reset(static_cast<int*>(std::calloc(2 * static_cast<size_t>(std::max(0, g.nodeCount)) + 1, sizeof(int))));
+    if (!slots) {
         Release();
         return false;
     }
     return true;
 }
 
+bool Tracer::Rebind(const GridModel& g) {
+    if (!slots || g.columns != columns || g.rows != rows) return false;
+    grid = &g;
+    return true;
+}
+
+void Tracer::Trim() {
+    if (!grid) return;
+    const size_t start = StartingRoom(*grid);
+    if (segments.size() > start) std::vector<Segment>(start).swap(segments);
+    if (pathBuffer.size() > start) std::vector<CrossingPoint>(start).swap(pathBuffer);
+}
+
 void Tracer::Release() {
     // swap with empty vectors: clear() alone would keep the storage.
     std::vector<Segment>().swap(segments);
     std::vector<CrossingPoint>().swap(columnCrossings);
-    std::vector<int>().swap(slots);
+    slots.reset();
     std::vector<CrossingPoint>().swap(pathBuffer);
-    std::vector<unsigned char>().swap(aboveLower);
-    std::vector<unsigned char>().swap(aboveUpper);
+    std::vector<int>().swap(crossedTiles);
     pointCount = 0;
     segmentCount = 0;
+    columns = rows = 0;
 }
 
 void Tracer::MakeRoom(size_t more) {
@@ -60,39 +86,20 @@ void Tracer::AddSegment(int slot, const CrossingPoint& a, const CrossingPoint& b
     const double* v = grid->values.get();
     const int depression = na == cell + 1 ? (v[cell + grid->columns + 1] > v[cell + 1] ? 0 : 1) : -1;
     segments[static_cast<size_t>(segmentCount)] = {a, b, na, nb, slot, depression};
-    slots[static_cast<size_t>(slot)] = segmentCount++;
+    slots[static_cast<size_t>(slot)] = ++segmentCount;
 }
 
-namespace {
-
-// Whether the nine entries of both rows from here on are all equal.
-bool SameSide(const unsigned char* lower, const unsigned char* upper) {
-    std::uint64_t a, b;
-    std::memcpy(&a, lower, sizeof a);
-    std::memcpy(&b, upper, sizeof b);
-    return a == b && a == 0x0101010101010101ULL * lower[0] && lower[8] == lower[0] && upper[8] == lower[0];
-}
-
-}  // namespace
-
-void Tracer::MarkAbove(int row, double z, std::vector<unsigned char>& above) const {
+void Tracer::MarkAbove(int row, int first, int last, double z, unsigned char* above) const {
     const GridModel& g = *grid;
     const size_t start = static_cast<size_t>(row) * g.columns;
     const std::int32_t* flags = g.flags.get() + start;
     const double* values = g.values.get() + start;
-    unsigned char* out = above.data();
-    const int n = g.columns;
-    // A node without data holds the blank value, which lies above no level
-    // from the blank value up: there the values alone decide.
-    if (z >= g.blank) {
-        for (int c = 0; c < n; ++c) out[c] = values[c] > z;
-        return;
-    }
-    for (int c = 0; c < n; ++c) out[c] = static_cast<unsigned char>((flags[c] > 0) & (values[c] > z));
+    for (int c = first; c <= last; ++c) above[c - first] = static_cast<unsigned char>((flags[c] > 0) & (values[c] > z));
 }
 
 void Tracer::TraceLevel(double z) {
     const GridModel& g = *grid;
+    const CellBlocks& blocks = g.blocks;
     const int W = g.columns;
     const double* v = g.values.get();
     const std::int32_t* f = g.flags.get();
@@ -105,43 +112,58 @@ void Tracer::TraceLevel(double z) {
     CrossingPoint* below = columnCrossings.data();
     double position = 0.0;
     double kind = 0.0;
-    if (g.rows > 0) MarkAbove(0, z, aboveUpper);
-    for (int r = 0; r + 1 < g.rows; ++r) {
-        // A cell adds at most two points and two segments.
-        MakeRoom(2 * static_cast<size_t>(W));
-        aboveLower.swap(aboveUpper);
-        MarkAbove(r + 1, z, aboveUpper);
-        const unsigned char* lower = aboveLower.data();
-        const unsigned char* upper = aboveUpper.data();
-        CrossingPoint left = none;
-        for (int c = 0; c + 1 < W; ++c) {
-            // Eight cells whose nine corner columns all lie on one side of the
-            // level have no crossing, and none came in from below or left.
-            if (c + 8 < W && SameSide(lower + c, upper + c)) {
-                left = none;
-                c += 7;
-                continue;
+    // Whether each node of the block's two rows lies above the level: an
+    // edge can only cross where exactly one of its ends does, which spares
+    // the full test on most edges.
+    unsigned char lower[CellBlocks::kCells + 1];
+    unsigned char upper[CellBlocks::kCells + 1];
+    const int cellRows = g.rows - 1;
+    for (int t = 0; t * CellBlocks::kRows < cellRows; ++t) {
+        // A tile or block the level cannot cross has no crossing on any edge
+        // of its nodes, so none comes in from below or left either: the
+        // crossings kept for the cells above and right are none already.
+        crossedTiles.clear();
+        for (int b = 0; b < blocks.BlocksPerRow(); ++b)
+            if (blocks.TileMayCross(t, b, z)) crossedTiles.push_back(b);
+        if (crossedTiles.empty()) continue;
+        const int lastRow = std::min(cellRows, (t + 1) * CellBlocks::kRows);
+        for (int r = t * CellBlocks::kRows; r < lastRow; ++r) {
+            // A cell adds at most two points and two segments.
+            MakeRoom(2 * static_cast<size_t>(W));
+            CrossingPoint left = none;
+            for (const int b : crossedTiles) {
+                if (!blocks.BlockMayCross(r, b, z)) {
+                    left = none;
+                    continue;
+                }
+                const int first = b * CellBlocks::kCells;
+                const int end = std::min(first + CellBlocks::kCells, W - 1);
+                MarkAbove(r, first, end, z, lower);
+                MarkAbove(r + 1, first, end, z, upper);
+                for (int c = first; c < end; ++c) {
+                    const int k = c - first;
+                    const int idx = r * W + c;
+                    const int br = idx + 1;
+                    const int tr = idx + W + 1;
+                    const int tl = idx + W;
+                    CrossingPoint R = none;
+                    CrossingPoint T = none;
+                    if (lower[k + 1] != upper[k + 1] &&
+                        EdgeCrossing({v[br], f[br] > 0, Y[r]}, {v[tr], f[tr] > 0, Y[r + 1]}, z, position, kind)) {
+                        R = {X[c + 1], position, kind};
+                        ++pointCount;
+                    }
+                    if (upper[k] != upper[k + 1] &&
+                        EdgeCrossing({v[tl], f[tl] > 0, X[c]}, {v[tr], f[tr] > 0, X[c + 1]}, z, position, kind)) {
+                        T = {position, Y[r + 1], kind};
+                        ++pointCount;
+                    }
+                    if (Present(below[c]) || Present(left) || Present(R) || Present(T))
+                        MakeSegments(idx, below[c], left, R, T, z);
+                    left = R;
+                    below[c] = T;
+                }
             }
-            const int idx = r * W + c;
-            const int br = idx + 1;
-            const int tr = idx + W + 1;
-            const int tl = idx + W;
-            CrossingPoint R = none;
-            CrossingPoint T = none;
-            if (lower[c + 1] != upper[c + 1] &&
-                EdgeCrossing({v[br], f[br] > 0, Y[r]}, {v[tr], f[tr] > 0, Y[r + 1]}, z, position, kind)) {
-                R = {X[c + 1], position, kind};
-                ++pointCount;
-            }
-            if (upper[c] != upper[c + 1] &&
-                EdgeCrossing({v[tl], f[tl] > 0, X[c]}, {v[tr], f[tr] > 0, X[c + 1]}, z, position, kind)) {
-                T = {position, Y[r + 1], kind};
-                ++pointCount;
-            }
-            if (Present(below[c]) || Present(left) || Present(R) || Present(T))
-                MakeSegments(idx, below[c], left, R, T, z);
-            left = R;
-            below[c] = T;
         }
     }
     // A path uses each segment once and starts with two points.
@@ -201,7 +223,7 @@ bool Tracer::PairAcrossBLTR(int cell, double z) const {
 }
 
 int Tracer::ClassifyStart(int slot) const {
-    const Segment& s = segments[static_cast<size_t>(slots[static_cast<size_t>(slot)])];
+    const Segment& s = segments[static_cast<size_t>(slots[static_cast<size_t>(slot)] - 1)];
     if (s.startsDepression >= 0) return s.startsDepression;
     const int n = s.firstNeighbour;
     const GridModel& g = *grid;
@@ -220,7 +242,7 @@ void Tracer::Append(const CrossingPoint& p, Path& path) {
 
 Path Tracer::WalkPath(int slot, int depression) {
     Path path{pathBuffer.data(), 0, -1, -1};
-    const Segment& start = segments[static_cast<size_t>(slots[static_cast<size_t>(slot)])];
+    const Segment& start = segments[static_cast<size_t>(slots[static_cast<size_t>(slot)] - 1)];
     int previous = slot / 2;
     int next;
     if (depression == 1) {
@@ -232,7 +254,7 @@ Path Tracer::WalkPath(int slot, int depression) {
         Append(start.first, path);
         next = start.firstNeighbour;
     }
-    slots[static_cast<size_t>(slot)] = -1;
+    slots[static_cast<size_t>(slot)] = 0;
 
     // The last point lies on the edge between the previous cell and the next
     // one, and an edge holds at most one crossing: the segment of the next
@@ -245,7 +267,7 @@ Path Tracer::WalkPath(int slot, int depression) {
         if (next < 0 || next >= cells) break;
         bool continued = false;
         for (int t = 2 * next; t <= 2 * next + 1 && !continued; ++t) {
-            const int g = slots[static_cast<size_t>(t)];
+            const int g = slots[static_cast<size_t>(t)] - 1;
             if (g < 0) continue;
             const Segment& s = segments[static_cast<size_t>(g)];
             if (s.firstNeighbour == previous) {
@@ -259,7 +281,7 @@ Path Tracer::WalkPath(int slot, int depression) {
             } else {
                 continue;
             }
-            slots[static_cast<size_t>(t)] = -1;
+            slots[static_cast<size_t>(t)] = 0;
             continued = true;
         }
         if (!continued) break;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "isolith/engine/crossing_point.h"
@@ -40,6 +42,12 @@ public:
     // Discards earlier arrays and makes new ones for this grid; false (and
     // no arrays) when the storage cannot be had.
     bool Prepare(const GridModel& grid);
+    // Takes the arrays prepared for a grid of the same columns and rows for
+    // this one (they hold nothing of a grid's values once its levels were
+    // walked whole); false, and nothing changed, for other sizes.
+    bool Rebind(const GridModel& g);
+    // Gives back what a busy level grew the arrays to, keeping the slots.
+    void Trim();
     // Crossing points, segments and cell slots for level z. The arrays grow
     // when a level needs more room than they have; std::bad_alloc when they
     // cannot.
@@ -53,7 +61,7 @@ public:
     // The slot that still holds segment g, or -1 once a walk has used it.
     int UnusedSlotOf(int g) const {
         const int s = segments[static_cast<size_t>(g)].slot;
-        return slots[static_cast<size_t>(s)] == g ? s : -1;
+        return slots[static_cast<size_t>(s)] == g + 1 ? s : -1;
     }
     // Crossing points found by the last TraceLevel.
     int PointCount() const { return pointCount; }
@@ -68,21 +76,27 @@ private:
     bool PairAcrossBLTR(int cell, double z) const;
     void MakeRoom(size_t more);
     void Append(const CrossingPoint& p, Path& path);
-    void MarkAbove(int row, double z, std::vector<unsigned char>& above) const;
+    // Whether nodes first to last of the row lie above z, into above[0 ...].
+    void MarkAbove(int row, int first, int last, double z, unsigned char* above) const;
 
     const GridModel* grid = nullptr;
+    int columns = 0;  // of the grid prepared for
+    int rows = 0;
     int pointCount = 0;
     int segmentCount = 0;
     std::vector<Segment> segments;
     // The crossing on the top edge of the cell below, one per column.
     std::vector<CrossingPoint> columnCrossings;
-    std::vector<int> slots;  // two per bordered node: segment numbers or -1
+    struct FreeStorage {
+        void operator()(int* p) const { std::free(p); }
+    };
+    // Two per bordered node: the segment number plus one, or 0 for none. A
+    // walk empties every slot it uses and every level is walked whole, so
+    // they are all 0 again when a level has been walked.
+    std::unique_ptr<int[], FreeStorage> slots;
     std::vector<CrossingPoint> pathBuffer;
-    // Whether each node of two neighbouring rows lies above the level: an
-    // edge can only cross where exactly one of its ends does, which spares
-    // the full test on most edges.
-    std::vector<unsigned char> aboveLower;
-    std::vector<unsigned char> aboveUpper;
+    // The tiles of the current tile row that the level may cross.
+    std::vector<int> crossedTiles;
 };
 
 }  // namespace isolith

@@ -19,6 +19,7 @@ GContourPolygon::GContourPolygon() = default;
 GContourPolygon::~GContourPolygon() {
     results.DiscardLevels();
     results.DiscardContours();
+    tracers.Clear();
     grid.Discard();
     bitmap.reset();
     canvas.reset();
@@ -32,7 +33,7 @@ int GContourPolygon::CalculateContours(int count, const double* levels) {
     // The previous results go before the new ones are made, so that a large
     // grid holds one set at a time.
     results.DiscardContours();
-    results = isolith::CalculateContours(grid, count, levels, baseColorId);
+    results = isolith::CalculateContours(grid, count, levels, baseColorId, tracers);
     return results.ContoursCount();
 }
 

@@ -5,6 +5,7 @@
 
 #include "isolith/engine/contour_result.h"
 #include "isolith/engine/grid.h"
+#include "isolith/engine/tracer_pool.h"
 
 namespace isolith {
 
@@ -25,7 +26,10 @@ public:
     GContourPolygon& operator=(const GContourPolygon&) = delete;
 
     int SetGrid(int nx, int ny, const double* x, const double* y, const double* z, const std::int32_t* valid) {
-        return grid.Set(nx, ny, x, y, z, valid);
+        const int result = grid.Set(nx, ny, x, y, z, valid);
+        // Kept tracers serve the next grid of the same size only.
+        if (grid.columns != nx + 2 || grid.rows != ny + 2) tracers.Clear();
+        return result;
     }
 
     // Replaces every result; the number of contour polygons, or -1 when
@@ -54,6 +58,8 @@ public:
     // Colour id of the first level's depressions.
     int baseColorId = 0;
     ContourResult results;
+    // The calculation's tracers, kept for the next calculation on this grid.
+    TracerPool tracers;
 
     std::unique_ptr<GBitmap> bitmap;
     std::unique_ptr<GCanvas> canvas;

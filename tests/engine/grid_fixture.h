@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <ostream>
+#include <random>
 #include <stdexcept>
 #include <vector>
 
@@ -34,6 +35,21 @@ struct HostGrid {
         return object.SetGrid(nx, ny, x.data(), y.data(), z.data(), valid.empty() ? nullptr : valid.data());
     }
 };
+
+// nx x ny values from draw(rng), row by row; each node is flagged without
+// data by the chance given, drawn after its value.
+template <class Draw>
+HostGrid RandomGrid(int nx, int ny, unsigned seed, double withoutData, Draw draw) {
+    std::mt19937 rng(seed);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    std::vector<double> z;
+    std::vector<std::int32_t> valid;
+    for (int k = 0; k < nx * ny; ++k) {
+        z.push_back(draw(rng));
+        valid.push_back(unit(rng) < withoutData ? 0 : 1);
+    }
+    return HostGrid::FromRows(nx, ny, std::move(z), std::move(valid));
+}
 
 // Dereferences a pointer the test expects to be set; a null one fails the
 // test instead of crashing it.

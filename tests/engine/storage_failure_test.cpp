@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/grid_fixture.h"
+#include "parallel/thread_count.h"
 
 namespace {
 size_t failAbove = 0;  // 0: every allocation succeeds
@@ -102,9 +103,10 @@ TEST(StorageFailure, TracerWithoutStorageFailsTheCalculation) {
     ASSERT_EQ(Plateau(40).SetInto(o), 0);
     const double level = 1.0;
     ASSERT_EQ(o.CalculateContours(1, &level), 1);
+    // A grid of another size: no tracer of the last calculation serves it.
+    ASSERT_EQ(Plateau(41).SetInto(o), 0);
     {
-        // The cell slots (two ints per node) cannot be had; the small
-        // results could.
+        // The tracer's arrays cannot be had; the small results can.
         FailingAbove limit(8000);
         EXPECT_EQ(o.CalculateContours(1, &level), -1);
     }
@@ -133,6 +135,8 @@ HostGrid HillsAndPit() {
 }
 
 TEST(StorageFailure, CalculationThatRunsOutAnywhereLeavesNoResult) {
+    // One thread, so that the allocations come in the same order every time.
+    parallel::SetJobThreads(1);
     GContourPolygon o;
     ASSERT_EQ(HillsAndPit().SetInto(o), 0);
     const std::vector<double> levels{-1, 1, 4, 6, 8};
@@ -153,6 +157,7 @@ TEST(StorageFailure, CalculationThatRunsOutAnywhereLeavesNoResult) {
         EXPECT_EQ(o.CalculateContours(5, levels.data()), polygons) << "after allocation " << n;
         EXPECT_EQ(o.PolylinesCount(), pieces);
     }
+    parallel::SetJobThreads(0);
 }
 
 TEST(StorageFailure, LevelCountBelowOneKeepsThePreviousResults) {
@@ -164,6 +169,26 @@ TEST(StorageFailure, LevelCountBelowOneKeepsThePreviousResults) {
     EXPECT_EQ(o.CalculateContours(0, &level), -1);
     EXPECT_EQ(o.CalculateContours(1, nullptr), -1);
     EXPECT_EQ(o.ContoursCount(), polygons);
+}
+
+TEST(StorageFailure, NextCalculationOnAGridOfTheSameSizeKeepsItsTracerAndStorage) {
+    parallel::SetJobThreads(1);
+    GContourPolygon o;
+    ASSERT_EQ(Plateau(40).SetInto(o), 0);
+    const double level = 1.0;
+    ASSERT_EQ(o.CalculateContours(1, &level), 1);
+    HostGrid raised = Plateau(40);
+    raised.z[0] = 9.0;
+    {
+        // Storage for the small results only: the tracer must be the kept
+        // one, the nodes those of the last grid.
+        FailingAbove limit(8000);
+        EXPECT_EQ(o.CalculateContours(1, &level), 1);
+        ASSERT_EQ(raised.SetInto(o), 0);
+        EXPECT_EQ(o.grid.maximum, 9.0);
+        EXPECT_EQ(o.CalculateContours(1, &level), 1);
+    }
+    parallel::SetJobThreads(0);
 }
 
 TEST(StorageFailure, WorkingObjectThatCannotBeMadeLeavesThePointerNull) {

@@ -27,15 +27,8 @@ long long CrossedEdges(const GridModel& g, double z) {
 
 TEST(TracerCapacity, NoiseTracesEveryCrossingIntoClosedPolygons) {
     const int n = 300;
-    std::mt19937 rng(5);
     std::uniform_real_distribution<double> unit(0.0, 1.0);
-    std::vector<double> z;
-    std::vector<std::int32_t> valid;
-    for (int k = 0; k < n * n; ++k) {
-        z.push_back(unit(rng));
-        valid.push_back(unit(rng) < 0.1 ? 0 : 1);
-    }
-    const test::HostGrid host = test::HostGrid::FromRows(n, n, z, valid);
+    const test::HostGrid host = test::RandomGrid(n, n, 5, 0.1, [&unit](std::mt19937& rng) { return unit(rng); });
     GContourPolygon o;
     ASSERT_EQ(host.SetInto(o), 0);
     const std::vector<double> levels{0.25, 0.5, 0.75};
