@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace contourmap {
+
+// A file a run reads or writes, with what the user called it ("the input",
+// "--geojson") for messages.
+struct RunFile {
+    std::string role, path;
+};
+
+// Throws UsageError when an output is one of the inputs or another output:
+// the same name once symbolic links and "." or ".." are resolved, or, for
+// files that exist, the same file under another name (a hard link). Any
+// thread; it only reads the file system.
+void RefuseSharedFiles(const std::vector<RunFile>& inputs, const std::vector<RunFile>& outputs);
+
+}  // namespace contourmap
