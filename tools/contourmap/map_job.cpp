@@ -93,7 +93,9 @@ OutputPlan PlanOutputs(const Options& options) {
         plan.vectorFiles = VectorFileNames(plan.vectorPath, *plan.vectorFormat);
     }
     if (!options.writeGrid.empty()) RasterDriverFor(options.writeGrid);
-    RefuseSharedFiles(RunInputs(options), RunOutputs(options, plan));
+    const std::vector<RunFile> outputs = RunOutputs(options, plan);
+    RefuseOverlongNames(outputs);
+    RefuseSharedFiles(RunInputs(options), outputs);
     // Only now, with every name checked, is anything made on disk.
     if (plan.picture) plan.pictureFolder = std::make_unique<PendingFolder>(options.output);
     if (plan.vectorFormat) plan.vectorFolder = std::make_unique<PendingFolder>(plan.vectorPath);

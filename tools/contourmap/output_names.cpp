@@ -1,6 +1,7 @@
 #include "tools/contourmap/output_names.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -36,6 +37,18 @@ void RefuseSharedFiles(const std::vector<RunFile>& inputs, const std::vector<Run
             if (SameFile(output.path, outputs[e].path))
                 throw UsageError(output.role + " " + output.path + " and " + outputs[e].role + " " + outputs[e].path +
                                  " are the same file");
+    }
+}
+
+void RefuseOverlongNames(const std::vector<RunFile>& outputs) {
+    for (const RunFile& output : outputs) {
+        const fs::path path(output.path);
+        const std::string folder = path.has_parent_path() ? path.parent_path().string() : ".";
+        const long limit = pathconf(folder.c_str(), _PC_NAME_MAX);
+        const std::size_t length = path.filename().string().size();
+        if (limit > 0 && length > static_cast<std::size_t>(limit))
+            throw UsageError(output.role + " " + output.path + ": a name of " + std::to_string(length) +
+                             " characters is longer than its folder takes (" + std::to_string(limit) + ")");
     }
 }
 

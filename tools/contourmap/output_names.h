@@ -17,4 +17,8 @@ struct RunFile {
 // thread; it only reads the file system.
 void RefuseSharedFiles(const std::vector<RunFile>& inputs, const std::vector<RunFile>& outputs);
 
+// Throws UsageError when an output's name is longer than its folder takes
+// (a layer file named after the one given, say), before anything is written.
+void RefuseOverlongNames(const std::vector<RunFile>& outputs);
+
 }  // namespace contourmap
