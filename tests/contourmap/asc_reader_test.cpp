@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <sstream>
 
 #include "error_text.h"
@@ -51,6 +55,8 @@ TEST(AscReader, MessagesNameTheProblem) {
         {head + "1 2 3\n4 x 6\n", "g.asc:7: row 2, column 2: 'x' is not a number"},
         {"ncols 3\nnrows 1\n", "g.asc:2: nrows must be a whole number from 2 to 50000000"},
         {"ncols 2.5\nnrows 2\n", "g.asc:1: ncols must be a whole number from 2 to 50000000"},
+        {"ncols 1e300\nnrows 2\n", "g.asc:1: ncols must be a whole number from 2 to 50000000"},
+        {"ncols 3\nnrows -1e300\n", "g.asc:2: nrows must be a whole number from 2 to 50000000"},
         {"ncols 3\nnrows 2\nxllcorner 0\nyllcorner 0\n1 2 3\n",
          "g.asc: header needs a positive cellsize (or dx and dy)"},
         {"ncols 3\nnrows 2\ncellsize 1\nyllcorner 0\n1 2 3\n", "g.asc: header lacks xllcorner"},
@@ -59,6 +65,27 @@ TEST(AscReader, MessagesNameTheProblem) {
         {head + "NODATA_value 0\n0 0 0\n0 0 0\n", "g.asc: every node holds the NODATA value"},
     };
     for (const Case& c : cases) EXPECT_EQ(ErrorOf(c.input), c.message) << c.input;
+}
+
+// A header of 7071 x 7071 nodes over three values once took 591 MB before the
+// first value was read. In a child whose data segment is held to 64 MB the
+// read must still end with the header's own message.
+TEST(AscReader, AHeaderPromisingMuchCostsNothingBeforeTheValues) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers' shadow memory does not fit the limit";
+#endif
+    const std::string text = "ncols 7071\nnrows 7071\nxllcorner 0\nyllcorner 0\ncellsize 1\n1 2 3\n";
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const rlimit limit{64u << 20, 64u << 20};
+        setrlimit(RLIMIT_DATA, &limit);
+        const std::string message = ErrorOf(text);
+        _exit(message == "g.asc:6: the header promises 7071 x 7071 = 49999041 values, the file ends after 3" ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
 }
 
 }  // namespace
