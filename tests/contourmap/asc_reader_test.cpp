@@ -2,13 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <sstream>
 
 #include "error_text.h"
+#include "memory_limit.h"
 
 namespace contourmap {
 namespace {
@@ -68,24 +65,14 @@ TEST(AscReader, MessagesNameTheProblem) {
 }
 
 // A header of 7071 x 7071 nodes over three values once took 591 MB before the
-// first value was read. In a child whose data segment is held to 64 MB the
-// read must still end with the header's own message.
+// first value was read; now the read ends with the header's own message
+// within 64 MB.
 TEST(AscReader, AHeaderPromisingMuchCostsNothingBeforeTheValues) {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    GTEST_SKIP() << "the sanitizers' shadow memory does not fit the limit";
-#endif
+    if (!CONTOURMAP_MEMORY_LIMITS) GTEST_SKIP() << "no memory limit under the sanitizers";
     const std::string text = "ncols 7071\nnrows 7071\nxllcorner 0\nyllcorner 0\ncellsize 1\n1 2 3\n";
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        const rlimit limit{64u << 20, 64u << 20};
-        setrlimit(RLIMIT_DATA, &limit);
-        const std::string message = ErrorOf(text);
-        _exit(message == "g.asc:6: the header promises 7071 x 7071 = 49999041 values, the file ends after 3" ? 0 : 1);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    EXPECT_TRUE(SucceedsWithin(64u << 20, [&] {
+        return ErrorOf(text) == "g.asc:6: the header promises 7071 x 7071 = 49999041 values, the file ends after 3";
+    }));
 }
 
 }  // namespace
