@@ -72,6 +72,14 @@ TEST(GridLayout, RefusesTooManyNodes) {
     EXPECT_THROW(LayoutGrid(Corners(10, 10), cell), InputError);
 }
 
+TEST(GridLayout, ASpanNearTheLargestNumberStillGetsFinitePositions) {
+    GridOptions counts;
+    counts.columns = 3;
+    counts.rows = 2;
+    Grid g = LayoutGrid(Corners(1e308, 1), counts);
+    EXPECT_EQ(g.x, (std::vector<double>{0, 5e307, 1e308}));
+}
+
 // Positions whose span or area is no finite number would put infinities
 // into the frame and the vector layers.
 TEST(GridLayout, RefusesExtentsBeyondTheLargestNumber) {

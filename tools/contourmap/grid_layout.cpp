@@ -15,7 +15,14 @@ constexpr int kDefaultLongSide = 100;
 
 std::vector<double> Positions(double first, double last, int count) {
     std::vector<double> positions(count, first);
-    for (int i = 1; i < count; ++i) positions[i] = first + (last - first) * i / (count - 1);
+    for (int i = 1; i < count; ++i) {
+        // The span times i can overflow where the span itself does not; the
+        // fraction of it is taken instead only there, so that other layouts
+        // keep their positions to the bit.
+        const double reach = (last - first) * i;
+        positions[i] = std::isfinite(reach) ? first + reach / (count - 1)
+                                            : first + (last - first) * (static_cast<double>(i) / (count - 1));
+    }
     return positions;
 }
 
@@ -88,10 +95,14 @@ Grid LayoutGrid(const Samples& samples, const GridOptions& options) {
         grid.x = Positions(x0, x1, ratio <= 1.0 ? longSide : shortSide);
         grid.y = Positions(y0, y1, ratio <= 1.0 ? shortSide : longSide);
     }
-    RefuseUnboundedExtent(grid.x.front(), grid.x.back(), grid.y.front(), grid.y.back());
+    RefuseUnboundedGrid(grid);
     grid.nx = static_cast<int>(grid.x.size());
     grid.ny = static_cast<int>(grid.y.size());
     return grid;
+}
+
+void RefuseUnboundedGrid(const Grid& grid) {
+    RefuseUnboundedExtent(grid.x.front(), grid.x.back(), grid.y.front(), grid.y.back());
 }
 
 }  // namespace contourmap

@@ -116,7 +116,10 @@ std::optional<Grid> LoadGrid(const Options& options) {
         data = ReadInput(options.input, options.in, !options.quiet);
     }
     if (data.kind == InputData::Kind::kCancelled) return std::nullopt;
-    if (data.kind == InputData::Kind::kGrid) return std::move(data.grid);
+    if (data.kind == InputData::Kind::kGrid) {
+        RefuseUnboundedGrid(data.grid);
+        return std::move(data.grid);
+    }
     Grid grid = LayoutGrid(data.samples, options.grid);
     if (GridSamples(data.samples, options.grid, grid, !options.quiet) == GridOutcome::kCancelled) return std::nullopt;
     grid.crs = data.samples.crs;
