@@ -102,7 +102,7 @@ class GridderTest(unittest.TestCase):
             self.gridder.interpolate(x, y, v, axis, axis, progress=fails)
         # The run was stopped and waited for: the next one is accepted.
         grid = self.gridder.interpolate([0.0, 1.0], [0.0, 0.0], [1.0, 3.0], [0.0, 1.0], [0.0])
-        self.assertEqual(grid.values, [[1.0, 3.0]])
+        self.assertEqual([list(row) for row in grid.values], [[1.0, 3.0]])
 
     def test_closing_or_rerunning_from_the_callback_is_refused(self):
         x, y, v, axis = self._slow_run()

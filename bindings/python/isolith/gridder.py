@@ -145,6 +145,8 @@ class Gridder(LibraryObject):
             raise IsolithError(f"cannot {what} from inside the progress callback of a running interpolate")
 
     def close(self):
+        """Deletes the library's gridder; refused from inside a running interpolate's
+        progress callback."""
         self._refuse_while_running("close the Gridder")
         super().close()
 
