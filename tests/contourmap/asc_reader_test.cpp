@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "error_text.h"
+#include "memory_limit.h"
 
 namespace contourmap {
 namespace {
@@ -51,6 +52,8 @@ TEST(AscReader, MessagesNameTheProblem) {
         {head + "1 2 3\n4 x 6\n", "g.asc:7: row 2, column 2: 'x' is not a number"},
         {"ncols 3\nnrows 1\n", "g.asc:2: nrows must be a whole number from 2 to 50000000"},
         {"ncols 2.5\nnrows 2\n", "g.asc:1: ncols must be a whole number from 2 to 50000000"},
+        {"ncols 1e300\nnrows 2\n", "g.asc:1: ncols must be a whole number from 2 to 50000000"},
+        {"ncols 3\nnrows -1e300\n", "g.asc:2: nrows must be a whole number from 2 to 50000000"},
         {"ncols 3\nnrows 2\nxllcorner 0\nyllcorner 0\n1 2 3\n",
          "g.asc: header needs a positive cellsize (or dx and dy)"},
         {"ncols 3\nnrows 2\ncellsize 1\nyllcorner 0\n1 2 3\n", "g.asc: header lacks xllcorner"},
@@ -59,6 +62,17 @@ TEST(AscReader, MessagesNameTheProblem) {
         {head + "NODATA_value 0\n0 0 0\n0 0 0\n", "g.asc: every node holds the NODATA value"},
     };
     for (const Case& c : cases) EXPECT_EQ(ErrorOf(c.input), c.message) << c.input;
+}
+
+// A header of 7071 x 7071 nodes over three values once took 591 MB before the
+// first value was read; now the read ends with the header's own message
+// within 64 MB.
+TEST(AscReader, AHeaderPromisingMuchCostsNothingBeforeTheValues) {
+    if (!CONTOURMAP_MEMORY_LIMITS) GTEST_SKIP() << "no memory limit under the sanitizers";
+    const std::string text = "ncols 7071\nnrows 7071\nxllcorner 0\nyllcorner 0\ncellsize 1\n1 2 3\n";
+    EXPECT_TRUE(SucceedsWithin(64u << 20, [&] {
+        return ErrorOf(text) == "g.asc:6: the header promises 7071 x 7071 = 49999041 values, the file ends after 3";
+    }));
 }
 
 }  // namespace

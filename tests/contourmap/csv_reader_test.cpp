@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "error_text.h"
+#include "memory_limit.h"
 
 namespace contourmap {
 namespace {
@@ -59,11 +60,34 @@ TEST(CsvReader, MessagesNameFileLineAndField) {
         {"1,2,3,1\n1,2,3\n", "s.csv:2: expected 4 fields (x, y, value, weight), found 3"},
         {"1,2,3,-1\n", "s.csv:1: field 4 (weight): a weight must not be negative"},
         {"1,2,nan\n", "s.csv:1: field 3 (value): 'nan' is not a number"},
+        // Numbers out of range are no header, and no number either.
+        {"1e999,1e999,1e999\n1,2,3\n", "s.csv:1: field 1 (x): '1e999' is not a number"},
+        {"x;y;value\n1e999;nan;inf\n", "s.csv:2: field 1 (x): '1e999' is not a number"},
+        // Decimal commas in a comma-separated file.
+        {"x,y,value\n1,5,2,5,3,5\n",
+         "s.csv:2: 6 fields, more than the header's 3 (decimal commas in a "
+         "comma-separated file?)"},
+        {"1,2,3\n4,5,6\n1,5,2,5,3,5\n",
+         "s.csv:3: 6 fields, more than the first row's 3 (decimal commas in a "
+         "comma-separated file?)"},
         {"1,2,\n", "s.csv:1: field 3 (value): '' is not a number"},
         {"x,y,value\n# nothing\n", "s.csv: no samples: the file holds no data rows"},
         {"", "s.csv: no samples: the file holds no data rows"},
     };
     for (const Case& c : cases) EXPECT_EQ(ErrorOf(c.input), c.message) << c.input;
+}
+
+// A line of 8 MB holds 4 million fields; only the four used are kept, so it
+// reads within 64 MB (once it took some 32 bytes a field).
+TEST(CsvReader, AVeryLongLineKeepsOnlyTheFieldsUsed) {
+    if (!CONTOURMAP_MEMORY_LIMITS) GTEST_SKIP() << "no memory limit under the sanitizers";
+    std::string line = "1,2,3,0.5";
+    line.reserve(8u << 20);
+    while (line.size() + 2 < (8u << 20)) line += ",7";
+    EXPECT_TRUE(SucceedsWithin(64u << 20, [&] {
+        Samples s = Read(line + "\n");
+        return s.size() == 1 && s.value[0] == 3 && s.weight == std::vector<double>{0.5};
+    }));
 }
 
 TEST(CsvReader, MissingFileNamesIt) {

@@ -67,6 +67,46 @@ TEST(GridLayout, RefusesTooManyNodes) {
     GridOptions cell;
     cell.cell = 1e-6;
     EXPECT_THROW(LayoutGrid(Corners(10, 10), cell), InputError);
+    // Counts beyond a long long are printed, not converted.
+    cell.cell = 1e-300;
+    EXPECT_THROW(LayoutGrid(Corners(10, 10), cell), InputError);
+}
+
+TEST(GridLayout, ASpanNearTheLargestNumberStillGetsFinitePositions) {
+    GridOptions counts;
+    counts.columns = 3;
+    counts.rows = 2;
+    Grid g = LayoutGrid(Corners(1e308, 1), counts);
+    EXPECT_EQ(g.x, (std::vector<double>{0, 5e307, 1e308}));
+}
+
+// Positions whose span or area is no finite number would put infinities
+// into the frame and the vector layers.
+TEST(GridLayout, RefusesExtentsBeyondTheLargestNumber) {
+    struct Case {
+        const char* what;
+        Samples samples;
+        GridOptions options;
+    };
+    Samples wide = Corners(1, 1);
+    wide.x = {-1e308, 1e308, 0, 1};
+    GridOptions hugeCell;
+    hugeCell.cell = 1e308;
+    GridOptions hugeExtent;
+    hugeExtent.extent = std::array<double, 4>{0, 0, 1e200, 1e200};
+    const Case cases[] = {
+        {"samples spanning more than the largest double", wide, GridOptions{}},
+        {"a cell of 1e308", Corners(10, 10), hugeCell},
+        {"an extent whose area overflows", Corners(1, 1), hugeExtent},
+    };
+    for (const Case& c : cases) {
+        try {
+            LayoutGrid(c.samples, c.options);
+            ADD_FAILURE() << c.what << " was laid out";
+        } catch (const InputError& error) {
+            EXPECT_NE(std::string(error.what()).find("too far for coordinates"), std::string::npos) << c.what;
+        }
+    }
 }
 
 }  // namespace

@@ -22,6 +22,12 @@ TEST(ContourmapInputErrors, EachGetsItsMessageAndNoPicture) {
          "contourmap: short.asc:7: the header promises 3 x 2 = 6 values, the file ends after 5\n"},
         {"long.asc", std::string(kAscHead) + "1 2 3\n4 5 6\n7 8 9\n",
          "contourmap: long.asc:8: more values than the header's 3 x 2 = 6 values\n"},
+        {"far.asc", "ncols 2\nnrows 2\nxllcorner 0\nyllcorner 0\ncellsize 1e308\n1 2\n3 4\n",
+         "contourmap: the grid would reach from (5e+307, 5e+307) to (1.5e+308, 1.5e+308), too far for coordinates "
+         "to be computed; give a smaller --cell or --extent\n"},
+        {"wide.csv", "x,y,value\n-1e308,0,1\n1e308,0,2\n0,10,3\n",
+         "contourmap: the grid would reach from (-1e+308, 0) to (1e+308, 10), too far for coordinates to "
+         "be computed; give a smaller --cell or --extent\n"},
     };
     for (const Case& c : cases) {
         ScratchFolder folder;

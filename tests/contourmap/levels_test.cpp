@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "error_text.h"
+
 #include <cmath>
 
 #include "tools/contourmap/input_error.h"
@@ -38,6 +40,9 @@ TEST(Levels, IntervalLevelsAndTheirBound) {
     EXPECT_THROW(IntervalLevels(0.0, 1.0, 0.0), InputError);
     // A range wider than a double holds has no step to divide it.
     EXPECT_THROW(IntervalLevels(-1e308, 1e308, 1e300), InputError);
+    // A count beyond a long long is printed, not converted.
+    EXPECT_EQ(ErrorText([] { IntervalLevels(0.0, 1e290, 1e-10); }),
+              "--interval 1e-10 gives about 1e+300 levels; at most " + std::to_string(kMaxLevels) + " are allowed");
     EXPECT_THROW(RoundLevels(-1e308, 1e308, 10), InputError);
 }
 

@@ -31,7 +31,8 @@ std::string ReadAll(const std::string& path) {
 
 }  // namespace
 
-ProgramRun RunContourmap(const std::string& folder, const std::vector<std::string>& arguments, int interruptAfterMs) {
+ProgramRun RunContourmap(const std::string& folder, const std::vector<std::string>& arguments, int interruptAfterMs,
+                         int signal) {
     const std::string outPath = folder + "/../" + fs::path(folder).filename().string() + ".out";
     const std::string errPath = outPath + ".err";
     std::vector<std::string> words = {CONTOURMAP_PROGRAM};
@@ -55,7 +56,7 @@ ProgramRun RunContourmap(const std::string& folder, const std::vector<std::strin
 
     if (interruptAfterMs > 0) {
         std::this_thread::sleep_for(std::chrono::milliseconds(interruptAfterMs));
-        kill(pid, SIGINT);
+        kill(pid, signal);
     }
     int wait = 0;
     waitpid(pid, &wait, 0);

@@ -14,9 +14,10 @@ struct ProgramRun {
 };
 
 // Runs the program in folder with the given arguments and waits for it. With
-// interruptAfterMs > 0 it sends SIGINT after that many milliseconds.
-ProgramRun RunContourmap(const std::string& folder, const std::vector<std::string>& arguments,
-                         int interruptAfterMs = 0);
+// interruptAfterMs > 0 it sends the signal (Ctrl-C's SIGINT unless told)
+// after that many milliseconds.
+ProgramRun RunContourmap(const std::string& folder, const std::vector<std::string>& arguments, int interruptAfterMs = 0,
+                         int signal = 2);
 
 // A CSV of columns x rows scattered samples of a smooth surface, with a
 // header and semicolons.

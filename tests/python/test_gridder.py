@@ -92,6 +92,50 @@ class GridderTest(unittest.TestCase):
         with self.assertRaises(isolith.Cancelled):
             self.gridder.interpolate(x, y, v, axis * 4, axis * 4, progress=lambda fraction: False)
 
+    def test_an_exception_in_the_callback_cancels_the_run_and_is_raised(self):
+        x, y, v, axis = self._slow_run()
+
+        def fails(fraction):
+            raise ZeroDivisionError("in the callback")
+
+        with self.assertRaises(ZeroDivisionError):
+            self.gridder.interpolate(x, y, v, axis, axis, progress=fails)
+        # The run was stopped and waited for: the next one is accepted.
+        grid = self.gridder.interpolate([0.0, 1.0], [0.0, 0.0], [1.0, 3.0], [0.0, 1.0], [0.0])
+        self.assertEqual([list(row) for row in grid.values], [[1.0, 3.0]])
+
+    def test_closing_or_rerunning_from_the_callback_is_refused(self):
+        x, y, v, axis = self._slow_run()
+        attempts = {
+            "close": lambda: self.gridder.close(),
+            "interpolate": lambda: self.gridder.interpolate([0.0], [0.0], [1.0], [0.0], [0.0]),
+        }
+        for name, attempt in attempts.items():
+            with self.subTest(name):
+                refused = []
+
+                def callback(fraction):
+                    try:
+                        attempt()
+                    except isolith.IsolithError as error:
+                        refused.append(error)
+
+                grid = self.gridder.interpolate(x, y, v, axis, axis[:7], progress=callback)
+                self.assertGreaterEqual(len(refused), 1)
+                # The outer call read its own run's results in full.
+                self.assertEqual(len(grid.values), 7)
+                self.assertTrue(all(len(row) == len(axis) for row in grid.values))
+                self.assertTrue(all(0.0 <= value <= 1.0 for row in grid.values for value in row))
+
+    @staticmethod
+    def _slow_run():
+        rng = random.Random(5)
+        n = 3000
+        x = [rng.uniform(0, 100) for _ in range(n)]
+        y = [rng.uniform(0, 100) for _ in range(n)]
+        v = [rng.uniform(0, 1) for _ in range(n)]
+        return x, y, v, [i * 0.5 for i in range(200)]
+
     def test_bad_arguments_raise(self):
         cases = [
             ("lengths differ", lambda: self.gridder.interpolate([0, 1], [0], [0, 1], [0], [0])),

@@ -166,6 +166,34 @@ class MapTest(unittest.TestCase):
             with self.assertRaises(isolith.IsolithError):
                 engine.map(50, 50, (0, 0, 1, 1)).lines(contours).save("/nonexistent-folder/map.png")
 
+    def test_a_failed_write_leaves_the_old_file_and_nothing_else(self):
+        with isolith.ContourEngine() as engine, tempfile.TemporaryDirectory() as folder:
+            engine.set_grid([0, 1], [0, 1], [0, 1, 2, 3])
+            contours = engine.contours([1.5])
+            path = os.path.join(folder, "map.png")
+            with open(path, "wb") as old:
+                old.write(b"old picture")
+            lib = engine.lib
+            real = lib.ContourCanvasWriteToPNG
+
+            def disk_full(pending):
+                with open(pending, "wb") as half:
+                    half.write(b"\x89PNG\r\n\x1a\n")
+                return -1
+
+            lib.ContourCanvasWriteToPNG = disk_full
+            try:
+                with self.assertRaises(isolith.IsolithError):
+                    engine.map(50, 50, (0, 0, 1, 1)).lines(contours).save(path)
+            finally:
+                lib.ContourCanvasWriteToPNG = real
+            with open(path, "rb") as kept:
+                self.assertEqual(kept.read(), b"old picture")
+            self.assertEqual(os.listdir(folder), ["map.png"])
+            engine.map(50, 50, (0, 0, 1, 1)).lines(contours).save(path)
+            self.assertEqual(read_png_size(path)[:2], (50, 50))
+            self.assertEqual(os.listdir(folder), ["map.png"])
+
     def test_label_decimals_change_the_label_text_only(self):
         # Values rise from left to right: the level 20 is a vertical line with labels.
         xs = [float(i) for i in range(41)]

@@ -1,6 +1,7 @@
 #include "tools/contourmap/asc_reader.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -31,7 +32,8 @@ double Require(const Header& header, const std::string& name, std::initializer_l
 int RequireCount(const Header& header, const std::string& name, const char* key) {
     double value = Require(header, name, {key});
     const std::string where = name + ":" + std::to_string(header.lines.at(key)) + ": " + key + " ";
-    if (value != static_cast<double>(static_cast<long long>(value)) || value < 2 || value > kMaxGridNodes)
+    // The range first: a count beyond a long long must not be converted.
+    if (!(value >= 2 && value <= static_cast<double>(kMaxGridNodes)) || value != std::floor(value))
         throw InputError(where + "must be a whole number from 2 to " + std::to_string(kMaxGridNodes));
     return static_cast<int>(value);
 }
@@ -78,12 +80,9 @@ Grid ReadAscGrid(std::istream& in, const std::string& name, std::optional<double
     const double y0 = Require(header, name, {"yllcorner", "yllcenter"}) + (yCenter ? 0.0 : 0.5 * dy);
     const std::optional<double> nodata = nodataOverride ? nodataOverride : header.Get("nodata_value");
 
-    grid.x.resize(grid.nx);
-    grid.y.resize(grid.ny);
-    for (int i = 0; i < grid.nx; ++i) grid.x[i] = x0 + i * dx;
-    for (int j = 0; j < grid.ny; ++j) grid.y[j] = y0 + j * dy;
-    grid.z.assign(static_cast<std::size_t>(nodes), 0.0);
-    grid.valid.assign(static_cast<std::size_t>(nodes), 0);
+    // Storage grows with the values that arrive, so a header promising far
+    // more than the file holds costs nothing. The rows come north first and
+    // are turned round once all are in.
 
     const std::string size =
         std::to_string(grid.nx) + " x " + std::to_string(grid.ny) + " = " + std::to_string(nodes) + " values";
@@ -95,18 +94,17 @@ Grid ReadAscGrid(std::istream& in, const std::string& name, std::optional<double
         while (words >> word) {
             const std::string where = name + ":" + std::to_string(lines.number()) + ": ";
             if (count == nodes) throw InputError(where + "more values than the header's " + size);
-            const int row = static_cast<int>(count / grid.nx);  // 0 is the northern row
-            const int column = static_cast<int>(count % grid.nx);
             std::optional<double> value = ParseNumber(word);
-            if (!value)
+            if (!value) {
+                const long long row = count / grid.nx;  // 0 is the northern row
+                const long long column = count % grid.nx;
                 throw InputError(where + "row " + std::to_string(row + 1) + ", column " + std::to_string(column + 1) +
                                  ": '" + word + "' is not a number");
-            const std::size_t k = static_cast<std::size_t>(grid.ny - 1 - row) * grid.nx + column;
-            if (!nodata || *value != *nodata) {
-                grid.z[k] = *value;
-                grid.valid[k] = 1;
-                ++validCount;
             }
+            const bool valid = !nodata || *value != *nodata;
+            grid.z.push_back(valid ? *value : 0.0);
+            grid.valid.push_back(valid ? 1 : 0);
+            validCount += valid;
             ++count;
         }
     };
@@ -116,6 +114,17 @@ Grid ReadAscGrid(std::istream& in, const std::string& name, std::optional<double
         throw InputError(name + ":" + std::to_string(lines.number()) + ": the header promises " + size +
                          ", the file ends after " + std::to_string(count));
     if (validCount == 0) throw InputError(name + ": every node holds the NODATA value");
+    const std::size_t width = static_cast<std::size_t>(grid.nx);
+    for (std::size_t north = 0, south = static_cast<std::size_t>(grid.ny) - 1; north < south; ++north, --south) {
+        std::swap_ranges(grid.z.begin() + north * width, grid.z.begin() + (north + 1) * width,
+                         grid.z.begin() + south * width);
+        std::swap_ranges(grid.valid.begin() + north * width, grid.valid.begin() + (north + 1) * width,
+                         grid.valid.begin() + south * width);
+    }
+    grid.x.resize(grid.nx);
+    grid.y.resize(grid.ny);
+    for (int i = 0; i < grid.nx; ++i) grid.x[i] = x0 + i * dx;
+    for (int j = 0; j < grid.ny; ++j) grid.y[j] = y0 + j * dy;
     return grid;
 }
 

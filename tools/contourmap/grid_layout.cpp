@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "tools/contourmap/asc_reader.h"
@@ -14,7 +15,14 @@ constexpr int kDefaultLongSide = 100;
 
 std::vector<double> Positions(double first, double last, int count) {
     std::vector<double> positions(count, first);
-    for (int i = 1; i < count; ++i) positions[i] = first + (last - first) * i / (count - 1);
+    for (int i = 1; i < count; ++i) {
+        // The span times i can overflow where the span itself does not; the
+        // fraction of it is taken instead only there, so that other layouts
+        // keep their positions to the bit.
+        const double reach = (last - first) * i;
+        positions[i] = std::isfinite(reach) ? first + reach / (count - 1)
+                                            : first + (last - first) * (static_cast<double>(i) / (count - 1));
+    }
     return positions;
 }
 
@@ -30,11 +38,28 @@ std::vector<double> Spaced(double first, double cell, double count) {
     return positions;
 }
 
+// Counts are only printed when refused, so they may be far beyond a long long.
+std::string Count(double count) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.15g", count);
+    return text;
+}
+
 void RefuseSize(double columns, double rows) {
     if (columns * rows > static_cast<double>(kMaxGridNodes))
-        throw InputError("a grid of " + std::to_string(static_cast<long long>(columns)) + " x " +
-                         std::to_string(static_cast<long long>(rows)) + " nodes is more than this program handles (" +
-                         std::to_string(kMaxGridNodes) + ")");
+        throw InputError("a grid of " + Count(columns) + " x " + Count(rows) +
+                         " nodes is more than this program handles (" + std::to_string(kMaxGridNodes) + ")");
+}
+
+// Band areas and node spacings are computed from the positions, so the
+// spans and the area they enclose must be finite numbers too; otherwise
+// infinities would reach the picture's frame and the vector layers.
+void RefuseUnboundedExtent(double x0, double x1, double y0, double y1) {
+    const double width = x1 - x0, height = y1 - y0;
+    if (!std::isfinite(x0) || !std::isfinite(x1) || !std::isfinite(y0) || !std::isfinite(y1) || !std::isfinite(width) ||
+        !std::isfinite(height) || !std::isfinite(width * height))
+        throw InputError("the grid would reach from (" + Count(x0) + ", " + Count(y0) + ") to (" + Count(x1) + ", " +
+                         Count(y1) + "), too far for coordinates to be computed; give a smaller --cell or --extent");
 }
 
 }  // namespace
@@ -49,6 +74,7 @@ Grid LayoutGrid(const Samples& samples, const GridOptions& options) {
     const double pad = std::max({x1 - x0, y1 - y0, 1.0}) * 0.5;
     if (x1 - x0 <= 0.0) x0 -= pad, x1 += pad;
     if (y1 - y0 <= 0.0) y0 -= pad, y1 += pad;
+    RefuseUnboundedExtent(x0, x1, y0, y1);
 
     Grid grid;
     if (options.cell > 0.0) {
@@ -69,9 +95,14 @@ Grid LayoutGrid(const Samples& samples, const GridOptions& options) {
         grid.x = Positions(x0, x1, ratio <= 1.0 ? longSide : shortSide);
         grid.y = Positions(y0, y1, ratio <= 1.0 ? shortSide : longSide);
     }
+    RefuseUnboundedGrid(grid);
     grid.nx = static_cast<int>(grid.x.size());
     grid.ny = static_cast<int>(grid.y.size());
     return grid;
+}
+
+void RefuseUnboundedGrid(const Grid& grid) {
+    RefuseUnboundedExtent(grid.x.front(), grid.x.back(), grid.y.front(), grid.y.back());
 }
 
 }  // namespace contourmap

@@ -74,8 +74,7 @@ std::vector<double> IntervalLevels(double minimum, double maximum, double interv
     if (IsFlat(minimum, maximum)) return {minimum};
     const double count = (maximum - minimum) / interval;
     if (count > kMaxLevels)
-        throw InputError("--interval " + Shortest(interval) + " gives about " +
-                         std::to_string(static_cast<long long>(count)) + " levels; at most " +
+        throw InputError("--interval " + Shortest(interval) + " gives about " + Shortest(count) + " levels; at most " +
                          std::to_string(kMaxLevels) + " are allowed");
     return MultiplesInside(minimum, maximum, interval);
 }

@@ -16,7 +16,7 @@
 #include "tools/contourmap/input_source.h"
 #include "tools/contourmap/levels.h"
 #include "tools/contourmap/map_drawing.h"
-#include "tools/contourmap/pending_file.h"
+#include "tools/contourmap/output_names.h"
 #include "tools/contourmap/pending_folder.h"
 #include "tools/contourmap/spatial_reference.h"
 #include "tools/contourmap/text_lines.h"
@@ -48,13 +48,28 @@ bool IsPictureName(const std::string& path) {
 // set of files appears only when the run succeeds.
 struct OutputPlan {
     std::optional<PictureKind> picture;
-    std::unique_ptr<PendingFile> pictureFile;
+    std::unique_ptr<PendingFolder> pictureFolder;
     std::string vectorPath;
     std::optional<VectorFormat> vectorFormat;
     std::vector<std::string> vectorFiles;  // their final names
     std::unique_ptr<PendingFolder> vectorFolder;
     std::unique_ptr<PendingFolder> gridFolder;
 };
+
+std::vector<RunFile> RunInputs(const Options& options) {
+    std::vector<RunFile> inputs;
+    if (options.mode != Mode::kDemo) inputs.push_back({"the input", options.input});
+    if (!options.map.background.empty()) inputs.push_back({"the background", options.map.background});
+    return inputs;
+}
+
+std::vector<RunFile> RunOutputs(const Options& options, const OutputPlan& plan) {
+    std::vector<RunFile> outputs;
+    if (plan.picture) outputs.push_back({"the picture", options.output});
+    for (const std::string& file : plan.vectorFiles) outputs.push_back({"the vector output", file});
+    if (!options.writeGrid.empty()) outputs.push_back({"--write-grid", options.writeGrid});
+    return outputs;
+}
 
 OutputPlan PlanOutputs(const Options& options) {
     OutputPlan plan;
@@ -78,8 +93,11 @@ OutputPlan PlanOutputs(const Options& options) {
         plan.vectorFiles = VectorFileNames(plan.vectorPath, *plan.vectorFormat);
     }
     if (!options.writeGrid.empty()) RasterDriverFor(options.writeGrid);
+    const std::vector<RunFile> outputs = RunOutputs(options, plan);
+    RefuseOverlongNames(outputs);
+    RefuseSharedFiles(RunInputs(options), outputs);
     // Only now, with every name checked, is anything made on disk.
-    if (plan.picture) plan.pictureFile = std::make_unique<PendingFile>(options.output);
+    if (plan.picture) plan.pictureFolder = std::make_unique<PendingFolder>(options.output);
     if (plan.vectorFormat) plan.vectorFolder = std::make_unique<PendingFolder>(plan.vectorPath);
     if (!options.writeGrid.empty()) plan.gridFolder = std::make_unique<PendingFolder>(options.writeGrid);
     return plan;
@@ -98,7 +116,10 @@ std::optional<Grid> LoadGrid(const Options& options) {
         data = ReadInput(options.input, options.in, !options.quiet);
     }
     if (data.kind == InputData::Kind::kCancelled) return std::nullopt;
-    if (data.kind == InputData::Kind::kGrid) return std::move(data.grid);
+    if (data.kind == InputData::Kind::kGrid) {
+        RefuseUnboundedGrid(data.grid);
+        return std::move(data.grid);
+    }
     Grid grid = LayoutGrid(data.samples, options.grid);
     if (GridSamples(data.samples, options.grid, grid, !options.quiet) == GridOutcome::kCancelled) return std::nullopt;
     grid.crs = data.samples.crs;
@@ -128,9 +149,10 @@ int RunMapJob(const Options& given, std::ostream& report) {
     const Options options = given.mode == Mode::kDemo ? DemoOptions(given) : given;
     StartGdal();
     const std::string givenCrs = options.srs.empty() ? "" : CrsFromUserText(options.srs, "-a_srs");
-    OutputPlan plan = PlanOutputs(options);
-
+    // The signals are caught before the first pending folder is made, so
+    // that none can end the run with one left behind.
     CancelSignal cancel;
+    OutputPlan plan = PlanOutputs(options);
     std::optional<Grid> grid = LoadGrid(options);
     if (!grid || CancelSignal::Requested()) return kExitCancelled;
     if (!givenCrs.empty()) grid->crs = givenCrs;
@@ -148,7 +170,7 @@ int RunMapJob(const Options& given, std::ostream& report) {
         frame.yMax = grid->y.back();
         frame.valueMin = range.minimum;
         frame.valueMax = range.maximum;
-        DrawMap(frame, result, options.map, *plan.picture, plan.pictureFile->temporary());
+        DrawMap(frame, result, options.map, *plan.picture, plan.pictureFolder->Inside(Base(options.output)));
     }
     std::vector<BandRegion> bands;
     if (plan.vectorFormat) {
@@ -161,9 +183,7 @@ int RunMapJob(const Options& given, std::ostream& report) {
     if (plan.gridFolder) WriteGridRaster(plan.gridFolder->Inside(Base(options.writeGrid)), options.writeGrid, *grid);
     if (CancelSignal::Requested()) return kExitCancelled;
 
-    if (plan.pictureFile) plan.pictureFile->Commit();
-    if (plan.vectorFolder) plan.vectorFolder->Commit();
-    if (plan.gridFolder) plan.gridFolder->Commit();
+    CommitTogether({plan.pictureFolder.get(), plan.vectorFolder.get(), plan.gridFolder.get()});
     if (options.quiet) return kExitDone;
     if (plan.picture)
         report << "Wrote " << AbsolutePath(options.output) << " (" << options.map.width << " x " << options.map.height

@@ -26,6 +26,15 @@ std::optional<double> ParseNumber(std::string_view text) {
     return value;
 }
 
+bool IsWrittenAsNumber(std::string_view text) {
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    if (text.empty()) return false;
+    double value = 0.0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return ptr == end && (ec == std::errc() || ec == std::errc::result_out_of_range);
+}
+
 std::optional<int> ParseInt(std::string_view text) {
     return ParseAll<int>(text);
 }

@@ -8,7 +8,7 @@ from typing import Any, Callable, Optional
 
 from . import _arrays, _native
 from ._singleton import LibraryObject
-from .errors import Cancelled, check
+from .errors import Cancelled, IsolithError, check
 
 
 @dataclass
@@ -57,8 +57,11 @@ class Gridder(LibraryObject):
         missing_value, or NaN without one. Nodes beyond the reach of every sample (count
         0, for example outside search_radius) hold NaN, not the library's 0.0. progress, if given, is called with the fraction done (0 to 1)
         while the run is under way; when it returns False the run is cancelled and
-        Cancelled is raised. Ctrl-C also cancels the run cleanly."""
+        Cancelled is raised; an exception it raises cancels the run too and is raised
+        once the run has stopped. Closing the Gridder or calling interpolate from inside
+        the callback raises IsolithError. Ctrl-C also cancels the run cleanly."""
         lib = self.lib
+        self._refuse_while_running("interpolate")
         xs = _arrays.doubles(x, "x")
         n = xs.length
         ys = _arrays.doubles(y, "y", n)
@@ -98,12 +101,18 @@ class Gridder(LibraryObject):
         for value, kind, setter in parameters:
             if value is not None:
                 setter(kind(value))
-        check("sparsegrid", lib.InvDstCalculateInThread(), "starting the run")
-        self._wait(progress, poll_interval)
-        out_values = _arrays.output_doubles(nodes)
-        out_counts = (ctypes.c_int * max(nodes, 1))()
-        check("sparsegrid", lib.InvDstGetValues(out_values), "reading the values")
-        check("sparsegrid", lib.InvDstGetNumbers(out_counts), "reading the counts")
+        # Until the results are read, the callback must not close the Gridder or start
+        # another run: either would leave this call reading another object's results.
+        self._running = True
+        try:
+            check("sparsegrid", lib.InvDstCalculateInThread(), "starting the run")
+            self._wait(progress, poll_interval)
+            out_values = _arrays.output_doubles(nodes)
+            out_counts = (ctypes.c_int * max(nodes, 1))()
+            check("sparsegrid", lib.InvDstGetValues(out_values), "reading the values")
+            check("sparsegrid", lib.InvDstGetNumbers(out_counts), "reading the counts")
+        finally:
+            self._running = False
         counts = list(out_counts[:nodes])
         excluded = [False] * nodes if valid is None else [flag == 0 for flag in flags.values()]
         keep_missing = missing_value is not None
@@ -118,16 +127,28 @@ class Gridder(LibraryObject):
         try:
             while not lib.InvDstIsFinish():
                 if progress is not None and progress(lib.InvDstGetCurrentProgress() / 1000.0) is False:
-                    lib.InvDstCancel()
-                    self._drain()
                     raise Cancelled("the gridding run was cancelled")
                 time.sleep(poll_interval)
-        except KeyboardInterrupt:
+        except BaseException:
+            # Cancelled, Ctrl-C or an exception of the callback: the worker is stopped
+            # and waited for before the exception goes on, so the next run can start.
             lib.InvDstCancel()
             self._drain()
             raise
         if progress is not None:
             progress(1.0)
+
+    _running = False
+
+    def _refuse_while_running(self, what):
+        if self._running:
+            raise IsolithError(f"cannot {what} from inside the progress callback of a running interpolate")
+
+    def close(self):
+        """Deletes the library's gridder; refused from inside a running interpolate's
+        progress callback."""
+        self._refuse_while_running("close the Gridder")
+        super().close()
 
     def _drain(self):
         while not self._lib.InvDstIsFinish():

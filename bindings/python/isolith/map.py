@@ -157,8 +157,7 @@ class Map:
         if self._axes:
             check("isolith", lib.ContourAxisSimpleDraw(), "drawing the axes")
         writer = lib.ContourCanvasWriteToPNG if extension == ".png" else lib.ContourCanvasWriteToJPG
-        if writer(path.encode()) != 0:
-            raise IsolithError(f"isolith could not write {path}")
+        _write_then_rename(writer, path)
         return path
 
     def _world_limits(self):
@@ -293,3 +292,23 @@ def _text(value, limit, name):
     if len(value.encode()) > limit:
         raise ValueError(f"the {name} may have at most {limit} characters")
     return value
+
+
+def _write_then_rename(writer, path):
+    """Writes through writer into a private folder (mode 0700) beside path and renames
+    the finished file into place, so that a failed write (a full disk) leaves any old
+    file as it was and nobody can swap the pending file for a link."""
+    folder = os.path.dirname(os.path.abspath(path))
+    try:
+        pending_folder = tempfile.mkdtemp(prefix=".pending-", dir=folder)
+    except OSError as error:
+        raise IsolithError(f"isolith could not write {path}: {error.strerror}") from None
+    pending = os.path.join(pending_folder, os.path.basename(path))
+    try:
+        if writer(os.fsencode(pending)) != 0:
+            raise IsolithError(f"isolith could not write {path}")
+        os.replace(pending, path)
+    finally:
+        if os.path.exists(pending):
+            os.remove(pending)
+        os.rmdir(pending_folder)
