@@ -14,3 +14,16 @@ ISOLITH_API int ISOLITH_CALL IsolithLabelResetDecimals(void) {
         return 0;
     });
 }
+
+ISOLITH_API int ISOLITH_CALL IsolithLabelSetKeepClear(int flag) {
+    return WithCanvas(-1, [&](GCanvas& c) {
+        if (flag != 0 && flag != 1) return -1;
+        c.SetLabelKeepClear(flag == 1);
+        return 0;
+    });
+}
+
+ISOLITH_API int ISOLITH_CALL IsolithCanvasDrawContours(int lines, const int* counts, const double* xs, const double* ys,
+                                                       const double* values) {
+    return WithCanvas(-1, [&](GCanvas& c) { return c.DrawContours(lines, counts, xs, ys, values) ? 0 : -1; });
+}
