@@ -246,9 +246,10 @@ std::vector<PlacedLabel> PlaceClearLabels(const std::vector<PixelLine>& lines, c
         const LineWalk walk(line);
         const double need = size.width + 2.0 * kEndPad;
         // A stretch is straight enough when it bends away from its chord by
-        // less than 0.4 of the text height: the label's box then still
-        // covers its own line.
-        const double tolerance = std::max(1.0, size.height * 0.4);
+        // at most 0.6 of the text height: the line then stays within a few
+        // pixels of the label's box, and long labels still find room on
+        // gently curving lines.
+        const double tolerance = std::max(1.0, size.height * 0.6);
         const double total = walk.Length();
         double s = std::max(spacing.first, 0.0);
         std::size_t j0 = 0;
