@@ -12,6 +12,7 @@
 #include "isolith/canvas/canvas.h"
 #include "isolith/colorscale/color_scale.h"
 #include "isolith/colorscale/legend_pass.h"
+#include "ink_rows.h"
 
 namespace isolith {
 namespace {
@@ -48,16 +49,7 @@ struct LegendPicture {
 
     // Runs of rows (first, last) with ink in columns [left, right).
     std::vector<std::pair<int, int>> InkRows(int left, int right) const {
-        std::vector<std::pair<int, int>> groups;
-        bool inGroup = false;
-        for (int y = 0; y < kSize; ++y) {
-            bool ink = false;
-            for (int x = left; x < right && !ink; ++x) ink = Pixel(x, y) != kWhite;
-            if (ink && !inGroup) groups.push_back({y, y});
-            if (ink) groups.back().second = y;
-            inGroup = ink;
-        }
-        return groups;
+        return testing::InkRows(canvas.GetDC(), left, right, kSize);
     }
 
     // Box geometry of a 300-pixel canvas: boxes from left + 0 to left + 9,
