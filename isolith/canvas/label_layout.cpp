@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace isolith {
 
@@ -20,6 +21,13 @@ constexpr double kMaxCells = 4.0e6;
 
 double Dot(double ax, double ay, double bx, double by) {
     return ax * bx + ay * by;
+}
+
+// Pixel distances stay far below where the square could overflow (the
+// coordinates are at most 2^31), so the plain root serves and is much
+// quicker than a guarded one.
+double Length(double dx, double dy) {
+    return std::sqrt(dx * dx + dy * dy);
 }
 
 // Liang-Barsky: narrows [t0, t1] to where p + t·d satisfies lo <= q <= hi
@@ -86,10 +94,18 @@ LabelRoom::LabelRoom(double left, double top, double right, double bottom, const
             const PixelLine& line = lines[li];
             for (std::size_t j = 0; j + 1 < line.x.size(); ++j) {
                 const double x1 = line.x[j], y1 = line.y[j], x2 = line.x[j + 1], y2 = line.y[j + 1];
+                // Most segments of a fine line lie inside one cell.
+                if (IsInside(x1, y1) && IsInside(x2, y2)) {
+                    const CellRange r = CellsOf(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2));
+                    if (r.x0 == r.x1 && r.y0 == r.y1) {
+                        visit(static_cast<std::size_t>(r.y0) * columns_ + r.x0, li, j);
+                        continue;
+                    }
+                }
                 double t0 = 0.0;
                 double t1 = 1.0;
                 if (!ClipSegment(x1, y1, x2, y2, left_, top_, right_, bottom_, t0, t1)) continue;
-                const double length = std::hypot(x2 - x1, y2 - y1) * (t1 - t0);
+                const double length = Length(x2 - x1, y2 - y1) * (t1 - t0);
                 const int pieces = static_cast<int>(std::min(length / cellSize_, 1e6)) + 1;
                 int lastCell = -1;
                 for (int p = 0; p < pieces; ++p) {
@@ -122,6 +138,10 @@ LabelRoom::LabelRoom(double left, double top, double right, double bottom, const
         segmentIndex_[at] = static_cast<std::uint32_t>(j);
     });
     cellBoxes_.resize(cells);
+}
+
+bool LabelRoom::IsInside(double x, double y) const {
+    return left_ <= x && x <= right_ && top_ <= y && y <= bottom_;
 }
 
 LabelRoom::CellRange LabelRoom::CellsOf(double minX, double minY, double maxX, double maxY) const {
@@ -179,10 +199,10 @@ class LineWalk {
 public:
     LineWalk(const PixelLine& line) : line_(line), arc_(line.x.size(), 0.0) {
         for (std::size_t j = 1; j < arc_.size(); ++j)
-            arc_[j] = arc_[j - 1] + std::hypot(line.x[j] - line.x[j - 1], line.y[j] - line.y[j - 1]);
+            arc_[j] = arc_[j - 1] + Length(line.x[j] - line.x[j - 1], line.y[j] - line.y[j - 1]);
     }
 
-    double Length() const { return arc_.empty() ? 0.0 : arc_.back(); }
+    double Total() const { return arc_.empty() ? 0.0 : arc_.back(); }
 
     // The segment that holds arc length s, searching forward from `from`.
     std::size_t SegmentAt(double s, std::size_t from) const {
@@ -238,7 +258,9 @@ std::vector<PlacedLabel> PlaceClearLabels(const std::vector<PixelLine>& lines, c
     std::vector<PlacedLabel> placed;
     // Limits given in reverse order leave no room at all.
     if (!(right > left && bottom > top)) return placed;
-    LabelRoom room(left, top, right, bottom, lines);
+    // The room is built at the first stretch that could carry a label: on a
+    // noisy field most lines are too short or too crooked for any.
+    std::optional<LabelRoom> room;
     for (std::size_t li = 0; li < lines.size() && li < sizes.size(); ++li) {
         const PixelLine& line = lines[li];
         const LabelSize size = sizes[li];
@@ -250,7 +272,7 @@ std::vector<PlacedLabel> PlaceClearLabels(const std::vector<PixelLine>& lines, c
         // pixels of the label's box, and long labels still find room on
         // gently curving lines.
         const double tolerance = std::max(1.0, size.height * 0.6);
-        const double total = walk.Length();
+        const double total = walk.Total();
         double s = std::max(spacing.first, 0.0);
         std::size_t j0 = 0;
         std::size_t j1 = 0;
@@ -268,7 +290,7 @@ std::vector<PlacedLabel> PlaceClearLabels(const std::vector<PixelLine>& lines, c
             double x0, y0, x1, y1;
             walk.PointAt(s, j0, x0, y0);
             walk.PointAt(e, j1, x1, y1);
-            const double chord = std::hypot(x1 - x0, y1 - y0);
+            const double chord = Length(x1 - x0, y1 - y0);
             if (chord < size.width + 2.0 || !walk.Straight(j0, j1, x0, y0, x1, y1, chord, tolerance)) {
                 s += kStep;
                 continue;
@@ -282,11 +304,12 @@ std::vector<PlacedLabel> PlaceClearLabels(const std::vector<PixelLine>& lines, c
             }
             const TurnedBox box{(x0 + x1) * 0.5, (y0 + y1) * 0.5, ux, uy, size.width * 0.5, size.height * 0.5};
             const TurnedBox guarded = box.Grown(kGap);
-            if (!room.IsClear(guarded, static_cast<int>(li), static_cast<int>(j0), static_cast<int>(j1))) {
+            if (!room) room.emplace(left, top, right, bottom, lines);
+            if (!room->IsClear(guarded, static_cast<int>(li), static_cast<int>(j0), static_cast<int>(j1))) {
                 s += kStep;
                 continue;
             }
-            room.Add(guarded);
+            room->Add(guarded);
             placed.push_back({static_cast<int>(li), box});
             s = e + std::max(spacing.spacing, 0.0);
         }

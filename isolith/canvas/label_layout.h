@@ -57,6 +57,7 @@ private:
     };
     CellRange CellsOf(double minX, double minY, double maxX, double maxY) const;
     bool Inside(const TurnedBox& box) const;
+    bool IsInside(double x, double y) const;
 
     double left_, top_, right_, bottom_;
     double cellSize_ = 16.0;

@@ -124,7 +124,9 @@ int CheckPlan(const LineSet& set, int width, int height) {
             EXPECT_TRUE(plot.left <= x && x <= plot.right && plot.top <= y && y <= plot.bottom) << x << "," << y;
         }
         for (int p = 0; p < set.Lines(); ++p)
-            if (p != own) EXPECT_FALSE(Share(boxes[b], lines[static_cast<std::size_t>(p)])) << "label " << b;
+            if (p != own) {
+                EXPECT_FALSE(Share(boxes[b], lines[static_cast<std::size_t>(p)])) << "label " << b;
+            }
     }
     return static_cast<int>(labels.size());
 }
