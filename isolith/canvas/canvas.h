@@ -149,7 +149,8 @@ public:
     // call together: no two boxes meet, each stays inside the limits and
     // crosses no other line (clear_labels.cpp). Off, each line is labelled
     // on its own as always.
-    void SetLabelKeepClear(bool on) { labelKeepClear = on; }
+    // Flags other than 0 and 1 are refused (false) and change nothing.
+    bool SetLabelKeepClear(int flag);
     void DrawContour(int n, const double* xs, const double* ys);
     // The lines of one picture in one pass: line p has counts[p] vertices,
     // taken in turn from xs and ys, and the label value values[p]. The label

@@ -24,6 +24,12 @@ struct ValueLabel {
 
 }  // namespace
 
+bool GCanvas::SetLabelKeepClear(int flag) {
+    if (flag != 0 && flag != 1) return false;
+    labelKeepClear = flag == 1;
+    return true;
+}
+
 bool GCanvas::DrawContours(int lines, const int* counts, const double* xs, const double* ys, const double* values) {
     if (lines < 0) return false;
     if (lines == 0) return true;
@@ -89,8 +95,8 @@ std::vector<GCanvas::ClearLabel> GCanvas::PlanClearLabels(int lines, const int* 
         // The text's top-left corner: half the box back along the baseline and
         // half up across it.
         const double angle = std::atan2(-box.uy, box.ux);
-        const LabelSpot spot{0,
-                             0,
+        const LabelSpot spot{placed.firstVertex,
+                             placed.lastVertex,
                              SaturatingTrunc(box.cx - box.halfWidth * box.ux - box.halfHeight * box.AcrossX()),
                              SaturatingTrunc(box.cy - box.halfWidth * box.uy - box.halfHeight * box.AcrossY()),
                              angle,

@@ -310,7 +310,7 @@ std::vector<PlacedLabel> PlaceClearLabels(const std::vector<PixelLine>& lines, c
                 continue;
             }
             room->Add(guarded);
-            placed.push_back({static_cast<int>(li), box});
+            placed.push_back({static_cast<int>(li), static_cast<int>(j0), static_cast<int>(j1 + 1), box});
             s = e + std::max(spacing.spacing, 0.0);
         }
     }

@@ -29,9 +29,12 @@ struct PixelLine {
     std::vector<double> y;
 };
 
-// A placed label: which line and its box.
+// A placed label: which line, the vertices that bound the stretch it sits
+// on, and its box.
 struct PlacedLabel {
     int line = 0;
+    int firstVertex = 0;
+    int lastVertex = 0;
     TurnedBox box;
 };
 

@@ -16,11 +16,7 @@ ISOLITH_API int ISOLITH_CALL IsolithLabelResetDecimals(void) {
 }
 
 ISOLITH_API int ISOLITH_CALL IsolithLabelSetKeepClear(int flag) {
-    return WithCanvas(-1, [&](GCanvas& c) {
-        if (flag != 0 && flag != 1) return -1;
-        c.SetLabelKeepClear(flag == 1);
-        return 0;
-    });
+    return WithCanvas(-1, [&](GCanvas& c) { return c.SetLabelKeepClear(flag) ? 0 : -1; });
 }
 
 ISOLITH_API int ISOLITH_CALL IsolithCanvasDrawContours(int lines, const int* counts, const double* xs, const double* ys,
