@@ -146,7 +146,7 @@ void Operation(fuzzing::FuzzReader& in) {
             std::vector<int> counts;
             std::vector<double> xs, ys, values;
             for (int line = in.U8() % 5; line > 0; --line) {
-                const Path p = ReadPath(in, in.Int(0, kMaxVertices));
+                const Path p = ReadPath(in, in.IntWithin(0, kMaxVertices));
                 counts.push_back(static_cast<int>(p.x.size()));
                 xs.insert(xs.end(), p.x.begin(), p.x.end());
                 ys.insert(ys.end(), p.y.begin(), p.y.end());

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -13,6 +14,14 @@ namespace isolith {
 namespace {
 
 constexpr int kLabelledMinimum = 7;  // shorter lines get no labels, as when drawn one by one
+
+// A pixel position within the range the drawing saturates to; NaN, as there,
+// goes to 0. Arc lengths along the line then stay finite and exact enough
+// for the placement's steps.
+double SaturatedPixel(double value) {
+    if (std::isnan(value)) return 0.0;
+    return std::clamp(value, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX));
+}
 
 // The label of one value: its text and measured size, shared by all lines of
 // that value.
@@ -70,8 +79,8 @@ std::vector<GCanvas::ClearLabel> GCanvas::PlanClearLabels(int lines, const int* 
         line.x.resize(static_cast<std::size_t>(n));
         line.y.resize(static_cast<std::size_t>(n));
         for (int k = 0; k < n; ++k) {
-            line.x[k] = ExactPixelX(xs[offset + k]);
-            line.y[k] = ExactPixelY(ys[offset + k]);
+            line.x[k] = SaturatedPixel(ExactPixelX(xs[offset + k]));
+            line.y[k] = SaturatedPixel(ExactPixelY(ys[offset + k]));
         }
         offset += static_cast<std::size_t>(n);
 
@@ -86,10 +95,13 @@ std::vector<GCanvas::ClearLabel> GCanvas::PlanClearLabels(int lines, const int* 
     }
     SetLabelValue(values[lines - 1]);
 
-    const PixelRect plot = GetLimitsPixelRect();
+    // Labels stay inside the limits and on the surface: limits far beyond the
+    // surface would otherwise have the placement walk lines nobody sees.
+    const PixelRect limits = GetLimitsPixelRect();
+    const double left = std::max(limits.left, 0), top = std::max(limits.top, 0);
+    const double right = std::min(limits.right, width - 1), bottom = std::min(limits.bottom, height - 1);
     const LabelSpacing spacing{static_cast<double>(labelFirstDistance), static_cast<double>(labelSpacing)};
-    for (const PlacedLabel& placed :
-         PlaceClearLabels(pixelLines, sizes, spacing, plot.left, plot.top, plot.right, plot.bottom)) {
+    for (const PlacedLabel& placed : PlaceClearLabels(pixelLines, sizes, spacing, left, top, right, bottom)) {
         const TurnedBox& box = placed.box;
         const ValueLabel& label = labels[labelOf[placed.line]];
         // The text's top-left corner: half the box back along the baseline and

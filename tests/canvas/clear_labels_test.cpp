@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
@@ -203,6 +204,41 @@ TEST(ClearLabels, LabelsStayInsideTheLimits) {
     StartPicture(canvas, 200, 100);
     EXPECT_TRUE(set.Plan(canvas).empty());
     CheckPlan(set, 200, 100);
+}
+
+// Far, infinite and undefined coordinates, and limits far beyond the
+// surface, end the walk along the line at once; labels stay on the surface.
+TEST(ClearLabels, FarPointsAndFarLimitsEndTheWalk) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        const char* name;
+        double farX;
+        double limitsScale;  // world limits (0, 0) to (200, 100) times this
+    } cases[] = {
+        {"infinite", inf, 1},   {"huge", 1e300, 1},         {"undefined", nan, 1},
+        {"saturating", 3e9, 1}, {"tiny limits", 150, 1e-9}, {"limits beyond the surface", 150, 1e7},
+    };
+    for (const auto& c : cases) {
+        LineSet set;
+        std::vector<double> x, y;
+        for (int i = 0; i <= 150; ++i) {
+            x.push_back(i);
+            y.push_back(50);
+        }
+        x.push_back(c.farX);
+        y.push_back(50);
+        x.push_back(0);
+        y.push_back(-c.farX);
+        set.Add(x, y, 1.0);
+        GCanvas canvas;
+        StartPicture(canvas, 200, 100);
+        canvas.SetLimits(0, 0, 200 * c.limitsScale, 100 * c.limitsScale);
+        for (const auto& label : set.Plan(canvas)) {
+            EXPECT_TRUE(0 <= label.spot.x0 && label.spot.x0 < 200 && 0 <= label.spot.y0 && label.spot.y0 < 100)
+                << c.name;
+        }
+    }
 }
 
 // Drawn off, the one-pass call paints what the lines drawn one by one paint;
