@@ -176,9 +176,11 @@ public:
     };
     std::vector<LabelSpot> FindLabelSpots(int n, const double* xs, const double* ys, int labelWidth,
                                           int labelHeight) const;
-    // The labels keep-clear gives the lines of one drawing call: where each
-    // goes, the size of its box and its text.
+    // The labels keep-clear gives the lines of one drawing call, in the
+    // order of the lines: which line, where it goes, the size of its box and
+    // its text.
     struct ClearLabel {
+        int line;
         LabelSpot spot;
         int width;
         int height;

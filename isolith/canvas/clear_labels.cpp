@@ -113,7 +113,7 @@ std::vector<GCanvas::ClearLabel> GCanvas::PlanClearLabels(int lines, const int* 
                              SaturatingTrunc(box.cy - box.halfWidth * box.uy - box.halfHeight * box.AcrossY()),
                              angle,
                              RadiansToDegrees(angle)};
-        result.push_back({spot, label.size.width, label.size.height, label.text});
+        result.push_back({placed.line, spot, label.size.width, label.size.height, label.text});
     }
     return result;
 }
@@ -122,19 +122,29 @@ void GCanvas::DrawClearContours(int lines, const int* counts, const double* xs, 
                                 const double* values) {
     if (!dc || lines < 1) return;
     const std::vector<ClearLabel> labels = PlanClearLabels(lines, counts, xs, ys, values);
-    SetClipRegion(LimitsRegion());
     const int oldMode = gdi::SetBkMode(dc, gdi::TRANSPARENT);
-    for (const ClearLabel& label : labels) PaintLabel(label.spot, label.width, label.height, label.text);
-    // Every line, clipped to the limits less all label boxes: a box crosses
-    // no line but its own, so each line is cut only where its labels sit.
-    gdi::SelectClipRgn(dc, clipRegion);
+    // A box crosses no line but its own, so each line is clipped to the
+    // limits less its own labels' boxes only; the many lines without labels
+    // share the plain limits, which keeps the clip simple for them.
+    ClipToLimits();
+    std::size_t next = 0;
     std::size_t offset = 0;
     for (int p = 0; p < lines; ++p) {
+        const bool labelled = next < labels.size() && labels[next].line == p;
+        if (labelled) {
+            SetClipRegion(LimitsRegion());
+            for (; next < labels.size() && labels[next].line == p; ++next)
+                PaintLabel(labels[next].spot, labels[next].width, labels[next].height, labels[next].text);
+            gdi::SelectClipRgn(dc, clipRegion);
+        }
         DrawPolyline(counts[p], xs + offset, ys + offset);
         offset += static_cast<std::size_t>(counts[p]);
+        if (labelled) {
+            DeleteClipRegion();
+            ClipToLimits();
+        }
     }
-    gdi::SelectClipRgn(dc, nullptr);
-    DeleteClipRegion();
+    ClearClip();
     SetTextAngle(0);
     gdi::SetBkMode(dc, oldMode);
 }
