@@ -34,6 +34,8 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr double kMaxPixelsPerEm = 2048.0;
 // Glyph bitmaps of larger fonts are rendered for each use instead of kept.
 constexpr double kMaxCachedPixelsPerEm = 256.0;
+// Glyphs beyond the first 256 characters kept per instance.
+constexpr std::size_t kMaxMoreGlyphs = 1024;
 // An instance stays cached while this many are kept.
 constexpr std::size_t kCachedInstances = 64;
 
@@ -247,9 +249,16 @@ const FontInstance::Glyph& FontInstance::glyph(char32_t c) {
         }
         return glyphs_[c];
     }
-    auto [it, added] = moreGlyphs_.try_emplace(c);
-    if (added) render(c, it->second);
-    return it->second;
+    if (auto it = moreGlyphs_.find(c); it != moreGlyphs_.end()) return it->second;
+    // A text of ever new characters must not grow the cache without bound.
+    if (moreGlyphs_.size() >= kMaxMoreGlyphs) {
+        scratch_ = Glyph();
+        render(c, scratch_);
+        return scratch_;
+    }
+    Glyph& glyph = moreGlyphs_[c];
+    render(c, glyph);
+    return glyph;
 }
 
 std::int64_t FontInstance::width(const std::u32string& characters) {

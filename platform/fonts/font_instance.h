@@ -39,7 +39,8 @@ public:
     // valid UTF-8 and as Windows-1252 otherwise.
     std::u32string characters(const char* text, std::size_t length) const;
     // The glyph of one character of characters(); valid until the next call
-    // for a font too large to cache its glyphs.
+    // for a font too large to cache its glyphs, or for a character beyond the
+    // room of the cache.
     const Glyph& glyph(char32_t c);
     const TEXTMETRICA& metrics() const { return metrics_; }
     // Baseline direction: (cos, -sin) on the screen for the escapement.
@@ -60,7 +61,8 @@ private:
 
     std::shared_ptr<Face> face_;  // shared by every angle and weight synthesis of a size
     TEXTMETRICA metrics_{};
-    // The first 256 characters in a table, the rest as they are met.
+    // The first 256 characters in a table, the rest as they are met, up to a
+    // bound.
     std::array<Glyph, 256> glyphs_;
     std::array<bool, 256> rendered_{};
     std::unordered_map<char32_t, Glyph> moreGlyphs_;
