@@ -51,6 +51,12 @@ TEST(Levels, DecimalsShowEveryLevel) {
     EXPECT_EQ(DecimalsFor({0.25, 0.5}), 2);
     EXPECT_EQ(DecimalsFor({0.1 * 3, 0.7}), 1);
     EXPECT_EQ(DecimalsFor({1.0 / 3.0}), 6);
+    // Small levels are not all shown as 0; more places where asked for.
+    EXPECT_EQ(DecimalsFor({1e-7, 2e-7}), 6);
+    EXPECT_EQ(DecimalsFor({1e-7, 2e-7}, 15), 7);
+    EXPECT_EQ(DecimalsFor({-1e-7, 0.0, 1e-7}, 15), 7);
+    EXPECT_EQ(DecimalsFor({1000.001, 1000.002}, 15), 3);
+    EXPECT_EQ(DecimalsFor({5e6, 5.1e6}, 15), 0);
 }
 
 TEST(Levels, RoundTicksStartAtTheFirstMultipleInside) {

@@ -39,7 +39,9 @@ TEST(Options, MapWithEveryKindOfValue) {
                        "--background-ref",
                        "0,0,1,2,100,50,3,4",
                        "--line-color",
-                       "#FF8000"});
+                       "#FF8000",
+                       "--legend-title",
+                       "Depth (m)"});
     EXPECT_EQ(o.mode, Mode::kMap);
     EXPECT_EQ(o.input, "in.csv");
     EXPECT_EQ(o.output, "out.png");
@@ -56,6 +58,7 @@ TEST(Options, MapWithEveryKindOfValue) {
     EXPECT_EQ(o.map.fillOpacity, 0.25);
     EXPECT_EQ((*o.map.backgroundRef)[5], 50.0);
     EXPECT_EQ(o.map.lineColor, MakeColorRef(0xFF, 0x80, 0x00));
+    EXPECT_EQ(o.map.legendTitle, "Depth (m)");
 }
 
 TEST(Options, DemoHasADefaultPicture) {
@@ -67,6 +70,8 @@ TEST(Options, DemoHasADefaultPicture) {
 }
 
 TEST(Options, MistakesAreNamed) {
+    static const std::string longTitle(256, 'x');
+    const char* const kLongTitle = longTitle.c_str();
     struct Case {
         std::vector<const char*> words;
         const char* message;
@@ -90,6 +95,7 @@ TEST(Options, MistakesAreNamed) {
         {{"in.csv", "a.png", "--line-color", "red"}, "--line-color: expected #RRGGBB, black or white, found 'red'"},
         {{"in.csv", "a.png", "--suffix", "a very long suffix of more than 31"},
          "--suffix: at most 31 characters, found 34"},
+        {{"in.csv", "a.png", "--legend-title", kLongTitle}, "--legend-title: at most 255 characters, found 256"},
         {{"in.csv", "a.png", "--extent", "1,2,0,3"}, "--extent: XMAX and YMAX must exceed XMIN and YMIN"},
         {{"demo", "a.png", "b.png"}, "demo takes at most one file name, the picture to write"},
         {{"in.tif", "a.gpkg", "-off", "5"}, "-off needs an interval (-i or --interval)"},

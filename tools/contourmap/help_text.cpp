@@ -103,6 +103,7 @@ Map:
   --label-suffix TEXT     text after each label number, e.g. " m"
   --legend-suffix TEXT    text after each legend number
   --suffix TEXT           both of the above
+  --legend-title TEXT     title above the legend (units, for example)
   --no-legend             no colour legend
   --line-color #RRGGBB    contour line colour (default #282828)
   --line-width PX         contour line width (default 1)

@@ -103,16 +103,19 @@ TickPlan RoundTicks(double low, double high, int count) {
     return plan;
 }
 
-int DecimalsFor(const std::vector<double>& levels) {
-    for (int places = 0; places < 6; ++places) {
+int DecimalsFor(const std::vector<double>& levels, int maxPlaces) {
+    for (int places = 0; places < maxPlaces; ++places) {
         const double scale = std::pow(10.0, places);
         bool exact = std::all_of(levels.begin(), levels.end(), [&](double v) {
             double scaled = v * scale;
-            return std::fabs(scaled - std::round(scaled)) <= 1e-6 * std::max(1.0, std::fabs(scaled));
+            const double rounded = std::round(scaled);
+            // Levels of 1e-7 would otherwise all read 0.
+            if (rounded == 0.0 && v != 0.0) return false;
+            return std::fabs(scaled - rounded) <= 1e-6 * std::max(1.0, std::fabs(scaled));
         });
         if (exact) return places;
     }
-    return 6;
+    return maxPlaces;
 }
 
 }  // namespace contourmap

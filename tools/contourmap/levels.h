@@ -24,8 +24,9 @@ std::vector<double> IntervalLevels(double minimum, double maximum, double interv
 // it is empty or longer than kMaxLevels.
 std::vector<double> ListLevels(std::vector<double> levels);
 
-// Decimal places (0 to 6) that show every level without rounding.
-int DecimalsFor(const std::vector<double>& levels);
+// Decimal places (0 to maxPlaces) that show every level without rounding;
+// a level that is not 0 never counts as shown by a 0.
+int DecimalsFor(const std::vector<double>& levels, int maxPlaces = 6);
 
 // Round axis ticks for the span from low to high: about count of them at a
 // round step, the first at the smallest multiple of the step not below low.

@@ -1,11 +1,13 @@
 #include "tools/contourmap/map_drawing.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 
 #include "isolith.h"
+#include "isolith_ext.h"
 #include "tools/contourmap/image_size.h"
 #include "tools/contourmap/input_error.h"
 #include "tools/contourmap/levels.h"
@@ -81,6 +83,23 @@ void PrepareAxes(const MapFrame& frame, const MapOptions& options) {
     if (!options.axes.empty()) RequireIsolith(ContourAxisCalculate(), "ContourAxisCalculate");
 }
 
+// The decimals of every number that names a level, on the lines and in the
+// legend alike: as many as the levels need ("300 m", "1000.001").
+int LevelDecimals(const ContourResult& result) {
+    return DecimalsFor(result.levels, 15);
+}
+
+// Equally spaced levels, to a millionth of their span.
+bool LevelsAreEven(const std::vector<double>& levels) {
+    if (levels.size() < 3) return true;
+    double shortest = levels[1] - levels[0], longest = shortest;
+    for (std::size_t k = 2; k < levels.size(); ++k) {
+        shortest = std::min(shortest, levels[k] - levels[k - 1]);
+        longest = std::max(longest, levels[k] - levels[k - 1]);
+    }
+    return longest - shortest <= 1e-6 * (levels.back() - levels.front());
+}
+
 // The colour table entry after the bands paints areas without data. The
 // legend shows only the bands.
 int NoDataIndex(const ContourResult& result) {
@@ -104,8 +123,14 @@ void PrepareColorScale(const MapFrame& frame, const ContourResult& result, const
     RequireIsolith(ContourColorScaleSetLimits(lower, upper), "ContourColorScaleSetLimits");
     for (int k = 1; k < bands; ++k)
         RequireIsolith(ContourColorScaleSetColorValue(k, result.levels[k - 1]), "ContourColorScaleSetColorValue");
-    ContourColorScaleSetDecimalPlace(std::min(DecimalsFor(result.levels), 3));
+    ContourColorScaleSetDecimalPlace(LevelDecimals(result));
     if (!options.legendSuffix.empty()) ContourColorScaleSetLabelSuffix(options.legendSuffix.c_str());
+    // Every level named where it has room; uneven levels get boxes of one
+    // height, so that no band shrinks to a few pixels.
+    RequireIsolith(IsolithLegendSetLevelLabels(1), "IsolithLegendSetLevelLabels");
+    RequireIsolith(IsolithLegendSetEqualBoxes(LevelsAreEven(result.levels) ? 0 : 1), "IsolithLegendSetEqualBoxes");
+    if (!options.legendTitle.empty())
+        RequireIsolith(IsolithLegendSetTitle(options.legendTitle.c_str()), "IsolithLegendSetTitle");
     if (options.fontHeight) ContourColorScaleSetFontHeight(*options.fontHeight);
     // A map of lines alone has no band colours to explain. The legend
     // widens the right margin and stands right of the axes.
@@ -177,12 +202,22 @@ void DrawLines(const ContourResult& result, const MapOptions& options) {
     else
         RequireIsolith(ContourCanvasSetLabelDistances(kNoLabelDistance, kNoLabelDistance),
                        "ContourCanvasSetLabelDistances");
+    RequireIsolith(IsolithLabelSetDecimals(LevelDecimals(result)), "IsolithLabelSetDecimals");
+    // All pieces in one pass, so that their labels keep clear of each other
+    // and of every line.
+    RequireIsolith(IsolithLabelSetKeepClear(1), "IsolithLabelSetKeepClear");
+    std::vector<int> counts;
+    std::vector<double> xs, ys, levels;
     for (const IsolinePiece& piece : result.lines) {
-        RequireIsolith(ContourCanvasSetLabelValue(piece.level), "ContourCanvasSetLabelValue");
-        RequireIsolith(ContourCanvasDrawContour(static_cast<int>(piece.points.size()), piece.points.x.data(),
-                                                piece.points.y.data()),
-                       "ContourCanvasDrawContour");
+        counts.push_back(static_cast<int>(piece.points.size()));
+        xs.insert(xs.end(), piece.points.x.begin(), piece.points.x.end());
+        ys.insert(ys.end(), piece.points.y.begin(), piece.points.y.end());
+        levels.push_back(piece.level);
     }
+    if (xs.size() > static_cast<std::size_t>(INT_MAX)) throw RunError("isolith: too many isoline vertices to draw");
+    RequireIsolith(
+        IsolithCanvasDrawContours(static_cast<int>(counts.size()), counts.data(), xs.data(), ys.data(), levels.data()),
+        "IsolithCanvasDrawContours");
     layer.Blend();
 }
 

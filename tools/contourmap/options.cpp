@@ -188,6 +188,9 @@ const std::map<std::string, OptionSpec>& OptionTable() {
         {"--legend-suffix", {true, [](Options& o, const std::string& n, const std::string& v) {
              o.map.legendSuffix = ShortText(n, v, 31);
          }}},
+        {"--legend-title", {true, [](Options& o, const std::string& n, const std::string& v) {
+             o.map.legendTitle = ShortText(n, v, 255);
+         }}},
         {"--suffix", {true, [](Options& o, const std::string& n, const std::string& v) {
              o.map.labelSuffix = o.map.legendSuffix = ShortText(n, v, 31);
          }}},

@@ -33,7 +33,7 @@ struct MapOptions {
     std::string ramp = "viridis";
     bool fill = true, lines = true, labels = true, legend = true;
     bool labelBoxes = false, gridLines = false, keepAspect = true;
-    std::string labelSuffix, legendSuffix;
+    std::string labelSuffix, legendSuffix, legendTitle;
     int labelSpacing = 250;
     ColorRef lineColor = MakeColorRef(40, 40, 40);
     int lineWidth = 1;
