@@ -81,7 +81,9 @@ Gridding (samples):
                           (default: a tenth of the node spacing)
 
 Levels (default: about 10 round-numbered levels):
-  --count N               about N round-numbered levels
+  --count N               N levels at a round step (1, 2, 2.5 or 5 times a
+                          power of ten) where one gives N, else as near N as
+                          a round step gives (default 10)
   -i D, --interval D      a level at every multiple of D
   -off OFFSET             with -i: the levels at OFFSET + a multiple of D
   --levels A,B,C          exactly these levels

@@ -8,8 +8,10 @@ namespace contourmap {
 // fewer levels than that; this is the program's own bound.
 constexpr int kMaxLevels = 1000;
 
-// About count levels at multiples of a round step (1, 2, 2.5 or 5 times a
-// power of ten) strictly between minimum and maximum. A range with no such
+// Levels at multiples of a round step (1, 2, 2.5 or 5 times a power of ten)
+// strictly between minimum and maximum: count of them when a round step
+// gives that many, else as near count as a round step gives (the coarser
+// step when two are equally near). A range with no such
 // multiple gets the single level (minimum + maximum) / 2; a flat one (its
 // width within rounding noise of its values) the level minimum, which
 // leaves the whole grid in one band.
