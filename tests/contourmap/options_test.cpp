@@ -59,6 +59,9 @@ TEST(Options, MapWithEveryKindOfValue) {
     EXPECT_EQ((*o.map.backgroundRef)[5], 50.0);
     EXPECT_EQ(o.map.lineColor, MakeColorRef(0xFF, 0x80, 0x00));
     EXPECT_EQ(o.map.legendTitle, "Depth (m)");
+    EXPECT_TRUE(o.map.colors.empty());
+    EXPECT_EQ(Parse({"in.csv", "a.png", "--colors", "#FF0000,navy,white"}).map.colors,
+              (std::vector<ColorRef>{MakeColorRef(255, 0, 0), MakeColorRef(20, 30, 110), MakeColorRef(255, 255, 255)}));
 }
 
 TEST(Options, DemoHasADefaultPicture) {
@@ -92,7 +95,10 @@ TEST(Options, MistakesAreNamed) {
         {{"in.csv", "a.png", "--no-fill", "--no-lines"}, "--no-fill and --no-lines leave nothing to draw"},
         {{"in.csv", "a.png", "--quiet=1"}, "--quiet takes no value"},
         {{"in.csv", "a.png", "--line-opacity", "2"}, "--line-opacity must lie between 0 and 1"},
-        {{"in.csv", "a.png", "--line-color", "red"}, "--line-color: expected #RRGGBB, black or white, found 'red'"},
+        {{"in.csv", "a.png", "--line-color", "reddish"},
+         "--line-color: expected #RRGGBB or a colour name (see --help), found 'reddish'"},
+        {{"in.csv", "a.png", "--colors", "red,,blue"},
+         "--colors: expected #RRGGBB or a colour name (see --help), found ''"},
         {{"in.csv", "a.png", "--suffix", "a very long suffix of more than 31"},
          "--suffix: at most 31 characters, found 34"},
         {{"in.csv", "a.png", "--legend-title", kLongTitle}, "--legend-title: at most 255 characters, found 256"},

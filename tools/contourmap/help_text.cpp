@@ -97,7 +97,11 @@ Map:
         text += "                            " + std::string(ramp.name) + ": " + ramp.description + "\n";
     text +=
         "                            " + std::string(kScaleRampName) + ": the colour scale's own, yellow to orange\n";
-    text += R"(  --no-fill               contour lines only (and so no legend)
+    text += R"(  --colors LIST           band colours, comma-separated #RRGGBB or names (black,
+                          white, grey, red, orange, yellow, green, cyan, blue,
+                          navy, purple, magenta, brown): one per band when there
+                          are as many as bands, else a ramp through them
+  --no-fill               contour lines only (and so no legend)
   --no-lines              filled bands only
   --no-labels             contour lines without value labels
   --label-boxes           labels on white boxes (default: transparent)

@@ -112,7 +112,17 @@ void PrepareColorScale(const MapFrame& frame, const ContourResult& result, const
     const int bands = static_cast<int>(result.levels.size()) + 1;
     RequireIsolith(ContourColorScaleCreate(), "ContourColorScaleCreate");
     RequireIsolith(ContourColorScaleSetColorCount(bands), "ContourColorScaleSetColorCount");
-    if (const ColorRamp* ramp = FindRamp(options.ramp)) {
+    if (!options.colors.empty()) {
+        std::vector<ColorRef> colors = options.colors;
+        if (static_cast<int>(colors.size()) != bands) {
+            ColorRamp given{"colors", "", {}};
+            for (ColorRef c : options.colors)
+                given.anchors.push_back((c & 0xFF) << 16 | (c & 0xFF00) | (c >> 16 & 0xFF));
+            colors = SampleRamp(given, bands);
+        }
+        for (int k = 0; k < bands; ++k)
+            RequireIsolith(ContourColorScaleSetColor(k, colors[k]), "ContourColorScaleSetColor");
+    } else if (const ColorRamp* ramp = FindRamp(options.ramp)) {
         std::vector<ColorRef> colors = SampleRamp(*ramp, bands);
         for (int k = 0; k < bands; ++k)
             RequireIsolith(ContourColorScaleSetColor(k, colors[k]), "ContourColorScaleSetColor");

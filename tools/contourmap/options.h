@@ -31,6 +31,9 @@ struct LevelOptions {
 struct MapOptions {
     int width = 900, height = 700;
     std::string ramp = "viridis";
+    // --colors: the band colours themselves when there are as many as bands,
+    // else the anchors of a ramp through them; empty: the ramp's.
+    std::vector<ColorRef> colors;
     bool fill = true, lines = true, labels = true, legend = true;
     bool labelBoxes = false, gridLines = false, keepAspect = true;
     std::string labelSuffix, legendSuffix, legendTitle;
