@@ -108,6 +108,28 @@ TEST(ContourmapMaps, GivenColorsPaintTheBands) {
     }
 }
 
+// Texts follow the picture's size unless --font-height fixes them: the dark
+// ink of the left axis's numbers and title grows with the square of the size.
+TEST(ContourmapMaps, TextsFollowThePictureSize) {
+    auto darkInkLeftOfThePlot = [](std::vector<const char*> words, int columns) {
+        ScratchFolder folder;
+        words.insert(words.begin(), "demo");
+        ProgramRun run = RunContourmap(folder.path(), std::vector<std::string>(words.begin(), words.end()));
+        EXPECT_EQ(run.status, 0) << run.err;
+        std::optional<RgbPicture> picture = ReadPng(folder / "demo.png");
+        int dark = 0;
+        if (!picture) return dark;
+        for (int y = 0; y < picture->height; ++y)
+            for (int x = 0; x < columns; ++x) dark += (picture->At(x, y) & 0xFFFFFF) < 0x404040 ? 1 : 0;
+        return dark;
+    };
+    const int plain = darkInkLeftOfThePlot({}, 60);
+    const int doubled = darkInkLeftOfThePlot({"--size", "1800x1400"}, 120);
+    const int fixed = darkInkLeftOfThePlot({"--size", "1800x1400", "--font-height", "18"}, 60);
+    EXPECT_GT(doubled, 3 * plain);
+    EXPECT_LT(fixed, 2 * plain) << plain << " " << doubled;
+}
+
 TEST(ContourmapMaps, CsvSamplesGiveAPngOfTheAskedSize) {
     ScratchFolder folder;
     folder.Write("wells.csv", SampleCsv(20, 15));

@@ -120,7 +120,9 @@ Map:
   --x-title TEXT          title of the top and bottom axes
   --y-title TEXT          title of the left and right axes
   --grid-lines            grid lines across the map at the axis ticks
-  --font-height PX        height of labels, legend and axis texts
+  --font-height PX        height of labels, legend and axis texts (default:
+                          18, labels 16, on a 700-pixel shorter side, and in
+                          proportion on other sizes)
   --stretch               fill the plot, X and Y at different scales
   --background IMAGE      a .png or .jpg drawn under the bands
   --background-ref PX1,PY1,X1,Y1,PX2,PY2,X2,Y2

@@ -30,8 +30,18 @@ int SideCode(const std::string& side) {
     return RequireIsolith(ContourAxisAdd(side.c_str()), "ContourAxisAdd");
 }
 
-int FontHeight(const MapOptions& options) {
-    return options.fontHeight.value_or(18);
+// Text heights at the default picture's size (900 x 700): the legend's and
+// the axes' 18, the labels' 16 (the drawing context's own font).
+constexpr int kTextHeight = 18;
+constexpr int kLabelHeight = 16;
+constexpr double kNominalSide = 700.0;
+
+// --font-height, or the nominal height grown and shrunk with the picture's
+// shorter side, so that a large picture's texts do not shrink to specks.
+int FontHeight(const MapOptions& options, int nominal = kTextHeight) {
+    if (options.fontHeight) return *options.fontHeight;
+    const double side = std::min(options.width, options.height);
+    return std::clamp(static_cast<int>(std::lround(nominal * side / kNominalSide)), 8, 96);
 }
 
 // Round ticks, as many as fit: numbers side by side need their width and a
@@ -75,10 +85,8 @@ void PrepareAxes(const MapFrame& frame, const MapOptions& options) {
         const std::string& title = horizontal ? options.xTitle : options.yTitle;
         if (!title.empty()) RequireIsolith(ContourAxisSetTitle(code, title.c_str()), "ContourAxisSetTitle");
         RequireIsolith(ContourAxisSetLongTick(code, options.gridLines ? 1 : 0), "ContourAxisSetLongTick");
-        if (options.fontHeight) {
-            RequireIsolith(ContourAxisSetFontHeight(code, *options.fontHeight), "ContourAxisSetFontHeight");
-            RequireIsolith(ContourAxisSetTitleFontHeight(code, *options.fontHeight), "ContourAxisSetTitleFontHeight");
-        }
+        RequireIsolith(ContourAxisSetFontHeight(code, FontHeight(options)), "ContourAxisSetFontHeight");
+        RequireIsolith(ContourAxisSetTitleFontHeight(code, FontHeight(options)), "ContourAxisSetTitleFontHeight");
     }
     if (!options.axes.empty()) RequireIsolith(ContourAxisCalculate(), "ContourAxisCalculate");
 }
@@ -141,7 +149,7 @@ void PrepareColorScale(const MapFrame& frame, const ContourResult& result, const
     RequireIsolith(IsolithLegendSetEqualBoxes(LevelsAreEven(result.levels) ? 0 : 1), "IsolithLegendSetEqualBoxes");
     if (!options.legendTitle.empty())
         RequireIsolith(IsolithLegendSetTitle(options.legendTitle.c_str()), "IsolithLegendSetTitle");
-    if (options.fontHeight) ContourColorScaleSetFontHeight(*options.fontHeight);
+    ContourColorScaleSetFontHeight(FontHeight(options));
     // A map of lines alone has no band colours to explain. The legend
     // widens the right margin and stands right of the axes.
     const bool legend = options.legend && options.fill;
@@ -250,8 +258,7 @@ void DrawMap(const MapFrame& frame, const ContourResult& result, const MapOption
     // Memory drawing clears the margins, so they are added after it.
     RequireIsolith(ContourCanvasMemoryDraw(), "ContourCanvasMemoryDraw");
     RequireIsolith(ContourCanvasAddMargins(kPadding, kPadding, kPadding, kPadding), "ContourCanvasAddMargins");
-    if (options.fontHeight)
-        RequireIsolith(ContourCanvasSetFontHeight(*options.fontHeight), "ContourCanvasSetFontHeight");
+    RequireIsolith(ContourCanvasSetFontHeight(FontHeight(options, kLabelHeight)), "ContourCanvasSetFontHeight");
 
     PrepareAxes(frame, options);
     PrepareColorScale(frame, result, options);
