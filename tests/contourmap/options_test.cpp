@@ -60,6 +60,7 @@ TEST(Options, MapWithEveryKindOfValue) {
     EXPECT_EQ(o.map.lineColor, MakeColorRef(0xFF, 0x80, 0x00));
     EXPECT_EQ(o.map.legendTitle, "Depth (m)");
     EXPECT_TRUE(o.map.colors.empty());
+    EXPECT_EQ(Parse({"in.csv", "a.png", "--center", "-2.5", "--ramp", "bluered"}).map.center, -2.5);
     EXPECT_EQ(Parse({"in.csv", "a.png", "--colors", "#FF0000,navy,white"}).map.colors,
               (std::vector<ColorRef>{MakeColorRef(255, 0, 0), MakeColorRef(20, 30, 110), MakeColorRef(255, 255, 255)}));
 }
@@ -97,6 +98,9 @@ TEST(Options, MistakesAreNamed) {
         {{"in.csv", "a.png", "--line-opacity", "2"}, "--line-opacity must lie between 0 and 1"},
         {{"in.csv", "a.png", "--line-color", "reddish"},
          "--line-color: expected #RRGGBB or a colour name (see --help), found 'reddish'"},
+        {{"in.csv", "a.png", "--center", "0"}, "--center needs a diverging ramp (bluered) or terrain"},
+        {{"in.csv", "a.png", "--center", "0", "--ramp", "bluered", "--colors", "red,blue"},
+         "--center needs a diverging ramp (bluered) or terrain"},
         {{"in.csv", "a.png", "--colors", "red,,blue"},
          "--colors: expected #RRGGBB or a colour name (see --help), found ''"},
         {{"in.csv", "a.png", "--suffix", "a very long suffix of more than 31"},

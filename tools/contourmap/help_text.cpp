@@ -97,7 +97,10 @@ Map:
         text += "                            " + std::string(ramp.name) + ": " + ramp.description + "\n";
     text +=
         "                            " + std::string(kScaleRampName) + ": the colour scale's own, yellow to orange\n";
-    text += R"(  --colors LIST           band colours, comma-separated #RRGGBB or names (black,
+    text += R"(  --center VALUE          the value where bluered has its middle and terrain
+                          its coast (terrain turns at 0 by itself when the
+                          values cross 0)
+  --colors LIST           band colours, comma-separated #RRGGBB or names (black,
                           white, grey, red, orange, yellow, green, cyan, blue,
                           navy, purple, magenta, brown): one per band when there
                           are as many as bands, else a ramp through them

@@ -132,6 +132,15 @@ void PrepareColorScale(const MapFrame& frame, const ContourResult& result, const
             RequireIsolith(ContourColorScaleSetColor(k, colors[k]), "ContourColorScaleSetColor");
     } else if (const ColorRamp* ramp = FindRamp(options.ramp)) {
         std::vector<ColorRef> colors = SampleRamp(*ramp, bands);
+        const bool turnsAtZero = options.ramp == "terrain" && frame.valueMin < 0.0 && frame.valueMax > 0.0;
+        if (options.center || turnsAtZero) {
+            // Bands below the centre: those whose upper level lies at or
+            // below it.
+            const double centre = options.center.value_or(0.0);
+            const int below = static_cast<int>(std::upper_bound(result.levels.begin(), result.levels.end(), centre) -
+                                               result.levels.begin());
+            colors = SampleAroundCentre(*ramp, bands, below);
+        }
         for (int k = 0; k < bands; ++k)
             RequireIsolith(ContourColorScaleSetColor(k, colors[k]), "ContourColorScaleSetColor");
     }

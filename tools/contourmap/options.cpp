@@ -188,6 +188,7 @@ const std::map<std::string, OptionSpec>& OptionTable() {
              if (v != kScaleRampName && !FindRamp(v)) throw UsageError(n + ": unknown ramp '" + v + "' (see --help)");
              o.map.ramp = v;
          }}},
+        {"--center", {true, [](Options& o, const std::string& n, const std::string& v) { o.map.center = Number(n, v); }}},
         {"--colors", {true, [](Options& o, const std::string& n, const std::string& v) {
              o.map.colors.clear();
              std::size_t start = 0;
@@ -334,6 +335,11 @@ Options ParseCommandLine(int argc, const char* const* argv) {
     if (options.grid.cell > 0.0 && (options.grid.columns > 0 || options.grid.longSide > 0))
         throw UsageError("--grid and --cell exclude each other");
     if (!options.map.fill && !options.map.lines) throw UsageError("--no-fill and --no-lines leave nothing to draw");
+    if (options.map.center) {
+        const ColorRamp* ramp = FindRamp(options.map.ramp);
+        if (!options.map.colors.empty() || !ramp || !(ramp->diverging || options.map.ramp == "terrain"))
+            throw UsageError("--center needs a diverging ramp (bluered) or terrain");
+    }
     return options;
 }
 

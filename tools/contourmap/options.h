@@ -34,6 +34,9 @@ struct MapOptions {
     // --colors: the band colours themselves when there are as many as bands,
     // else the anchors of a ramp through them; empty: the ramp's.
     std::vector<ColorRef> colors;
+    // --center: the value where a diverging ramp has its middle and terrain
+    // its coast; without it terrain turns at 0 when the values cross it.
+    std::optional<double> center;
     bool fill = true, lines = true, labels = true, legend = true;
     bool labelBoxes = false, gridLines = false, keepAspect = true;
     std::string labelSuffix, legendSuffix, legendTitle;
