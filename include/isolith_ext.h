@@ -52,6 +52,39 @@ ISOLITH_API int ISOLITH_CALL IsolithResultsGetSizes(int list, int* lines, int* v
 ISOLITH_API int ISOLITH_CALL IsolithResultsGetAll(int list, int lineCapacity, int vertexCapacity, int* offsets,
                                                   double* levels, int* bands, double* xs, double* ys);
 
+/* Contour labels that keep clear: with the flag 1, the labels of the lines
+   handed over in one IsolithCanvasDrawContours call (or of the one line of
+   ContourCanvasDrawContour) are placed together, so that no two label boxes
+   meet, each stays inside the canvas limits and crosses no other of those
+   lines; a label that does not fit moves along its line to the next place
+   where it does, or is left out. 0, the default of a new canvas, labels each
+   line on its own as isolith.h says. Other flags are refused. */
+ISOLITH_API int ISOLITH_CALL IsolithLabelSetKeepClear(int flag);
+
+/* The contour lines of one picture in one call: line p has counts[p]
+   vertices, taken in turn from xs and ys, and is labelled with values[p].
+   Without keep-clear it draws exactly as ContourCanvasSetLabelValue and
+   ContourCanvasDrawContour for each line in turn. A negative line count or
+   vertex count, a vertex total beyond the int range or a missing array is
+   refused with -1 before anything is drawn. */
+ISOLITH_API int ISOLITH_CALL IsolithCanvasDrawContours(int lines, const int* counts, const double* xs, const double* ys,
+                                                       const double* values);
+
+/* Legend options; each needs the color scale, holds for the legends drawn
+   after the call and is off on a new color scale. Flags other than 0 and 1
+   are refused.
+   Level labels (1): every level boundary is numbered where it does not
+   overlap the number above it, the upper and lower ends of the value range
+   only where room is left, instead of the ends first.
+   Equal boxes (1): every colour box has the same height whatever its values
+   span, and the numbers stand on the boxes' edges.
+   Title: a text above the legend in its font (units, for example); an empty
+   text removes it, a missing one or one of 256 characters or more is
+   refused. */
+ISOLITH_API int ISOLITH_CALL IsolithLegendSetLevelLabels(int flag);
+ISOLITH_API int ISOLITH_CALL IsolithLegendSetEqualBoxes(int flag);
+ISOLITH_API int ISOLITH_CALL IsolithLegendSetTitle(const char* title);
+
 #ifdef __cplusplus
 }
 #endif

@@ -84,7 +84,9 @@ struct Vertices {
     double level = 0;
 };
 
-void DrawBandsAndLines(Vertices& v) {
+// The pieces one by one, each labelled on its own; or, with keep-clear, all
+// in one pass so that their labels keep clear of each other and the lines.
+void DrawBandsAndLines(Vertices& v, bool keepClear) {
     const int polygons = ContourPolygonsGetContoursCount();
     for (int p = 0; p < polygons; ++p) {
         const int n = v.Read(ContourPolygonsGetLineParameter, ContourPolygonsGetContourVertices, p);
@@ -93,10 +95,23 @@ void DrawBandsAndLines(Vertices& v) {
     }
     ContourCanvasSetLineColor(0x202020);
     const int pieces = ContourPolygonsGetPolylinesCount();
+    std::vector<int> counts;
+    std::vector<double> xs, ys, levels;
     for (int p = 0; p < pieces; ++p) {
         const int n = v.Read(ContourPolygonsGetPolylineParameter, ContourPolygonsGetPolylineVertices, p);
-        ContourCanvasSetLabelValue(v.level);
-        ContourCanvasDrawContour(n, v.xs.data(), v.ys.data());
+        if (!keepClear) {
+            ContourCanvasSetLabelValue(v.level);
+            ContourCanvasDrawContour(n, v.xs.data(), v.ys.data());
+            continue;
+        }
+        counts.push_back(n);
+        xs.insert(xs.end(), v.xs.begin(), v.xs.end());
+        ys.insert(ys.end(), v.ys.begin(), v.ys.end());
+        levels.push_back(v.level);
+    }
+    if (keepClear) {
+        IsolithLabelSetKeepClear(1);
+        IsolithCanvasDrawContours(static_cast<int>(counts.size()), counts.data(), xs.data(), ys.data(), levels.data());
     }
 }
 
@@ -104,7 +119,7 @@ double Milliseconds(std::chrono::steady_clock::time_point from) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from).count();
 }
 
-void BM_FullMap(benchmark::State& state) {
+void FullMap(benchmark::State& state, bool keepClear) {
     const Surface s(static_cast<int>(state.range(0)));
     IsolithSetThreadCount(static_cast<int>(state.range(1)));
     const std::string path = (std::filesystem::temp_directory_path() / "isolith_full_map_bench.png").string();
@@ -123,7 +138,7 @@ void BM_FullMap(benchmark::State& state) {
         ContourCanvasAddMargins(10, 10, 10, 10);
         DrawAxes();
         DrawLegend(s);
-        DrawBandsAndLines(vertices);
+        DrawBandsAndLines(vertices, keepClear);
         ContourAxisSimpleDraw();
         start = std::chrono::steady_clock::now();
         ContourCanvasWriteToPNG(path.c_str());
@@ -136,6 +151,15 @@ void BM_FullMap(benchmark::State& state) {
     state.counters["png_ms"] = png / n;
     IsolithSetThreadCount(0);
 }
+void BM_FullMap(benchmark::State& state) {
+    FullMap(state, false);
+}
+
+void BM_FullMapKeptClear(benchmark::State& state) {
+    FullMap(state, true);
+}
+
 BENCHMARK(BM_FullMap)->ArgsProduct({{200, 1000}, {1, 0}})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FullMapKeptClear)->ArgsProduct({{200, 1000}, {1, 0}})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

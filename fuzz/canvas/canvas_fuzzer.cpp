@@ -1,6 +1,7 @@
 // The canvas drawing off-screen: fuzzed limits, sizes and margins, contour
-// lines with labels, polygons, filled contours and the transparent layer,
-// in any order the input gives. Surfaces stay within 512 x 512 pixels.
+// lines with labels (one by one, and in one pass kept clear), polygons,
+// filled contours and the transparent layer, in any order the input gives.
+// Surfaces stay within 512 x 512 pixels.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -9,6 +10,7 @@
 #include "fuzz/common/fuzz_reader.h"
 #include "fuzz/common/off_screen.h"
 #include "isolith.h"
+#include "isolith_ext.h"
 
 namespace {
 
@@ -73,7 +75,7 @@ void SmallGridFilled(fuzzing::FuzzReader& in) {
 }
 
 void Operation(fuzzing::FuzzReader& in) {
-    switch (in.U8() % 14) {
+    switch (in.U8() % 15) {
         case 0: {
             const double a = in.Value(), b = in.Value(), c = in.Value(), d = in.Value();
             ContourCanvasSetLimits(a, b, c, d);
@@ -138,6 +140,23 @@ void Operation(fuzzing::FuzzReader& in) {
         case 12:
             SmallGridFilled(in);
             break;
+        case 14: {
+            // Up to four lines in one pass, their labels kept clear or not.
+            IsolithLabelSetKeepClear(in.Int(-1, 2));
+            std::vector<int> counts;
+            std::vector<double> xs, ys, values;
+            for (int line = in.U8() % 5; line > 0; --line) {
+                const Path p = ReadPath(in, in.IntWithin(0, kMaxVertices));
+                counts.push_back(static_cast<int>(p.x.size()));
+                xs.insert(xs.end(), p.x.begin(), p.x.end());
+                ys.insert(ys.end(), p.y.begin(), p.y.end());
+                values.push_back(in.Value());
+            }
+            if (!counts.empty() && in.U8() % 8 == 0) counts.back() = -counts.back() - 1;  // refused
+            IsolithCanvasDrawContours(static_cast<int>(counts.size()), counts.data(), xs.data(), ys.data(),
+                                      values.data());
+            break;
+        }
         case 13: {
             // A new canvas replaces the old one and everything drawn into it.
             ContourCanvasCreate();

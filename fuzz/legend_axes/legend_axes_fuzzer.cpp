@@ -1,6 +1,6 @@
 // The colour scale legend and the axes, set up with fuzzed limits, decimal
-// places, counts, suffixes, titles and face names, then calculated and drawn
-// off-screen, in any order the input gives.
+// places, counts, suffixes, titles, face names and the legend's own options,
+// then calculated and drawn off-screen, in any order the input gives.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -8,6 +8,7 @@
 #include "fuzz/common/fuzz_reader.h"
 #include "fuzz/common/off_screen.h"
 #include "isolith.h"
+#include "isolith_ext.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ void SetText(fuzzing::FuzzReader& in, std::size_t maxLength, Set set) {
 }
 
 void ColorScaleOperation(fuzzing::FuzzReader& in) {
-    switch (in.U8() % 12) {
+    switch (in.U8() % 13) {
         case 0:
             ContourColorScaleCreate();
             break;
@@ -78,6 +79,12 @@ void ColorScaleOperation(fuzzing::FuzzReader& in) {
             break;
         case 11:
             ContourColorScaleVisible(in.Int(-1, 2));
+            break;
+        case 12:
+            // The legend's own options: level labels, equal boxes, a title.
+            IsolithLegendSetLevelLabels(in.Int(-1, 2));
+            IsolithLegendSetEqualBoxes(in.Int(-1, 2));
+            SetText(in, 300, IsolithLegendSetTitle);
             break;
     }
 }

@@ -72,6 +72,10 @@ public:
     // World to pixel, saturated to the int range so far points clip, never wrap.
     int PixelX(double x) const;
     int PixelY(double y) const;
+    // The same without rounding: where a line really runs between the
+    // pixels it is drawn on.
+    double ExactPixelX(double x) const;
+    double ExactPixelY(double y) const;
     double CoordinateX(int px) const;
     double CoordinateY(int py) const;
 
@@ -141,7 +145,18 @@ public:
     static constexpr int kMaxLabelDecimals = 15;
     bool SetLabelDecimals(int decimals);
     void ResetLabelDecimals() { labelDecimals = kDefaultLabelDecimals; }
+    // With keep-clear on, labels are placed for all lines of one drawing
+    // call together: no two boxes meet, each stays inside the limits and
+    // crosses no other line (clear_labels.cpp). Off, each line is labelled
+    // on its own as always.
+    // Flags other than 0 and 1 are refused (false) and change nothing.
+    bool SetLabelKeepClear(int flag);
     void DrawContour(int n, const double* xs, const double* ys);
+    // The lines of one picture in one pass: line p has counts[p] vertices,
+    // taken in turn from xs and ys, and the label value values[p]. The label
+    // value is left at the last line's. A negative count or a missing array
+    // is refused (false) before anything is drawn.
+    bool DrawContours(int lines, const int* counts, const double* xs, const double* ys, const double* values);
     std::string FormatLabel() const;
     struct LabelPlacement {
         int anchor;    // vertex the label starts from
@@ -161,6 +176,18 @@ public:
     };
     std::vector<LabelSpot> FindLabelSpots(int n, const double* xs, const double* ys, int labelWidth,
                                           int labelHeight) const;
+    // The labels keep-clear gives the lines of one drawing call, in the
+    // order of the lines: which line, where it goes, the size of its box and
+    // its text.
+    struct ClearLabel {
+        int line;
+        LabelSpot spot;
+        int width;
+        int height;
+        std::string text;
+    };
+    std::vector<ClearLabel> PlanClearLabels(int lines, const int* counts, const double* xs, const double* ys,
+                                            const double* values);
     void AddLabelBox(int x0, int y0, double angle, int boxWidth, int boxHeight, bool draw);
     bool IsInsideLimits(double x, double y) const;
 
@@ -231,6 +258,7 @@ public:
     char labelSuffix[32] = {};
     std::int32_t hasLabelSuffix = 0;
     std::int32_t labelDecimals = kDefaultLabelDecimals;
+    bool labelKeepClear = false;
     gdi::HFONT font = nullptr;
     gdi::HGDIOBJ previousFont = nullptr;
     gdi::LOGFONTA fontDescription{};
@@ -255,6 +283,7 @@ private:
     LabelSpot PlaceOnChord(const double* xs, const double* ys, int i, int k, double chordPixels, int labelWidth,
                            int labelHeight) const;
     void PaintLabel(const LabelSpot& spot, int labelWidth, int labelHeight, const std::string& text);
+    void DrawClearContours(int lines, const int* counts, const double* xs, const double* ys, const double* values);
 };
 
 // World length of the line from vertex i to vertex k, segment by segment.

@@ -108,6 +108,11 @@ bool GCanvas::IsInsideLimits(double x, double y) const {
 
 void GCanvas::DrawContour(int n, const double* xs, const double* ys) {
     if (!dc) return;
+    if (labelKeepClear) {
+        const double value = labelValue;
+        DrawClearContours(1, &n, xs, ys, &value);
+        return;
+    }
     SetClipRegion(LimitsRegion());
     if (n < kLabelledMinimum) {
         DeleteClipRegion();

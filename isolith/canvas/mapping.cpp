@@ -98,6 +98,14 @@ int GCanvas::PixelY(double y) const {
     return SaturatingTrunc(plotBottom - (y - yMin) * yScale + 0.5);
 }
 
+double GCanvas::ExactPixelX(double x) const {
+    return (x - xMin) * xScale + plotLeft;
+}
+
+double GCanvas::ExactPixelY(double y) const {
+    return plotBottom - (y - yMin) * yScale;
+}
+
 double GCanvas::CoordinateX(int px) const {
     const double s = std::fabs(xScale) > kZeroSpan ? 1.0 / xScale : 0.0;
     return (static_cast<double>(px) - plotLeft) * s + xMin;

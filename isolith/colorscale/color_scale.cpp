@@ -5,6 +5,7 @@
 #include "isolith/canvas/font_description.h"
 #include "isolith/colorscale/boundary_values.h"
 #include "isolith/colorscale/color_ramp.h"
+#include "isolith/colorscale/legend_label.h"
 
 namespace isolith {
 
@@ -51,6 +52,34 @@ int GColorScale::SetLabelSuffix(const char* suffix) {
     std::memcpy(labelSuffix, suffix, length + 1);
     suffixSet = 1;
     return 0;
+}
+
+namespace {
+
+bool IsFlag(int flag) {
+    return flag == 0 || flag == 1;
+}
+
+}  // namespace
+
+bool GColorScale::SetLevelLabels(int flag) {
+    if (!IsFlag(flag)) return false;
+    levelLabels = flag == 1;
+    return true;
+}
+
+bool GColorScale::SetEqualBoxes(int flag) {
+    if (!IsFlag(flag)) return false;
+    equalBoxes = flag == 1;
+    return true;
+}
+
+bool GColorScale::SetTitle(const char* text) {
+    if (!text) return false;
+    const std::size_t length = std::strlen(text);
+    if (length >= kLegendTextSize) return false;
+    title.assign(text, length);
+    return true;
 }
 
 int GColorScale::SetLimits(double lower, double upper) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/gdi.h"
 
 namespace isolith {
@@ -29,6 +31,14 @@ public:
     int SetShowItemBoundaries(int flag);
     int SetVisible(int flag);
 
+    // Legend options of the library's own, all off on a new colour scale.
+    // Each refuses a bad argument (false) and then changes nothing: flags
+    // other than 0 and 1, a missing title or one of kLegendTextSize
+    // characters or more. An empty title removes it.
+    bool SetLevelLabels(int flag);
+    bool SetEqualBoxes(int flag);
+    bool SetTitle(const char* text);
+
     // Colour table entry index; false (and out untouched) outside the table.
     bool ColorAt(int index, gdi::COLORREF& out) const;
 
@@ -53,6 +63,15 @@ public:
     int evenLabels = 1;
     char labelSuffix[kSuffixSize] = {};
     int suffixSet = 0;
+
+    // Number every level boundary that has room, the value range's ends only
+    // where room is left, instead of the ends first.
+    bool levelLabels = false;
+    // Boxes of one height whatever their values span; the numbers stand on
+    // the boxes' edges.
+    bool equalBoxes = false;
+    // Drawn above the legend in its font; empty: none.
+    std::string title;
 
 private:
     void GenerateRamp();

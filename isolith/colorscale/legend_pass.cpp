@@ -1,6 +1,7 @@
 #include "isolith/colorscale/legend_pass.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 
 #include "isolith/canvas/canvas.h"
@@ -48,20 +49,39 @@ private:
     int width_ = 0;
 };
 
-// Row of a boundary value: the upper limit at the column's top, values
-// growing upward.
-int BoundaryRow(const GColorScale& scale, double value, double pixelsPerUnit, double columnTop) {
-    return SaturatingTrunc((scale.upperLimit - value) * pixelsPerUnit + columnTop);
-}
+// Rows of the boundaries: by value, the upper limit at the column's top and
+// values growing upward; or, with equal boxes, by index, each box taking the
+// same share of the column.
+class BoundaryRows {
+public:
+    BoundaryRows(const GColorScale& scale, const LegendColumn& column)
+        : scale_(scale),
+          top_(column.top),
+          pixelsPerUnit_(SafeDivide(column.height, scale.upperLimit - scale.lowerLimit)),
+          pixelsPerBox_(SafeDivide(column.height, static_cast<double>(scale.colorCount))) {}
 
-void PaintBoxes(const GColorScale& scale, GCanvas& canvas, bool draw, const LegendBoxes& boxes, double pixelsPerUnit,
-                double columnTop, gdi::COLORREF outline) {
-    int top = SaturatingTrunc(columnTop);
+    int Row(int c) const {
+        if (scale_.equalBoxes)
+            return SaturatingTrunc(static_cast<double>(scale_.colorCount - c) * pixelsPerBox_ + top_);
+        return SaturatingTrunc((scale_.upperLimit - scale_.boundaries[c]) * pixelsPerUnit_ + top_);
+    }
+    double Top() const { return top_; }
+
+private:
+    const GColorScale& scale_;
+    const double top_;
+    const double pixelsPerUnit_;
+    const double pixelsPerBox_;
+};
+
+void PaintBoxes(const GColorScale& scale, GCanvas& canvas, bool draw, const LegendBoxes& boxes,
+                const BoundaryRows& rows, gdi::COLORREF outline) {
+    int top = SaturatingTrunc(rows.Top());
     // Top to bottom: the highest colour first. Each box starts on the row
     // where the one above ended, so neighbours share their edge row.
     for (int i = 0; i < scale.colorCount; ++i) {
         const int c = scale.colorCount - 1 - i;
-        const int bottom = BoundaryRow(scale, scale.boundaries[c], pixelsPerUnit, columnTop);
+        const int bottom = rows.Row(c);
         canvas.SetLineColor(scale.showItemBoundaries != 0 ? outline : scale.colors[c]);
         canvas.SetFillColor(scale.colors[c]);
         if (draw) {
@@ -95,20 +115,58 @@ void EvenNumbers(const GColorScale& scale, LegendNumbers& numbers, int firstRow,
     }
 }
 
-// One number per boundary, centred on its row, skipped where it would overlap
-// the number above it. Skipped numbers still widen the legend.
-void BoundaryNumbers(const GColorScale& scale, LegendNumbers& numbers, int nextFreeRow, double pixelsPerUnit,
-                     double columnTop) {
-    for (int i = 0; i < scale.colorCount; ++i) {
-        const int c = scale.colorCount - 1 - i;
-        const int row = BoundaryRow(scale, scale.boundaries[c], pixelsPerUnit, columnTop);
-        const int measuredHeight = numbers.Measure(scale.boundaries[c]);
-        const int y = SaturatingTrunc(row - measuredHeight * 0.5);
-        if (y > nextFreeRow) {
-            numbers.Draw(y);
-            nextFreeRow = SaturatingInt(std::int64_t{y} + measuredHeight);
-        }
+// Boundary c's number centred on its row when it starts below nextFreeRow;
+// returns the row where the next number may start. Skipped numbers still
+// widen the legend.
+int BoundaryNumber(const GColorScale& scale, LegendNumbers& numbers, const BoundaryRows& rows, int c, int nextFreeRow,
+                   int& drawnAt) {
+    const int measuredHeight = numbers.Measure(scale.boundaries[c]);
+    const int y = SaturatingTrunc(rows.Row(c) - measuredHeight * 0.5);
+    if (y <= nextFreeRow) return nextFreeRow;
+    numbers.Draw(y);
+    drawnAt = y;
+    return SaturatingInt(std::int64_t{y} + measuredHeight);
+}
+
+// One number per boundary, top to bottom, skipped where it would overlap the
+// number above it.
+void BoundaryNumbers(const GColorScale& scale, LegendNumbers& numbers, int nextFreeRow, const BoundaryRows& rows) {
+    int drawnAt = 0;
+    for (int c = scale.colorCount - 1; c >= 0; --c)
+        nextFreeRow = BoundaryNumber(scale, numbers, rows, c, nextFreeRow, drawnAt);
+}
+
+// The level boundaries first, top to bottom, each where it does not overlap
+// the one above; then the upper limit above them and the lowest boundary
+// below them, each only where it is clear of the level numbers.
+void LevelNumbers(const GColorScale& scale, LegendNumbers& numbers, int firstRow, int firstHeight,
+                  const BoundaryRows& rows) {
+    int nextFreeRow = INT_MIN;
+    int firstLevelRow = INT_MAX;
+    for (int c = scale.colorCount - 1; c >= 1; --c) {
+        int drawnAt = INT_MAX;
+        nextFreeRow = BoundaryNumber(scale, numbers, rows, c, nextFreeRow, drawnAt);
+        firstLevelRow = std::min(firstLevelRow, drawnAt);
     }
+    numbers.Measure(scale.upperLimit);
+    if (std::int64_t{firstRow} + firstHeight < firstLevelRow) numbers.Draw(firstRow);
+    if (scale.colorCount >= 1) {
+        int drawnAt = 0;
+        BoundaryNumber(scale, numbers, rows, 0, nextFreeRow, drawnAt);
+    }
+}
+
+// The title stands on the boxes' left edge, just above the first number's
+// row, or at the picture's top when there is no room above. Returns its
+// measured width.
+int Title(const GColorScale& scale, GCanvas& canvas, bool draw, int x, int firstRow) {
+    if (scale.title.empty()) return 0;
+    int width = 0;
+    int height = 0;
+    canvas.MeasureText(scale.title.c_str(), width, height);
+    const int y = std::max(0, SaturatingInt(std::int64_t{firstRow} - height - 2));
+    if (draw) canvas.DrawText(x, y, scale.title.c_str());
+    return width;
 }
 
 }  // namespace
@@ -135,7 +193,7 @@ void LegendPass(GColorScale& scale, GCanvas& canvas, bool draw) {
     // A font that cannot be selected leaves the canvas's own font in use.
     canvas.SelectFont(&scale.legendFont);
     const LegendBoxes boxes = BoxGeometry(size.width, left);
-    const double pixelsPerUnit = SafeDivide(column.height, scale.upperLimit - scale.lowerLimit);
+    const BoundaryRows rows(scale, column);
     int textWidth = 0;
     int textHeight = 0;
     canvas.MeasureText("1234567890", textWidth, textHeight);
@@ -143,17 +201,24 @@ void LegendPass(GColorScale& scale, GCanvas& canvas, bool draw) {
     // The first number is centred on the column's top edge.
     const int firstRow = SaturatingTrunc(SaturatingTrunc(column.top) - textHeight * 0.5);
 
-    PaintBoxes(scale, canvas, draw, boxes, pixelsPerUnit, column.top, lineColor);
+    PaintBoxes(scale, canvas, draw, boxes, rows, lineColor);
 
     LegendNumbers numbers(scale, canvas, draw, boxes.xLabel);
     const int firstHeight = numbers.Measure(scale.upperLimit);
-    numbers.Draw(firstRow);
-    if (scale.evenLabels == 1)
-        EvenNumbers(scale, numbers, firstRow, steps, column.height);
-    else
-        BoundaryNumbers(scale, numbers, SaturatingInt(std::int64_t{firstRow} + firstHeight), pixelsPerUnit, column.top);
+    if (scale.levelLabels) {
+        LevelNumbers(scale, numbers, firstRow, firstHeight, rows);
+    } else {
+        numbers.Draw(firstRow);
+        // Evenly stepped numbers would not match boxes of equal height.
+        if (scale.evenLabels == 1 && !scale.equalBoxes)
+            EvenNumbers(scale, numbers, firstRow, steps, column.height);
+        else
+            BoundaryNumbers(scale, numbers, SaturatingInt(std::int64_t{firstRow} + firstHeight), rows);
+    }
+    const int titleWidth = Title(scale, canvas, draw, boxes.x0, firstRow);
 
-    scale.legendWidth = SaturatingInt(std::int64_t{boxes.xLabel} + 3 + numbers.Width());
+    scale.legendWidth = SaturatingInt(
+        std::max(std::int64_t{boxes.xLabel} + 3 + numbers.Width(), std::int64_t{boxes.x0} + 3 + titleWidth));
     canvas.SetLineColor(lineColor);
     canvas.SetFillColor(fillColor);
     canvas.ReleaseFont();

@@ -14,3 +14,12 @@ ISOLITH_API int ISOLITH_CALL IsolithLabelResetDecimals(void) {
         return 0;
     });
 }
+
+ISOLITH_API int ISOLITH_CALL IsolithLabelSetKeepClear(int flag) {
+    return WithCanvas(-1, [&](GCanvas& c) { return c.SetLabelKeepClear(flag) ? 0 : -1; });
+}
+
+ISOLITH_API int ISOLITH_CALL IsolithCanvasDrawContours(int lines, const int* counts, const double* xs, const double* ys,
+                                                       const double* values) {
+    return WithCanvas(-1, [&](GCanvas& c) { return c.DrawContours(lines, counts, xs, ys, values) ? 0 : -1; });
+}

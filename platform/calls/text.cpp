@@ -56,7 +56,8 @@ void fillTextBox(Painter& painter, const TextFrame& frame, double u0, double u1,
 
 void drawText(DCObject& dc, FontInstance& font, int x, int y, LPCSTR text, std::size_t length) {
     const TEXTMETRICA& m = font.metrics();
-    const double width = static_cast<double>(font.width(text, length));
+    const std::u32string characters = font.characters(text, length);
+    const double width = static_cast<double>(font.width(characters));
     const UINT align = dc.textAlign;
     const double u = (align & TA_CENTER) == TA_CENTER ? -std::floor(width / 2) : (align & TA_RIGHT) ? -width : 0.0;
     const double v = (align & TA_BASELINE) == TA_BASELINE ? 0.0 : (align & TA_BOTTOM) ? -m.tmDescent : m.tmAscent;
@@ -74,8 +75,8 @@ void drawText(DCObject& dc, FontInstance& font, int x, int y, LPCSTR text, std::
     }
     const COLORREF color = resolveColor(dc, dc.textColor);
     std::int64_t pen = 0;
-    for (std::size_t i = 0; i < length; ++i) {
-        const FontInstance::Glyph& g = font.glyph(static_cast<unsigned char>(text[i]));
+    for (char32_t c : characters) {
+        const FontInstance::Glyph& g = font.glyph(c);
         const double px = frame.x(double(pen), 0), py = frame.y(double(pen), 0);
         pen += g.advance;
         if (g.rows == 0 || g.width == 0) continue;
@@ -135,7 +136,7 @@ BOOL GetTextExtentPoint32A(HDC dc, LPCSTR text, int length, LPSIZE size) {
     if (context == nullptr || size == nullptr || !validText(text, length)) return FALSE;
     FontInstance* font = instanceOf(*context);
     if (font == nullptr) return FALSE;
-    const std::int64_t width = font->width(text, static_cast<std::size_t>(length));
+    const std::int64_t width = font->width(font->characters(text, static_cast<std::size_t>(length)));
     size->cx = static_cast<LONG>(std::min<std::int64_t>(width, 0x7FFFFFFF));
     size->cy = font->metrics().tmHeight;
     return TRUE;

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "platform/fonts/font_match.h"
+#include "platform/fonts/text_decoding.h"
 
 namespace gdi {
 namespace detail {
@@ -33,6 +34,8 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr double kMaxPixelsPerEm = 2048.0;
 // Glyph bitmaps of larger fonts are rendered for each use instead of kept.
 constexpr double kMaxCachedPixelsPerEm = 256.0;
+// Glyphs beyond the first 256 characters kept per instance.
+constexpr std::size_t kMaxMoreGlyphs = 1024;
 // An instance stays cached while this many are kept.
 constexpr std::size_t kCachedInstances = 64;
 
@@ -42,16 +45,6 @@ FT_Library library() {
         return FT_Init_FreeType(&l) == 0 ? l : nullptr;
     }();
     return lib;
-}
-
-// Windows-1252 code points 0x80 .. 0x9F; the rest of the byte range is
-// Latin-1.
-unsigned int toUnicode(unsigned char c) {
-    static const unsigned short high[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                            0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-                                            0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                            0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-    return c >= 0x80 && c < 0xA0 ? high[c - 0x80] : c;
 }
 
 std::string keyOf(const LOGFONTA& d) {
@@ -198,9 +191,17 @@ bool FontInstance::open(const LOGFONTA& d) {
     return true;
 }
 
-void FontInstance::render(unsigned char c, Glyph& glyph) {
+std::u32string FontInstance::characters(const char* text, std::size_t length) const {
+    if (!symbol_) return decodeText(text, length);
+    // Symbol fonts map their glyphs to the private-use row U+F000.
+    std::u32string codes(length, U'\0');
+    for (std::size_t i = 0; i < length; ++i) codes[i] = 0xF000u + static_cast<unsigned char>(text[i]);
+    return codes;
+}
+
+void FontInstance::render(char32_t c, Glyph& glyph) {
     FT_Face face = face_->handle;
-    const FT_UInt index = FT_Get_Char_Index(face, symbol_ ? 0xF000u + c : toUnicode(c));
+    const FT_UInt index = FT_Get_Char_Index(face, c);
     if (FT_Load_Glyph(face, index, FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP) != 0) return;
     FT_GlyphSlot slot = face->glyph;
     if (slot->format != FT_GLYPH_FORMAT_OUTLINE) return;
@@ -235,22 +236,34 @@ void FontInstance::render(unsigned char c, Glyph& glyph) {
     }
 }
 
-const FontInstance::Glyph& FontInstance::glyph(unsigned char c) {
+const FontInstance::Glyph& FontInstance::glyph(char32_t c) {
     if (!cached_) {
         scratch_ = Glyph();
         render(c, scratch_);
         return scratch_;
     }
-    if (!rendered_[c]) {
-        render(c, glyphs_[c]);
-        rendered_[c] = true;
+    if (c < glyphs_.size()) {
+        if (!rendered_[c]) {
+            render(c, glyphs_[c]);
+            rendered_[c] = true;
+        }
+        return glyphs_[c];
     }
-    return glyphs_[c];
+    if (auto it = moreGlyphs_.find(c); it != moreGlyphs_.end()) return it->second;
+    // A text of ever new characters must not grow the cache without bound.
+    if (moreGlyphs_.size() >= kMaxMoreGlyphs) {
+        scratch_ = Glyph();
+        render(c, scratch_);
+        return scratch_;
+    }
+    Glyph& glyph = moreGlyphs_[c];
+    render(c, glyph);
+    return glyph;
 }
 
-std::int64_t FontInstance::width(const char* text, std::size_t length) {
+std::int64_t FontInstance::width(const std::u32string& characters) {
     std::int64_t total = 0;
-    for (std::size_t i = 0; i < length; ++i) total += glyph(static_cast<unsigned char>(text[i])).advance;
+    for (char32_t c : characters) total += glyph(c).advance;
     return total;
 }
 

@@ -8,6 +8,8 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/gdi.h"
@@ -32,9 +34,14 @@ public:
     FontInstance(const FontInstance&) = delete;
     FontInstance& operator=(const FontInstance&) = delete;
 
-    // The glyph of a single-byte character (Windows-1252); valid until the
-    // next call for a font too large to cache its glyphs.
-    const Glyph& glyph(unsigned char c);
+    // The characters of a text in this font: a symbol font takes each byte
+    // as its own glyph, any other font reads the text as UTF-8 when it is
+    // valid UTF-8 and as Windows-1252 otherwise.
+    std::u32string characters(const char* text, std::size_t length) const;
+    // The glyph of one character of characters(); valid until the next call
+    // for a font too large to cache its glyphs, or for a character beyond the
+    // room of the cache.
+    const Glyph& glyph(char32_t c);
     const TEXTMETRICA& metrics() const { return metrics_; }
     // Baseline direction: (cos, -sin) on the screen for the escapement.
     double cosine() const { return cosine_; }
@@ -42,20 +49,23 @@ public:
     int underlinePosition() const { return underlinePosition_; }  // below the baseline
     int strikeoutPosition() const { return strikeoutPosition_; }  // above the baseline
     int lineThickness() const { return lineThickness_; }
-    // Sum of advances of the text.
-    std::int64_t width(const char* text, std::size_t length);
+    // Sum of advances of the characters.
+    std::int64_t width(const std::u32string& characters);
 
     struct Face;
 
 private:
     FontInstance() = default;
     bool open(const LOGFONTA& description);
-    void render(unsigned char c, Glyph& glyph);
+    void render(char32_t c, Glyph& glyph);
 
     std::shared_ptr<Face> face_;  // shared by every angle and weight synthesis of a size
     TEXTMETRICA metrics_{};
+    // The first 256 characters in a table, the rest as they are met, up to a
+    // bound.
     std::array<Glyph, 256> glyphs_;
     std::array<bool, 256> rendered_{};
+    std::unordered_map<char32_t, Glyph> moreGlyphs_;
     bool cached_ = true;  // false for sizes whose glyphs are too large to keep
     Glyph scratch_;
     double cosine_ = 1.0;

@@ -463,6 +463,34 @@ const Row kRows[] = {
              EXPECT_EQ(SparsegridSetThreadCount(bad), -1) << bad;
          }
      }},
+    {"KeepClearFlagOutOfRange",
+     [] {
+         EXPECT_EQ(IsolithLabelSetKeepClear(1), -1);  // no canvas yet
+         OffScreen();
+         for (int bad : {-1, 2, INT_MIN, INT_MAX}) EXPECT_EQ(IsolithLabelSetKeepClear(bad), -1) << bad;
+         EXPECT_EQ(IsolithLabelSetKeepClear(1), 0);
+         EXPECT_EQ(IsolithLabelSetKeepClear(0), 0);
+     }},
+    {"OnePassLinesWithBadCounts",
+     [] {
+         const int counts[] = {3, 3};
+         const int negative[] = {3, -3};
+         const int beyondInt[] = {INT_MAX, INT_MAX};  // xs holds 3: never read beyond
+         const double values[] = {1, 2};
+         EXPECT_EQ(IsolithCanvasDrawContours(2, counts, kX, kY, values), -1);  // no canvas yet
+         OffScreen();
+         for (int keepClear : {0, 1}) {
+             ASSERT_EQ(IsolithLabelSetKeepClear(keepClear), 0);
+             EXPECT_EQ(IsolithCanvasDrawContours(-1, counts, kX, kY, values), -1);
+             EXPECT_EQ(IsolithCanvasDrawContours(2, negative, kX, kY, values), -1);
+             EXPECT_EQ(IsolithCanvasDrawContours(2, beyondInt, kX, kY, values), -1);
+             EXPECT_EQ(IsolithCanvasDrawContours(2, nullptr, kX, kY, values), -1);
+             EXPECT_EQ(IsolithCanvasDrawContours(1, counts, nullptr, kY, values), -1);
+             EXPECT_EQ(IsolithCanvasDrawContours(1, counts, kX, kY, nullptr), -1);
+             EXPECT_EQ(IsolithCanvasDrawContours(0, nullptr, nullptr, nullptr, nullptr), 0);
+             EXPECT_EQ(IsolithCanvasDrawContours(1, counts, kX, kY, values), 0);
+         }
+     }},
     {"TransparentLayerWithoutPicture",
      [] {
          ASSERT_EQ(ContourCanvasCreate(), 0);
@@ -585,6 +613,21 @@ const Row kRows[] = {
          ContourColorScaleSetDecimalPlace(1000);
          EXPECT_EQ(ContourColorScaleSetLimits(NAN, INFINITY), 0);
          EXPECT_EQ(ContourColorScaleDraw(), 0);
+     }},
+    {"LegendOptionsRefused",
+     [] {
+         EXPECT_EQ(IsolithLegendSetLevelLabels(1), -1);  // no colour scale yet
+         EXPECT_EQ(IsolithLegendSetEqualBoxes(1), -1);
+         EXPECT_EQ(IsolithLegendSetTitle("m"), -1);
+         ASSERT_EQ(ContourColorScaleCreate(), 0);
+         for (int bad : {-1, 2, INT_MIN, INT_MAX}) {
+             EXPECT_EQ(IsolithLegendSetLevelLabels(bad), -1) << bad;
+             EXPECT_EQ(IsolithLegendSetEqualBoxes(bad), -1) << bad;
+         }
+         EXPECT_EQ(IsolithLegendSetTitle(nullptr), -1);
+         EXPECT_EQ(IsolithLegendSetTitle(std::string(256, 'm').c_str()), -1);
+         EXPECT_EQ(IsolithLegendSetTitle(std::string(255, 'm').c_str()), 0);
+         EXPECT_EQ(IsolithLegendSetTitle(""), 0);
      }},
     {"UnknownAxisSide",
      [] {

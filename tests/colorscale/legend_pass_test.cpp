@@ -10,6 +10,7 @@
 #include "isolith/canvas/canvas.h"
 #include "isolith/colorscale/color_scale.h"
 #include "isolith/colorscale/legend_pass.h"
+#include "ink_rows.h"
 
 namespace isolith {
 namespace {
@@ -52,16 +53,7 @@ protected:
 
     // Row ranges (first, last) that hold any non-white pixel in columns left ... right - 1.
     std::vector<std::pair<int, int>> InkRows(int left, int right) const {
-        std::vector<std::pair<int, int>> groups;
-        bool inGroup = false;
-        for (int y = 0; y < 600; ++y) {
-            bool ink = false;
-            for (int x = left; x < right && !ink; ++x) ink = Pixel(x, y) != kWhite;
-            if (ink && !inGroup) groups.push_back({y, y});
-            if (ink) groups.back().second = y;
-            inGroup = ink;
-        }
-        return groups;
+        return testing::InkRows(canvas.GetDC(), left, right, 600);
     }
 
     // The rows of the legend's numbers, after DrawLegend. The drawing pass

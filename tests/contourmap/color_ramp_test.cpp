@@ -62,3 +62,45 @@ TEST(ColorRamp, UnknownNamesAreNotFound) {
 
 }  // namespace
 }  // namespace contourmap
+
+namespace contourmap {
+namespace {
+
+bool Bluish(ColorRef c) {
+    return (c >> 16 & 0xFF) > (c & 0xFF);
+}
+
+// The centre splits the bands: a diverging ramp's halves go to either side
+// and its neutral middle to no band; terrain's sea takes the bands below.
+TEST(ColorRamp, BandsAroundACentre) {
+    const ColorRamp& bluered = *FindRamp("bluered");
+    const ColorRamp& terrain = *FindRamp("terrain");
+    const ColorRef neutral = SampleRamp(bluered, 3)[1];
+    const struct { int bands, below; } cases[] = {{5, 2}, {5, 0}, {5, 5}, {6, 1}};
+    for (const auto& c : cases) {
+        const std::vector<ColorRef> diverging = SampleAroundCentre(bluered, c.bands, c.below);
+        ASSERT_EQ(diverging.size(), static_cast<std::size_t>(c.bands)) << c.below;
+        for (int k = 0; k < c.bands; ++k) {
+            EXPECT_NE(diverging[k], neutral) << c.below << " " << k;
+            EXPECT_EQ(Bluish(diverging[k]), k < c.below) << c.below << " " << k;
+        }
+        if (c.below > 0) EXPECT_EQ(diverging.front(), SampleRamp(bluered, 2).front());
+        if (c.below < c.bands) EXPECT_EQ(diverging.back(), SampleRamp(bluered, 2).back());
+
+        const std::vector<ColorRef> coast = SampleAroundCentre(terrain, c.bands, c.below);
+        ASSERT_EQ(coast.size(), static_cast<std::size_t>(c.bands));
+        const std::vector<ColorRef> land = SampleRamp(terrain, c.bands - c.below);
+        for (int k = 0; k < c.bands; ++k) {
+            if (k < c.below) {
+                EXPECT_TRUE(Bluish(coast[k])) << c.below << " " << k;
+            } else {
+                EXPECT_EQ(coast[k], land[k - c.below]) << c.below << " " << k;
+            }
+        }
+    }
+    // Other ramps take no centre.
+    EXPECT_EQ(SampleAroundCentre(*FindRamp("viridis"), 5, 2), SampleRamp(*FindRamp("viridis"), 5));
+}
+
+}  // namespace
+}  // namespace contourmap

@@ -19,9 +19,11 @@ TEST(Levels, RoundLevelsUseRoundStepsStrictlyInsideTheRange) {
     } cases[] = {
         {0.0, 100.0, 10, {10, 20, 30, 40, 50, 60, 70, 80, 90}},
         {3.7, 97.2, 10, {10, 20, 30, 40, 50, 60, 70, 80, 90}},
-        {0.0, 1.0, 4, {0.25, 0.5, 0.75}},
+        {0.0, 1.0, 4, {0.2, 0.4, 0.6, 0.8}},  // exactly four where a round step gives them
+        {0.0, 1.0, 3, {0.25, 0.5, 0.75}},
         {-0.35, 0.35, 3, {-0.25, 0.0, 0.25}},
-        {0.1, 0.75, 6, {0.2, 0.4, 0.6}},
+        {0.1, 0.75, 6, {0.2, 0.3, 0.4, 0.5, 0.6, 0.7}},
+        {0.0, 100.0, 15, {5, 10, 15, 20, 25, 30, 35, 40, 45, 50, 55, 60, 65, 70, 75, 80, 85, 90, 95}},  // 19, not 9
         {0.1, 0.75, 13, {0.15, 0.2, 0.25, 0.3, 0.35, 0.4, 0.45, 0.5, 0.55, 0.6, 0.65, 0.7}},
         {1013.2, 1031.9, 5, {1015, 1020, 1025, 1030}},
         {5.0, 5.0, 10, {5.0}},
@@ -56,6 +58,12 @@ TEST(Levels, DecimalsShowEveryLevel) {
     EXPECT_EQ(DecimalsFor({0.25, 0.5}), 2);
     EXPECT_EQ(DecimalsFor({0.1 * 3, 0.7}), 1);
     EXPECT_EQ(DecimalsFor({1.0 / 3.0}), 6);
+    // Small levels are not all shown as 0; more places where asked for.
+    EXPECT_EQ(DecimalsFor({1e-7, 2e-7}), 6);
+    EXPECT_EQ(DecimalsFor({1e-7, 2e-7}, 15), 7);
+    EXPECT_EQ(DecimalsFor({-1e-7, 0.0, 1e-7}, 15), 7);
+    EXPECT_EQ(DecimalsFor({1000.001, 1000.002}, 15), 3);
+    EXPECT_EQ(DecimalsFor({5e6, 5.1e6}, 15), 0);
 }
 
 TEST(Levels, RoundTicksStartAtTheFirstMultipleInside) {

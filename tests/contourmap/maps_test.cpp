@@ -76,6 +76,60 @@ TEST(ContourmapMaps, DemoDrawsBandsLinesLegendAndAxes) {
     EXPECT_GT(darkLeft, 200);
 }
 
+// The demo has 8 levels: nine colours are the bands' own, two a ramp.
+TEST(ContourmapMaps, GivenColorsPaintTheBands) {
+    const std::set<std::uint32_t> nine = {0x000080, 0x0000FF, 0x008080, 0x00FF00, 0x808000,
+                                          0xFFFF00, 0xFF8000, 0xFF0000, 0x800000};
+    const struct {
+        const char* colors;
+        bool own;  // every band colour is one of the nine
+    } cases[] = {
+        {"#000080,#0000FF,#008080,#00FF00,#808000,#FFFF00,#FF8000,#FF0000,#800000", true},
+        {"#000080,#800000", false},
+    };
+    for (const auto& c : cases) {
+        ScratchFolder folder;
+        ProgramRun run = RunContourmap(folder.path(), {"demo", "--colors", c.colors});
+        ASSERT_EQ(run.status, 0) << run.err;
+        std::optional<RgbPicture> picture = ReadPng(folder / "demo.png");
+        ASSERT_TRUE(picture);
+        // The lines, their labels and the axes are grey; the rest are bands.
+        std::set<std::uint32_t> bands;
+        for (std::uint32_t color : AreaColors(*picture, 0, picture->width * 3 / 5, 0.01))
+            if (!((color >> 16) == (color >> 8 & 0xFF) && (color >> 8 & 0xFF) == (color & 0xFF))) bands.insert(color);
+        EXPECT_GE(bands.size(), 4u) << c.colors;
+        int own = 0;
+        for (std::uint32_t color : bands) own += nine.count(color) > 0 ? 1 : 0;
+        if (c.own) {
+            EXPECT_EQ(own, static_cast<int>(bands.size())) << c.colors;
+        } else {
+            EXPECT_LE(own, 2) << c.colors;  // the ramp's two ends at most
+        }
+    }
+}
+
+// Texts follow the picture's size unless --font-height fixes them: the dark
+// ink of the left axis's numbers and title grows with the square of the size.
+TEST(ContourmapMaps, TextsFollowThePictureSize) {
+    auto darkInkLeftOfThePlot = [](std::vector<const char*> words, int columns) {
+        ScratchFolder folder;
+        words.insert(words.begin(), "demo");
+        ProgramRun run = RunContourmap(folder.path(), std::vector<std::string>(words.begin(), words.end()));
+        EXPECT_EQ(run.status, 0) << run.err;
+        std::optional<RgbPicture> picture = ReadPng(folder / "demo.png");
+        int dark = 0;
+        if (!picture) return dark;
+        for (int y = 0; y < picture->height; ++y)
+            for (int x = 0; x < columns; ++x) dark += (picture->At(x, y) & 0xFFFFFF) < 0x404040 ? 1 : 0;
+        return dark;
+    };
+    const int plain = darkInkLeftOfThePlot({}, 60);
+    const int doubled = darkInkLeftOfThePlot({"--size", "1800x1400"}, 120);
+    const int fixed = darkInkLeftOfThePlot({"--size", "1800x1400", "--font-height", "18"}, 60);
+    EXPECT_GT(doubled, 3 * plain);
+    EXPECT_LT(fixed, 2 * plain) << plain << " " << doubled;
+}
+
 TEST(ContourmapMaps, CsvSamplesGiveAPngOfTheAskedSize) {
     ScratchFolder folder;
     folder.Write("wells.csv", SampleCsv(20, 15));

@@ -39,7 +39,9 @@ TEST(Options, MapWithEveryKindOfValue) {
                        "--background-ref",
                        "0,0,1,2,100,50,3,4",
                        "--line-color",
-                       "#FF8000"});
+                       "#FF8000",
+                       "--legend-title",
+                       "Depth (m)"});
     EXPECT_EQ(o.mode, Mode::kMap);
     EXPECT_EQ(o.input, "in.csv");
     EXPECT_EQ(o.output, "out.png");
@@ -56,6 +58,11 @@ TEST(Options, MapWithEveryKindOfValue) {
     EXPECT_EQ(o.map.fillOpacity, 0.25);
     EXPECT_EQ((*o.map.backgroundRef)[5], 50.0);
     EXPECT_EQ(o.map.lineColor, MakeColorRef(0xFF, 0x80, 0x00));
+    EXPECT_EQ(o.map.legendTitle, "Depth (m)");
+    EXPECT_TRUE(o.map.colors.empty());
+    EXPECT_EQ(Parse({"in.csv", "a.png", "--center", "-2.5", "--ramp", "bluered"}).map.center, -2.5);
+    EXPECT_EQ(Parse({"in.csv", "a.png", "--colors", "#FF0000,navy,white"}).map.colors,
+              (std::vector<ColorRef>{MakeColorRef(255, 0, 0), MakeColorRef(20, 30, 110), MakeColorRef(255, 255, 255)}));
 }
 
 TEST(Options, DemoHasADefaultPicture) {
@@ -67,6 +74,8 @@ TEST(Options, DemoHasADefaultPicture) {
 }
 
 TEST(Options, MistakesAreNamed) {
+    static const std::string longTitle(256, 'x');
+    const char* const kLongTitle = longTitle.c_str();
     struct Case {
         std::vector<const char*> words;
         const char* message;
@@ -87,9 +96,16 @@ TEST(Options, MistakesAreNamed) {
         {{"in.csv", "a.png", "--no-fill", "--no-lines"}, "--no-fill and --no-lines leave nothing to draw"},
         {{"in.csv", "a.png", "--quiet=1"}, "--quiet takes no value"},
         {{"in.csv", "a.png", "--line-opacity", "2"}, "--line-opacity must lie between 0 and 1"},
-        {{"in.csv", "a.png", "--line-color", "red"}, "--line-color: expected #RRGGBB, black or white, found 'red'"},
+        {{"in.csv", "a.png", "--line-color", "reddish"},
+         "--line-color: expected #RRGGBB or a colour name (see --help), found 'reddish'"},
+        {{"in.csv", "a.png", "--center", "0"}, "--center needs a diverging ramp (bluered) or terrain"},
+        {{"in.csv", "a.png", "--center", "0", "--ramp", "bluered", "--colors", "red,blue"},
+         "--center needs a diverging ramp (bluered) or terrain"},
+        {{"in.csv", "a.png", "--colors", "red,,blue"},
+         "--colors: expected #RRGGBB or a colour name (see --help), found ''"},
         {{"in.csv", "a.png", "--suffix", "a very long suffix of more than 31"},
          "--suffix: at most 31 characters, found 34"},
+        {{"in.csv", "a.png", "--legend-title", kLongTitle}, "--legend-title: at most 255 characters, found 256"},
         {{"in.csv", "a.png", "--extent", "1,2,0,3"}, "--extent: XMAX and YMAX must exceed XMIN and YMIN"},
         {{"demo", "a.png", "b.png"}, "demo takes at most one file name, the picture to write"},
         {{"in.tif", "a.gpkg", "-off", "5"}, "-off needs an interval (-i or --interval)"},

@@ -101,6 +101,16 @@ const Case kCases[] = {
     {"IsolithLabelResetDecimals", [] { return IsolithLabelResetDecimals(); }},
     {"IsolithResultsGetSizes", [] { return IsolithResultsGetSizes(0, &count, &count); }},
     {"IsolithResultsGetAll", [] { return IsolithResultsGetAll(0, 0, 0, &count, out, &count, out, out); }},
+    {"IsolithLabelSetKeepClear", [] { return IsolithLabelSetKeepClear(1); }},
+    {"IsolithCanvasDrawContours",
+     [] {
+         static const int counts[] = {2};
+         static const double xs[] = {0, 1}, ys[] = {0, 1}, values[] = {0.5};
+         return IsolithCanvasDrawContours(1, counts, xs, ys, values);
+     }},
+    {"IsolithLegendSetLevelLabels", [] { return IsolithLegendSetLevelLabels(1); }},
+    {"IsolithLegendSetEqualBoxes", [] { return IsolithLegendSetEqualBoxes(1); }},
+    {"IsolithLegendSetTitle", [] { return IsolithLegendSetTitle("m"); }},
 };
 
 class NoObject : public ::testing::TestWithParam<Case> {};
@@ -118,10 +128,10 @@ INSTANTIATE_TEST_SUITE_P(EveryExport, NoObject, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& param) { return std::string(param.param.name); });
 
 // Both export tables but ContourCreate and IsolithSetThreadCount, which needs
-// no working object (thread_count_exports_test.cpp): 71 specified and 4
+// no working object (thread_count_exports_test.cpp): 71 specified and 9
 // extension exports.
 TEST(NoObject, CoversEveryExportButCreate) {
-    EXPECT_EQ(std::size(kCases), 75u);
+    EXPECT_EQ(std::size(kCases), 80u);
 }
 
 }  // namespace

@@ -207,11 +207,12 @@ class MapTest(unittest.TestCase):
                 engine.map(200, 200, (0, 0, 40, 40)).lines(contours, suffix=suffix).label_decimals(decimals).save(path)
                 return png_pixels(read_png_size(path)[2])
 
+            # By default the level step's decimals: none for the level 20.
             default = picture("default.png", None)
-            # "20" and the suffix ".00" show the default's text "20.00".
-            self.assertEqual(picture("none.png", 0, ".00"), default)
+            self.assertEqual(picture("none.png", 0), default)
+            # "20" and the suffix ".00" show the text "20.00" of two decimals.
+            self.assertEqual(picture("suffixed.png", 0, ".00"), picture("two.png", 2))
             self.assertNotEqual(picture("three.png", 3), default)
-            self.assertEqual(picture("two.png", 2), default)
             for bad in (-1, 16):
                 with self.assertRaises(ValueError):
                     engine.map(200, 200, (0, 0, 40, 40)).label_decimals(bad)
@@ -256,6 +257,56 @@ class MapTest(unittest.TestCase):
             picture = engine.map(10, 10)
             with self.assertRaises(AttributeError):
                 picture.colour = "red"  # a misspelt option is no silent new field
+
+
+class ReadableMapTest(unittest.TestCase):
+    """The defaults that make maps read well, and the switches that turn them off."""
+
+    def test_decimals_and_spacing_of_levels(self):
+        from isolith.map import level_decimals, level_digits, levels_are_even
+        cases = [
+            ([100, 200, 300], 0, 1, True),
+            ([1000.001, 1000.002, 1000.003], 3, 7, True),
+            ([2.5, 5.0, 7.5], 1, 2, True),
+            ([1e-7, 2e-7, 3e-7], 7, 1, True),
+            ([5e6, 5.1e6, 5.2e6], 0, 2, True),
+            ([1, 2, 5, 10, 100], 0, 1, False),
+        ]
+        for levels, decimals, digits, even in cases:
+            self.assertEqual(level_decimals(levels), decimals, levels)
+            self.assertEqual(level_digits(levels), digits, levels)
+            self.assertEqual(levels_are_even(levels), even, levels)
+
+    def test_each_option_changes_the_picture_and_its_switch_restores_it(self):
+        xs = [i * 0.25 for i in range(41)]
+        z = [[math.sin(x) * math.cos(y) * 100 for x in xs] for y in xs]
+        with isolith.ContourEngine() as engine, tempfile.TemporaryDirectory() as folder:
+            engine.set_grid(xs, xs, z)
+            # Uneven levels, the outer ones close to the data's extremes.
+            contours = engine.contours([-95, -50, 0, 50, 95])
+            colors = [(40 * k, 200 - 30 * k, 100) for k in range(6)]
+
+            def picture(name, lines=None, legend=None):
+                path = os.path.join(folder, name)
+                m = engine.map(400, 300, (0, 0, 10, 10)).bands(contours, colors)
+                m.lines(contours, **(lines or {})).legend(**(legend or {})).save(path)
+                return png_pixels(read_png_size(path)[2])
+
+            default = picture("default.png")
+            self.assertTrue(picture("same.png", {"keep_clear": True}, {"equal_boxes": True}) == default)
+            for name, lines, legend in [
+                ("drawn one by one", {"keep_clear": False}, None),
+                ("boxes by value", None, {"equal_boxes": False}),
+                ("titled", None, {"title": "Depth (m)"}),
+                ("two decimals", None, {"decimals": 2}),
+            ]:
+                self.assertTrue(picture(name + ".png", lines, legend) != default, name)
+            # By value, 95 lies just under 100: the extremes first drop the level.
+            by_value = picture("by_value.png", None, {"equal_boxes": False})
+            extremes = picture("extremes.png", None, {"equal_boxes": False, "level_labels": False})
+            self.assertTrue(extremes != by_value)
+            with self.assertRaises(ValueError):
+                engine.map(400, 300).legend(title="x" * 256)
 
 
 if __name__ == "__main__":

@@ -62,6 +62,15 @@ TEST(WindowsLibraries, ExtensionExportsHaveBothNames) {
     EXPECT_EQ(Export<IntCall>(isolith.get(), "IsolithLabelResetDecimals"), reset);
     EXPECT_EQ(setDecimals(3), -1);  // no working object
     EXPECT_EQ(reset(), -1);
+
+    // Five arguments: the callee removes all 20 bytes of them.
+    using DrawLinesCall = int(__stdcall*)(int, const int*, const double*, const double*, const double*);
+    const auto drawLines = Export<DrawLinesCall>(isolith.get(), "_IsolithCanvasDrawContours@20");
+    ASSERT_NE(drawLines, nullptr);
+    EXPECT_EQ(Export<DrawLinesCall>(isolith.get(), "IsolithCanvasDrawContours"), drawLines);
+    const int counts[] = {2};
+    const double xs[] = {0, 1}, values[] = {0.5};
+    for (int round = 0; round < 3; ++round) EXPECT_EQ(drawLines(1, counts, xs, xs, values), -1);
 }
 
 TEST(WindowsLibraries, AutoTicksHasOnlyItsDecoratedName) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 
 namespace contourmap {
 namespace {
@@ -70,8 +71,10 @@ const std::vector<ColorRamp>& BuiltInRamps() {
         {"cividis",
          "blue to yellow, for colour-blind readers",
          {0x00224e, 0x35456c, 0x666970, 0x948e77, 0xc8b866, 0xfee838}},
-        {"terrain", "dark green, tan, pale grey peaks", {0x1d4f36, 0x3f7f4a, 0x8eae5a, 0xcdbf7a, 0xdcc3a6, 0xe8e2d8}},
-        {"bluered", "blue, light grey, red (diverging)", {0x3b4cc0, 0xdddddd, 0xb40426}},
+        {"terrain",
+         "dark green, tan, pale grey peaks; blues below 0",
+         {0x1d4f36, 0x3f7f4a, 0x8eae5a, 0xcdbf7a, 0xdcc3a6, 0xe8e2d8}},
+        {"bluered", "blue, light grey, red (diverging; see --center)", {0x3b4cc0, 0xdddddd, 0xb40426}, true},
         {"gray", "dark grey to near white", {0x202020, 0xf0f0f0}},
     };
     return ramps;
@@ -103,6 +106,33 @@ std::vector<ColorRef> SampleRamp(const ColorRamp& ramp, int count) {
         colors.push_back(LabToColorRef(lab));
     }
     return colors;
+}
+
+std::vector<ColorRef> SampleAroundCentre(const ColorRamp& ramp, int bands, int below) {
+    below = std::clamp(below, 0, std::max(bands, 0));
+    const int above = bands - below;
+    std::vector<ColorRef> colors;
+    if (ramp.diverging && ramp.anchors.size() >= 3) {
+        const std::size_t middle = ramp.anchors.size() / 2;
+        const ColorRamp low{"", "", {ramp.anchors.begin(), ramp.anchors.begin() + middle + 1}};
+        const ColorRamp high{"", "", {ramp.anchors.begin() + middle, ramp.anchors.end()}};
+        // Each side ends short of the neutral middle, so the bands either
+        // side of the centre are light but not alike.
+        std::vector<ColorRef> lower = SampleRamp(low, below + 1);
+        std::vector<ColorRef> upper = SampleRamp(high, above + 1);
+        colors.assign(lower.begin(), lower.begin() + below);
+        colors.insert(colors.end(), upper.begin() + 1, upper.end());
+        return colors;
+    }
+    if (std::string(ramp.name) == "terrain" && below > 0) {
+        // Deep water to the shallows, then the land from the coast.
+        static const ColorRamp sea{"", "", {0x0b2e5e, 0x2f6fae, 0x8cc3e6}};
+        colors = SampleRamp(sea, below);
+        const std::vector<ColorRef> land = SampleRamp(ramp, above);
+        colors.insert(colors.end(), land.begin(), land.end());
+        return colors;
+    }
+    return SampleRamp(ramp, bands);
 }
 
 double Lightness(ColorRef color) {

@@ -21,6 +21,9 @@ struct ColorRamp {
     const char* name;
     const char* description;
     std::vector<std::uint32_t> anchors;
+    // Runs from one colour through a neutral middle anchor to another: the
+    // two halves may be given to the values either side of a centre.
+    bool diverging = false;
 };
 
 // The ramps this program computes itself, in the order --help lists them.
@@ -32,6 +35,13 @@ const ColorRamp* FindRamp(const std::string& name);
 // count colours from the first anchor to the last (count >= 1; one colour is
 // the first anchor).
 std::vector<ColorRef> SampleRamp(const ColorRamp& ramp, int count);
+
+// The colours of bands bands, of which the first below lie below a centre
+// value: a diverging ramp gives them its first half and the rest its second
+// half, each sampled over its own bands, so that the neutral middle falls at
+// the centre; the terrain ramp gives those below (the sea) blues and the rest
+// its land colours. Null ramps or other ramps: the plain sample.
+std::vector<ColorRef> SampleAroundCentre(const ColorRamp& ramp, int bands, int below);
 
 // Perceptual lightness (OKLab L, 0 to 1) of a colour reference.
 double Lightness(ColorRef color);

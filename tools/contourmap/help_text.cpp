@@ -81,7 +81,9 @@ Gridding (samples):
                           (default: a tenth of the node spacing)
 
 Levels (default: about 10 round-numbered levels):
-  --count N               about N round-numbered levels
+  --count N               N levels at a round step (1, 2, 2.5 or 5 times a
+                          power of ten) where one gives N, else as near N as
+                          a round step gives (default 10)
   -i D, --interval D      a level at every multiple of D
   -off OFFSET             with -i: the levels at OFFSET + a multiple of D
   --levels A,B,C          exactly these levels
@@ -95,7 +97,14 @@ Map:
         text += "                            " + std::string(ramp.name) + ": " + ramp.description + "\n";
     text +=
         "                            " + std::string(kScaleRampName) + ": the colour scale's own, yellow to orange\n";
-    text += R"(  --no-fill               contour lines only (and so no legend)
+    text += R"(  --center VALUE          the value where bluered has its middle and terrain
+                          its coast (terrain turns at 0 by itself when the
+                          values cross 0)
+  --colors LIST           band colours, comma-separated #RRGGBB or names (black,
+                          white, grey, red, orange, yellow, green, cyan, blue,
+                          navy, purple, magenta, brown): one per band when there
+                          are as many as bands, else a ramp through them
+  --no-fill               contour lines only (and so no legend)
   --no-lines              filled bands only
   --no-labels             contour lines without value labels
   --label-boxes           labels on white boxes (default: transparent)
@@ -103,6 +112,7 @@ Map:
   --label-suffix TEXT     text after each label number, e.g. " m"
   --legend-suffix TEXT    text after each legend number
   --suffix TEXT           both of the above
+  --legend-title TEXT     title above the legend (units, for example)
   --no-legend             no colour legend
   --line-color #RRGGBB    contour line colour (default #282828)
   --line-width PX         contour line width (default 1)
@@ -113,7 +123,9 @@ Map:
   --x-title TEXT          title of the top and bottom axes
   --y-title TEXT          title of the left and right axes
   --grid-lines            grid lines across the map at the axis ticks
-  --font-height PX        height of labels, legend and axis texts
+  --font-height PX        height of labels, legend and axis texts (default:
+                          18, labels 16, on a 700-pixel shorter side, and in
+                          proportion on other sizes)
   --stretch               fill the plot, X and Y at different scales
   --background IMAGE      a .png or .jpg drawn under the bands
   --background-ref PX1,PY1,X1,Y1,PX2,PY2,X2,Y2

@@ -65,7 +65,23 @@ std::vector<double> RoundLevels(double minimum, double maximum, int count) {
     RequireFiniteRange(minimum, maximum);
     if (IsFlat(minimum, maximum)) return {minimum};
     if (count < 1) return {0.5 * (minimum + maximum)};
-    return MultiplesInside(minimum, maximum, NiceStep((maximum - minimum) / count));
+    // The round steps near the plain division, each giving its own number of
+    // multiples inside the range: the one whose number is nearest the count
+    // wins, the coarser of two equally near.
+    const double power = std::pow(10.0, std::floor(std::log10((maximum - minimum) / count)));
+    std::vector<double> best;
+    for (double scale : {power * 10.0, power, power / 10.0}) {
+        for (double mantissa : {5.0, 2.5, 2.0, 1.0}) {
+            const double step = mantissa * scale;
+            if ((maximum - minimum) / step > kMaxLevels) continue;
+            std::vector<double> levels = MultiplesInside(minimum, maximum, step);
+            const auto distance = [count](const std::vector<double>& l) {
+                return std::abs(static_cast<long long>(l.size()) - count);
+            };
+            if (best.empty() || distance(levels) < distance(best)) best = std::move(levels);
+        }
+    }
+    return best.empty() ? MultiplesInside(minimum, maximum, NiceStep((maximum - minimum) / count)) : best;
 }
 
 std::vector<double> IntervalLevels(double minimum, double maximum, double interval) {
@@ -102,16 +118,19 @@ TickPlan RoundTicks(double low, double high, int count) {
     return plan;
 }
 
-int DecimalsFor(const std::vector<double>& levels) {
-    for (int places = 0; places < 6; ++places) {
+int DecimalsFor(const std::vector<double>& levels, int maxPlaces) {
+    for (int places = 0; places < maxPlaces; ++places) {
         const double scale = std::pow(10.0, places);
         bool exact = std::all_of(levels.begin(), levels.end(), [&](double v) {
             double scaled = v * scale;
-            return std::fabs(scaled - std::round(scaled)) <= 1e-6 * std::max(1.0, std::fabs(scaled));
+            const double rounded = std::round(scaled);
+            // Levels of 1e-7 would otherwise all read 0.
+            if (rounded == 0.0 && v != 0.0) return false;
+            return std::fabs(scaled - rounded) <= 1e-6 * std::max(1.0, std::fabs(scaled));
         });
         if (exact) return places;
     }
-    return 6;
+    return maxPlaces;
 }
 
 }  // namespace contourmap

@@ -8,8 +8,10 @@ namespace contourmap {
 // fewer levels than that; this is the program's own bound.
 constexpr int kMaxLevels = 1000;
 
-// About count levels at multiples of a round step (1, 2, 2.5 or 5 times a
-// power of ten) strictly between minimum and maximum. A range with no such
+// Levels at multiples of a round step (1, 2, 2.5 or 5 times a power of ten)
+// strictly between minimum and maximum: count of them when a round step
+// gives that many, else as near count as a round step gives (the coarser
+// step when two are equally near). A range with no such
 // multiple gets the single level (minimum + maximum) / 2; a flat one (its
 // width within rounding noise of its values) the level minimum, which
 // leaves the whole grid in one band.
@@ -24,8 +26,9 @@ std::vector<double> IntervalLevels(double minimum, double maximum, double interv
 // it is empty or longer than kMaxLevels.
 std::vector<double> ListLevels(std::vector<double> levels);
 
-// Decimal places (0 to 6) that show every level without rounding.
-int DecimalsFor(const std::vector<double>& levels);
+// Decimal places (0 to maxPlaces) that show every level without rounding;
+// a level that is not 0 never counts as shown by a 0.
+int DecimalsFor(const std::vector<double>& levels, int maxPlaces = 6);
 
 // Round axis ticks for the span from low to high: about count of them at a
 // round step, the first at the smallest multiple of the step not below low.

@@ -1,11 +1,13 @@
 #include "tools/contourmap/map_drawing.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 
 #include "isolith.h"
+#include "isolith_ext.h"
 #include "tools/contourmap/image_size.h"
 #include "tools/contourmap/input_error.h"
 #include "tools/contourmap/levels.h"
@@ -28,8 +30,18 @@ int SideCode(const std::string& side) {
     return RequireIsolith(ContourAxisAdd(side.c_str()), "ContourAxisAdd");
 }
 
-int FontHeight(const MapOptions& options) {
-    return options.fontHeight.value_or(18);
+// Text heights at the default picture's size (900 x 700): the legend's and
+// the axes' 18, the labels' 16 (the drawing context's own font).
+constexpr int kTextHeight = 18;
+constexpr int kLabelHeight = 16;
+constexpr double kNominalSide = 700.0;
+
+// --font-height, or the nominal height grown and shrunk with the picture's
+// shorter side, so that a large picture's texts do not shrink to specks.
+int FontHeight(const MapOptions& options, int nominal = kTextHeight) {
+    if (options.fontHeight) return *options.fontHeight;
+    const double side = std::min(options.width, options.height);
+    return std::clamp(static_cast<int>(std::lround(nominal * side / kNominalSide)), 8, 96);
 }
 
 // Round ticks, as many as fit: numbers side by side need their width and a
@@ -73,12 +85,27 @@ void PrepareAxes(const MapFrame& frame, const MapOptions& options) {
         const std::string& title = horizontal ? options.xTitle : options.yTitle;
         if (!title.empty()) RequireIsolith(ContourAxisSetTitle(code, title.c_str()), "ContourAxisSetTitle");
         RequireIsolith(ContourAxisSetLongTick(code, options.gridLines ? 1 : 0), "ContourAxisSetLongTick");
-        if (options.fontHeight) {
-            RequireIsolith(ContourAxisSetFontHeight(code, *options.fontHeight), "ContourAxisSetFontHeight");
-            RequireIsolith(ContourAxisSetTitleFontHeight(code, *options.fontHeight), "ContourAxisSetTitleFontHeight");
-        }
+        RequireIsolith(ContourAxisSetFontHeight(code, FontHeight(options)), "ContourAxisSetFontHeight");
+        RequireIsolith(ContourAxisSetTitleFontHeight(code, FontHeight(options)), "ContourAxisSetTitleFontHeight");
     }
     if (!options.axes.empty()) RequireIsolith(ContourAxisCalculate(), "ContourAxisCalculate");
+}
+
+// The decimals of every number that names a level, on the lines and in the
+// legend alike: as many as the levels need ("300 m", "1000.001").
+int LevelDecimals(const ContourResult& result) {
+    return DecimalsFor(result.levels, 15);
+}
+
+// Equally spaced levels, to a millionth of their span.
+bool LevelsAreEven(const std::vector<double>& levels) {
+    if (levels.size() < 3) return true;
+    double shortest = levels[1] - levels[0], longest = shortest;
+    for (std::size_t k = 2; k < levels.size(); ++k) {
+        shortest = std::min(shortest, levels[k] - levels[k - 1]);
+        longest = std::max(longest, levels[k] - levels[k - 1]);
+    }
+    return longest - shortest <= 1e-6 * (levels.back() - levels.front());
 }
 
 // The colour table entry after the bands paints areas without data. The
@@ -93,8 +120,27 @@ void PrepareColorScale(const MapFrame& frame, const ContourResult& result, const
     const int bands = static_cast<int>(result.levels.size()) + 1;
     RequireIsolith(ContourColorScaleCreate(), "ContourColorScaleCreate");
     RequireIsolith(ContourColorScaleSetColorCount(bands), "ContourColorScaleSetColorCount");
-    if (const ColorRamp* ramp = FindRamp(options.ramp)) {
+    if (!options.colors.empty()) {
+        std::vector<ColorRef> colors = options.colors;
+        if (static_cast<int>(colors.size()) != bands) {
+            ColorRamp given{"colors", "", {}};
+            for (ColorRef c : options.colors)
+                given.anchors.push_back((c & 0xFF) << 16 | (c & 0xFF00) | (c >> 16 & 0xFF));
+            colors = SampleRamp(given, bands);
+        }
+        for (int k = 0; k < bands; ++k)
+            RequireIsolith(ContourColorScaleSetColor(k, colors[k]), "ContourColorScaleSetColor");
+    } else if (const ColorRamp* ramp = FindRamp(options.ramp)) {
         std::vector<ColorRef> colors = SampleRamp(*ramp, bands);
+        const bool turnsAtZero = options.ramp == "terrain" && frame.valueMin < 0.0 && frame.valueMax > 0.0;
+        if (options.center || turnsAtZero) {
+            // Bands below the centre: those whose upper level lies at or
+            // below it.
+            const double centre = options.center.value_or(0.0);
+            const int below = static_cast<int>(std::upper_bound(result.levels.begin(), result.levels.end(), centre) -
+                                               result.levels.begin());
+            colors = SampleAroundCentre(*ramp, bands, below);
+        }
         for (int k = 0; k < bands; ++k)
             RequireIsolith(ContourColorScaleSetColor(k, colors[k]), "ContourColorScaleSetColor");
     }
@@ -104,9 +150,15 @@ void PrepareColorScale(const MapFrame& frame, const ContourResult& result, const
     RequireIsolith(ContourColorScaleSetLimits(lower, upper), "ContourColorScaleSetLimits");
     for (int k = 1; k < bands; ++k)
         RequireIsolith(ContourColorScaleSetColorValue(k, result.levels[k - 1]), "ContourColorScaleSetColorValue");
-    ContourColorScaleSetDecimalPlace(std::min(DecimalsFor(result.levels), 3));
+    ContourColorScaleSetDecimalPlace(LevelDecimals(result));
     if (!options.legendSuffix.empty()) ContourColorScaleSetLabelSuffix(options.legendSuffix.c_str());
-    if (options.fontHeight) ContourColorScaleSetFontHeight(*options.fontHeight);
+    // Every level named where it has room; uneven levels get boxes of one
+    // height, so that no band shrinks to a few pixels.
+    RequireIsolith(IsolithLegendSetLevelLabels(1), "IsolithLegendSetLevelLabels");
+    RequireIsolith(IsolithLegendSetEqualBoxes(LevelsAreEven(result.levels) ? 0 : 1), "IsolithLegendSetEqualBoxes");
+    if (!options.legendTitle.empty())
+        RequireIsolith(IsolithLegendSetTitle(options.legendTitle.c_str()), "IsolithLegendSetTitle");
+    ContourColorScaleSetFontHeight(FontHeight(options));
     // A map of lines alone has no band colours to explain. The legend
     // widens the right margin and stands right of the axes.
     const bool legend = options.legend && options.fill;
@@ -177,12 +229,22 @@ void DrawLines(const ContourResult& result, const MapOptions& options) {
     else
         RequireIsolith(ContourCanvasSetLabelDistances(kNoLabelDistance, kNoLabelDistance),
                        "ContourCanvasSetLabelDistances");
+    RequireIsolith(IsolithLabelSetDecimals(LevelDecimals(result)), "IsolithLabelSetDecimals");
+    // All pieces in one pass, so that their labels keep clear of each other
+    // and of every line.
+    RequireIsolith(IsolithLabelSetKeepClear(1), "IsolithLabelSetKeepClear");
+    std::vector<int> counts;
+    std::vector<double> xs, ys, levels;
     for (const IsolinePiece& piece : result.lines) {
-        RequireIsolith(ContourCanvasSetLabelValue(piece.level), "ContourCanvasSetLabelValue");
-        RequireIsolith(ContourCanvasDrawContour(static_cast<int>(piece.points.size()), piece.points.x.data(),
-                                                piece.points.y.data()),
-                       "ContourCanvasDrawContour");
+        counts.push_back(static_cast<int>(piece.points.size()));
+        xs.insert(xs.end(), piece.points.x.begin(), piece.points.x.end());
+        ys.insert(ys.end(), piece.points.y.begin(), piece.points.y.end());
+        levels.push_back(piece.level);
     }
+    if (xs.size() > static_cast<std::size_t>(INT_MAX)) throw RunError("isolith: too many isoline vertices to draw");
+    RequireIsolith(
+        IsolithCanvasDrawContours(static_cast<int>(counts.size()), counts.data(), xs.data(), ys.data(), levels.data()),
+        "IsolithCanvasDrawContours");
     layer.Blend();
 }
 
@@ -205,8 +267,7 @@ void DrawMap(const MapFrame& frame, const ContourResult& result, const MapOption
     // Memory drawing clears the margins, so they are added after it.
     RequireIsolith(ContourCanvasMemoryDraw(), "ContourCanvasMemoryDraw");
     RequireIsolith(ContourCanvasAddMargins(kPadding, kPadding, kPadding, kPadding), "ContourCanvasAddMargins");
-    if (options.fontHeight)
-        RequireIsolith(ContourCanvasSetFontHeight(*options.fontHeight), "ContourCanvasSetFontHeight");
+    RequireIsolith(ContourCanvasSetFontHeight(FontHeight(options, kLabelHeight)), "ContourCanvasSetFontHeight");
 
     PrepareAxes(frame, options);
     PrepareColorScale(frame, result, options);

@@ -53,9 +53,23 @@ std::pair<int, int> Size(const std::string& option, const std::string& text, int
     return {Whole(option, text.substr(0, x), low, high), Whole(option, text.substr(x + 1), low, high)};
 }
 
+// Colour names a user may write instead of #RRGGBB.
+const struct {
+    const char* name;
+    ColorRef color;
+} kColorNames[] = {
+    {"black", MakeColorRef(0, 0, 0)},        {"white", MakeColorRef(255, 255, 255)},
+    {"grey", MakeColorRef(128, 128, 128)},   {"gray", MakeColorRef(128, 128, 128)},
+    {"red", MakeColorRef(220, 30, 30)},      {"orange", MakeColorRef(245, 140, 30)},
+    {"yellow", MakeColorRef(245, 220, 40)},  {"green", MakeColorRef(40, 160, 60)},
+    {"cyan", MakeColorRef(40, 200, 220)},    {"blue", MakeColorRef(40, 80, 220)},
+    {"navy", MakeColorRef(20, 30, 110)},     {"purple", MakeColorRef(130, 50, 160)},
+    {"magenta", MakeColorRef(210, 40, 170)}, {"brown", MakeColorRef(140, 80, 40)},
+};
+
 ColorRef Color(const std::string& option, const std::string& text) {
-    if (text == "black") return MakeColorRef(0, 0, 0);
-    if (text == "white") return MakeColorRef(255, 255, 255);
+    for (const auto& named : kColorNames)
+        if (text == named.name) return named.color;
     if (text.size() == 7 && text[0] == '#') {
         unsigned value = 0;
         for (std::size_t i = 1; i < 7; ++i) {
@@ -69,7 +83,7 @@ ColorRef Color(const std::string& option, const std::string& text) {
             if (i == 6) return MakeColorRef(value >> 16 & 0xFF, value >> 8 & 0xFF, value & 0xFF);
         }
     }
-    throw UsageError(option + ": expected #RRGGBB, black or white, found '" + text + "'");
+    throw UsageError(option + ": expected #RRGGBB or a colour name (see --help), found '" + text + "'");
 }
 
 // Titles and suffixes go into fixed text fields of the library.
@@ -174,6 +188,18 @@ const std::map<std::string, OptionSpec>& OptionTable() {
              if (v != kScaleRampName && !FindRamp(v)) throw UsageError(n + ": unknown ramp '" + v + "' (see --help)");
              o.map.ramp = v;
          }}},
+        {"--center", {true, [](Options& o, const std::string& n, const std::string& v) { o.map.center = Number(n, v); }}},
+        {"--colors", {true, [](Options& o, const std::string& n, const std::string& v) {
+             o.map.colors.clear();
+             std::size_t start = 0;
+             while (true) {
+                 const std::size_t comma = v.find(',', start);
+                 o.map.colors.push_back(Color(n, v.substr(start, comma - start)));
+                 if (comma == std::string::npos) break;
+                 start = comma + 1;
+             }
+             if (o.map.colors.size() > 256) throw UsageError(n + ": at most 256 colours");
+         }}},
         {"--no-fill", {false, [](Options& o, const std::string&, const std::string&) { o.map.fill = false; }}},
         {"--no-lines", {false, [](Options& o, const std::string&, const std::string&) { o.map.lines = false; }}},
         {"--no-labels", {false, [](Options& o, const std::string&, const std::string&) { o.map.labels = false; }}},
@@ -187,6 +213,9 @@ const std::map<std::string, OptionSpec>& OptionTable() {
          }}},
         {"--legend-suffix", {true, [](Options& o, const std::string& n, const std::string& v) {
              o.map.legendSuffix = ShortText(n, v, 31);
+         }}},
+        {"--legend-title", {true, [](Options& o, const std::string& n, const std::string& v) {
+             o.map.legendTitle = ShortText(n, v, 255);
          }}},
         {"--suffix", {true, [](Options& o, const std::string& n, const std::string& v) {
              o.map.labelSuffix = o.map.legendSuffix = ShortText(n, v, 31);
@@ -306,6 +335,11 @@ Options ParseCommandLine(int argc, const char* const* argv) {
     if (options.grid.cell > 0.0 && (options.grid.columns > 0 || options.grid.longSide > 0))
         throw UsageError("--grid and --cell exclude each other");
     if (!options.map.fill && !options.map.lines) throw UsageError("--no-fill and --no-lines leave nothing to draw");
+    if (options.map.center) {
+        const ColorRamp* ramp = FindRamp(options.map.ramp);
+        if (!options.map.colors.empty() || !ramp || !(ramp->diverging || options.map.ramp == "terrain"))
+            throw UsageError("--center needs a diverging ramp (bluered) or terrain");
+    }
     return options;
 }
 

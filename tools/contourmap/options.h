@@ -31,9 +31,15 @@ struct LevelOptions {
 struct MapOptions {
     int width = 900, height = 700;
     std::string ramp = "viridis";
+    // --colors: the band colours themselves when there are as many as bands,
+    // else the anchors of a ramp through them; empty: the ramp's.
+    std::vector<ColorRef> colors;
+    // --center: the value where a diverging ramp has its middle and terrain
+    // its coast; without it terrain turns at 0 when the values cross it.
+    std::optional<double> center;
     bool fill = true, lines = true, labels = true, legend = true;
     bool labelBoxes = false, gridLines = false, keepAspect = true;
-    std::string labelSuffix, legendSuffix;
+    std::string labelSuffix, legendSuffix, legendTitle;
     int labelSpacing = 250;
     ColorRef lineColor = MakeColorRef(40, 40, 40);
     int lineWidth = 1;

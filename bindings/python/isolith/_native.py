@@ -76,6 +76,11 @@ ISOLITH_FUNCTIONS = {
     "IsolithResultsGetSizes": (_c_int, [_c_int, _p_int, _p_int]),
     "IsolithResultsGetAll": (_c_int, [_c_int, _c_int, _c_int, _p_int, _p_double, _p_int, _p_double, _p_double]),
     "IsolithSetThreadCount": (_c_int, [_c_int]),
+    "IsolithLabelSetKeepClear": (_c_int, [_c_int]),
+    "IsolithCanvasDrawContours": (_c_int, [_c_int, ctypes.POINTER(ctypes.c_int), _p_double, _p_double, _p_double]),
+    "IsolithLegendSetLevelLabels": (_c_int, [_c_int]),
+    "IsolithLegendSetEqualBoxes": (_c_int, [_c_int]),
+    "IsolithLegendSetTitle": (_c_int, [_c_char_p]),
 }
 
 SPARSEGRID_FUNCTIONS = {

@@ -32,6 +32,37 @@ class _Lines:
     boxed: bool
     opacity: Optional[float]
     label_spacing: Optional[int]
+    keep_clear: bool
+
+
+def level_decimals(levels: Sequence[float]) -> int:
+    """The fewest decimals, 0 to 15, that write every level exactly (to a millionth of
+    its value): 0 for levels 100, 200, ...; 3 for 1000.001, 1000.002, ...; 7 for 1e-7,
+    2e-7, ..."""
+    for places in range(16):
+        scale = 10.0 ** places
+        if all(abs(v * scale - round(v * scale)) <= 1e-6 * abs(v * scale) for v in levels):
+            return places
+    return 15
+
+
+def level_digits(levels: Sequence[float]) -> int:
+    """The fewest significant digits, 1 to 15, that write every level exactly: the
+    legend's precision for values so small that it writes them in %g form."""
+    for digits in range(1, 16):
+        if all(v == 0 or abs(float(f"{v:.{digits}g}") - v) <= 1e-6 * abs(v) for v in levels):
+            return digits
+    return 15
+
+
+def levels_are_even(levels: Sequence[float]) -> bool:
+    """True when the levels are equally spaced (to a millionth of their span)."""
+    levels = [float(v) for v in levels]
+    if len(levels) < 3:
+        return True
+    steps = [b - a for a, b in zip(levels, levels[1:])]
+    span = abs(levels[-1] - levels[0])
+    return max(steps) - min(steps) <= 1e-6 * span
 
 
 class Map:
@@ -77,11 +108,16 @@ class Map:
         return self
 
     def lines(self, contours: Contours, color="black", width: int = 0, labels: bool = True, suffix: str = "",
-              boxed: bool = False, opacity: Optional[float] = None, label_spacing: Optional[int] = None):
+              boxed: bool = False, opacity: Optional[float] = None, label_spacing: Optional[int] = None,
+              keep_clear: bool = True):
         """Draws every isoline piece in one colour (any form bands() takes for one colour).
 
         width: pen width in pixels (0: the thinnest). labels: the level on each line,
-        with two decimals (see label_decimals()) and the suffix (at most 31 bytes);
+        with the decimals the level step needs (see label_decimals()) and the suffix
+        (at most 31 bytes); keep_clear (the default): the labels of all lines are
+        placed together, so that none overlaps another, leaves the plot or crosses
+        another line, and one that does not fit moves along its line or is left out
+        (False: each line labelled on its own, as the library's plain drawing does);
         boxed: labels on a filled box. opacity: 0 to 1 for all lines together; None
         takes the colour's alpha. label_spacing: pixels between labels along a line,
         20 to 10000 (None: the library's spacing)."""
@@ -90,12 +126,13 @@ class Map:
             raise ValueError(f"label_spacing must lie between 20 and 10000 pixels, not {label_spacing}")
         self._lines = _Lines(contours, red | (green << 8) | (blue << 16), int(width), labels,
                              _text(suffix, 31, "suffix"), boxed, _opacity(opacity, alpha),
-                             None if label_spacing is None else int(label_spacing))
+                             None if label_spacing is None else int(label_spacing), bool(keep_clear))
         return self
 
     def label_decimals(self, decimals: int):
-        """Sets the decimals of the contour labels' numbers, 0 to 15, instead of two;
-        None goes back to two. Raises ValueError outside that range."""
+        """Sets the decimals of the contour labels' numbers, 0 to 15, instead of those
+        the level step needs; None goes back to those. Raises ValueError outside that
+        range."""
         if decimals is not None:
             decimals = int(decimals)
             if not 0 <= decimals <= 15:
@@ -103,10 +140,19 @@ class Map:
         self._label_decimals = decimals
         return self
 
-    def legend(self, decimals: int = 2, suffix: str = ""):
+    def legend(self, decimals: Optional[int] = None, suffix: str = "", title: str = "",
+               level_labels: bool = True, equal_boxes: Optional[bool] = None):
         """Shows the band colours with their level values right of the plot (needs
-        bands()): decimals of the numbers (default 2) and a suffix (at most 31 bytes)."""
-        self._legend = {"decimals": int(decimals), "suffix": _text(suffix, 31, "suffix")}
+        bands()): decimals of the numbers (None: those the level step needs, as the
+        contour labels take) and a suffix (at most 31 bytes). title: a text above the
+        legend, the units for example (at most 255 bytes). level_labels: number every
+        level that has room, the data's extremes only where room is left (False: the
+        extremes first, as the library's plain legend does). equal_boxes: boxes of one
+        height whatever their values span; None turns them on for unevenly spaced
+        levels."""
+        self._legend = {"decimals": None if decimals is None else int(decimals),
+                        "suffix": _text(suffix, 31, "suffix"), "title": _text(title, 255, "title"),
+                        "level_labels": bool(level_labels), "equal_boxes": equal_boxes}
         return self
 
     def axis(self, side: str, title: str = "", decimals: Optional[int] = None, grid_lines: bool = False):
@@ -194,20 +240,39 @@ class Map:
         check("isolith", lib.ContourColorScaleSetColorCount(len(colors)), "the colour count")
         for index, color in enumerate(colors):
             lib.ContourColorScaleSetColor(index, color)
-        low, high = self._engine.grid_range()
         levels = contours.levels
-        lib.ContourColorScaleSetLimits(min(low, min(levels)), max(high, max(levels)))
+        lib.ContourColorScaleSetLimits(*self._legend_limits())
         for index, level in enumerate(levels, start=1):
             lib.ContourColorScaleSetColorValue(index, float(level))
+
+    def _legend_limits(self):
+        """The colour column's ends: the data's range, widened to the outer levels."""
+        levels = self._bands[0].levels
+        low, high = self._engine.grid_range()
+        return min(low, min(levels)), max(high, max(levels))
 
     def _draw_legend(self, lib):
         if self._legend is None:
             return
         if self._bands is None:
             raise ValueError("a legend needs bands()")
-        lib.ContourColorScaleSetDecimalPlace(self._legend["decimals"])
-        if self._legend["suffix"]:
-            lib.ContourColorScaleSetLabelSuffix(self._legend["suffix"].encode())
+        legend = self._legend
+        levels = [float(v) for v in self._bands[0].levels]
+        decimals = legend["decimals"]
+        if decimals is None:
+            # The legend writes values inside +-1e-5 in %g form, where the precision
+            # counts significant digits.
+            low, high = self._legend_limits()
+            decimals = level_digits(levels) if low > -1e-5 and high < 1e-5 else level_decimals(levels)
+        lib.ContourColorScaleSetDecimalPlace(decimals)
+        if legend["suffix"]:
+            lib.ContourColorScaleSetLabelSuffix(legend["suffix"].encode())
+        equal = legend["equal_boxes"]
+        if equal is None:
+            equal = not levels_are_even(levels)
+        check("isolith", lib.IsolithLegendSetLevelLabels(1 if legend["level_labels"] else 0), "the level labels")
+        check("isolith", lib.IsolithLegendSetEqualBoxes(1 if equal else 0), "the equal boxes")
+        check("isolith", lib.IsolithLegendSetTitle(legend["title"].encode()), "the legend title")
         check("isolith", lib.ContourColorScaleDraw(), "drawing the legend")
 
     def _draw_background(self, lib):
@@ -246,19 +311,26 @@ class Map:
         lib.ContourCanvasSetTextColor(settings.color)
         lib.ContourCanvasSetLineWidth(settings.width)
         lib.ContourLabelSetTransparent(0 if settings.boxed else 1)
-        if self._label_decimals is not None:
-            check("isolith", lib.IsolithLabelSetDecimals(self._label_decimals), "the label decimals")
+        decimals = self._label_decimals
+        if decimals is None:
+            decimals = level_decimals([float(v) for v in settings.contours.levels])
+        check("isolith", lib.IsolithLabelSetDecimals(decimals), "the label decimals")
         if settings.suffix:
             lib.ContourCanvasSetLabelSuffix(settings.suffix.encode())
         if not settings.labels:
             lib.ContourCanvasSetLabelDistances(2**31 - 1, 2**31 - 1)
         elif settings.label_spacing is not None:
             lib.ContourCanvasSetLabelDistances(20, settings.label_spacing)
-        for piece in settings.contours.isolines:
-            xs = _arrays.doubles(piece.x, "isoline x")
-            ys = _arrays.doubles(piece.y, "isoline y", xs.length)
-            lib.ContourCanvasSetLabelValue(piece.level)
-            lib.ContourCanvasDrawContour(xs.length, xs.pointer, ys.pointer)
+        check("isolith", lib.IsolithLabelSetKeepClear(1 if settings.keep_clear else 0), "keeping labels clear")
+        pieces = settings.contours.isolines
+        if pieces:
+            # All pieces in one call, so that their labels are placed together.
+            counts = _arrays.ints([len(piece.x) for piece in pieces], "piece sizes")
+            xs = _arrays.doubles([v for piece in pieces for v in piece.x], "isoline x", minimum=0)
+            ys = _arrays.doubles([v for piece in pieces for v in piece.y], "isoline y", xs.length, minimum=0)
+            values = _arrays.doubles([piece.level for piece in pieces], "isoline levels", counts.length, minimum=0)
+            check("isolith", lib.IsolithCanvasDrawContours(counts.length, counts.pointer, xs.pointer, ys.pointer,
+                                                           values.pointer), "drawing the isolines")
         layer.blend()
 
 
