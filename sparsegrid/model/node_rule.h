@@ -67,6 +67,7 @@ public:
         value_ += valueSum;
         count_ += count;
     }
+    // The result of such sums alone.
     static NodeResult FromInRange(double weightSum, double valueSum, int count) {
         NodeSums sums(1.0);
         sums.AddInRange(weightSum, valueSum, count);
