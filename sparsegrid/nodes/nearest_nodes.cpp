@@ -196,10 +196,12 @@ bool NearestNodes::EvaluateInBand(double x, double bound, NodeResult& result) {
     if (pairedSums_ && window.InverseSquareSums(*band_, low_, high_, weight, value)) {
         result = NodeSums::FromInRange(weight, value, static_cast<int>(count));
     } else {
-        // The k kept, out of the window's lanes once: the sums pass over them twice.
-        std::size_t kept = 0;
-        window.ForEachKept(*band_, [&](double d2, int index) { within_[kept++] = {d2, index}; });
-        result = Sums(within_.data(), kept);
+        NodeSums sums(window.Nearest());
+        window.ForEachKept(*band_, [&](double d2, int index) {
+            const Sample& s = samples_[static_cast<std::size_t>(index)];
+            sums.Add(rule_, d2, s.value, s.weight);
+        });
+        result = sums.Result();
     }
     return true;
 }
