@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "sparsegrid/inv_dst.h"
+#include "sparsegrid/run/inv_dst.h"
 #include "sparsegrid/run_wait.h"
 
 namespace sparsegrid {
