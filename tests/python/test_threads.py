@@ -10,13 +10,18 @@ import isolith
 
 
 def plain(value):
-    """Arrays (NumPy's, when the bindings use it) and dataclasses as nested lists."""
+    """Arrays (NumPy's, when the bindings use it), results and lines as nested lists;
+    NaN as None, so that equal results compare equal."""
     if hasattr(value, "tolist"):
-        return value.tolist()
+        return plain(value.tolist())
     if hasattr(value, "__dataclass_fields__"):
         return [plain(getattr(value, name)) for name in value.__dataclass_fields__]
+    if isinstance(value, (isolith.Polygon, isolith.Isoline)):
+        return [getattr(value, "band", None), value.level, plain(value.x), plain(value.y)]
     if isinstance(value, (list, tuple)):
         return [plain(v) for v in value]
+    if isinstance(value, float) and math.isnan(value):
+        return None
     return value
 
 
