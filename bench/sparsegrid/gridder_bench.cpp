@@ -1,10 +1,12 @@
 // Whole runs through the exports: random samples on [0, 100]^2 onto an even
 // grid over the same square. 10,000 samples onto 500 x 500 with the defaults
 // left by the setters (every sample a candidate), with k = 12 and R = 10
-// (columns in order and shuffled), the same at power 3 (no inverse-square
-// shortcut), and with every sample a candidate but R = 10; 100,000 samples onto 1000 x 1000 with k = 12 and R = 10. The
-// last argument is the thread count: 1, or 0 for the library's default (every hardware thread unless ISOLITH_THREADS
-// says otherwise). bench/sparsegrid/gridder_against_gdal_grid.py runs it beside gdal_grid.
+// (columns in order and shuffled, and at power 3, where no inverse-square
+// shortcut applies), and with every sample a candidate but R = 10; 100,000
+// samples onto 1000 x 1000 with k = 12 and R = 10. The last argument is the
+// thread count: 1, or 0 for the library's default (every hardware thread
+// unless ISOLITH_THREADS says otherwise).
+// bench/sparsegrid/gridder_against_gdal_grid.py runs it beside gdal_grid.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
