@@ -5,6 +5,14 @@
  * ContourCreate and destroyed with ContourDelete. Results are 0 for success and
  * -1 for a missing object or a refused request unless stated otherwise; every
  * result is copied into the caller's variables and arrays.
+ *
+ * Threads: any function may be called from any thread at any time. Calls are
+ * serialised: each holds the library's lock until it returns, so a call made
+ * while another thread's call runs waits for it, and no call ever sees a
+ * half-done change of another. One map at a time per process: the working
+ * object and its canvas are shared by every thread, so threads that draw
+ * different maps take turns with whole maps (create, draw, write, delete),
+ * not with single calls.
  */
 #ifndef ISOLITH_H
 #define ISOLITH_H

@@ -3,8 +3,8 @@
  * isolith.h, which stays unchanged. A host that never calls them gets exactly
  * the behaviour of isolith.h. They follow its rules: they work on the single
  * working object, return -1 for a missing object or a refused request (and
- * then change nothing), and are called from the thread that calls the rest of
- * the library. The one exception is the thread count, a setting of the
+ * then change nothing), and are serialised with every other call under the
+ * library's lock. The one exception is the thread count, a setting of the
  * library rather than of the working object: it needs no working object and
  * may be called at any time from any thread.
  */

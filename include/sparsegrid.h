@@ -4,6 +4,14 @@
  * Every function works on the library's single gridder object, created with
  * InvDstCreate and destroyed with InvDstDelete. Node values come out X index
  * fastest (node (i, j) at j * nx + i), the value order isolith takes as its grid.
+ *
+ * Threads: any function may be called from any thread at any time. Calls are
+ * serialised: each holds the library's lock until it returns. The exception
+ * are InvDstGetCurrentProgress, InvDstIsFinish and InvDstCancel, which never
+ * wait for another thread's call: they answer during a long copy or while
+ * InvDstDelete waits for the run to stop (then as without an object). One
+ * grid at a time per process: while a run is under way InvDstCalculateInThread
+ * is refused (-1), and so are the setters and the result copies.
  */
 #ifndef SPARSEGRID_H
 #define SPARSEGRID_H

@@ -3,7 +3,7 @@
  * sparsegrid.h, which stays unchanged. A host that never calls them gets
  * exactly the behaviour of sparsegrid.h. They follow its rules: they work on
  * the single gridder object, return -1 for a missing object or a refused
- * request, and are called from the thread that calls the rest of the library.
+ * request, and are serialised with every other call under the library's lock.
  * The one exception is the thread count, a setting of the library rather than
  * of the gridder object: it needs no object and may be called at any time
  * from any thread.

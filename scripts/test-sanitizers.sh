@@ -1,9 +1,10 @@
 #!/bin/sh
 # Builds the whole test suite with the address and undefined-behaviour
 # sanitizers (float-to-integer conversions out of range included, which
-# -fsanitize=undefined leaves out), and the tests of threaded code (the job
-# runner, the PNG writer, the gridder and the contour levels traced in
-# parallel) with the thread sanitizer, and runs them.
+# -fsanitize=undefined leaves out), and runs it; then the tests of threaded
+# code (the job runner, the PNG writer, the gridder and the contour levels
+# traced in parallel) and the tests of calls from several threads (label
+# "threads", five times over) under the thread sanitizer.
 # Any sanitizer report fails the run. Expects scripts/setup-debian.sh to have run.
 set -eu
 cd "$(dirname "$0")/.."
@@ -30,3 +31,4 @@ BUILD_DIR=build-tsan ./scripts/build.sh -DCMAKE_BUILD_TYPE=Debug -DISOLITH_BUILD
 TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build-tsan --output-on-failure -j "$JOBS" -L "^(parallel|picture|sparsegrid)$"
 # The contour levels traced on the job runner's threads.
 TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build-tsan --output-on-failure -j "$JOBS" -R "^TracedLevelsThreads\."
+TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build-tsan --output-on-failure -j "$JOBS" -L "^threads$" --repeat until-fail:5

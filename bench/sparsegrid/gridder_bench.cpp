@@ -1,10 +1,11 @@
 // Whole runs through the exports: random samples on [0, 100]^2 onto an even
 // grid over the same square. 10,000 samples onto 500 x 500 with the defaults
 // left by the setters (every sample a candidate), with k = 12 and R = 10
-// (columns in order and shuffled), and with every sample a candidate but
-// R = 10; 100,000 samples onto 1000 x 1000 with k = 12 and R = 10. The last
-// argument is the thread count: 1, or 0 for the library's default (every
-// hardware thread unless ISOLITH_THREADS says otherwise).
+// (columns in order and shuffled, and at power 3, where no inverse-square
+// shortcut applies), and with every sample a candidate but R = 10; 100,000
+// samples onto 1000 x 1000 with k = 12 and R = 10. The last argument is the
+// thread count: 1, or 0 for the library's default (every hardware thread
+// unless ISOLITH_THREADS says otherwise).
 // bench/sparsegrid/gridder_against_gdal_grid.py runs it beside gdal_grid.
 #include <benchmark/benchmark.h>
 
@@ -80,6 +81,15 @@ void BM_TwelveNearestShuffledColumns(benchmark::State& state) {
     RunTwelveNearestWithinTen(state, kSmallShuffled);
 }
 
+// Each candidate's factor from the power function.
+void BM_TwelveNearestPowerThree(benchmark::State& state) {
+    SetUp(kSmall, state);
+    InvDstSetNearestPoints(12);
+    InvDstSetSearchRadius(10.0);
+    InvDstSetPower(3.0);
+    Run(state, kSmall);
+}
+
 // Every sample a candidate, but only those within 10 in range.
 void BM_AllSamplesWithinTen(benchmark::State& state) {
     SetUp(kSmall, state);
@@ -94,6 +104,7 @@ void BM_LargeTwelveNearestWithinTen(benchmark::State& state) {
 BENCHMARK(BM_AllSamplesDefaults)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(BM_TwelveNearestWithinTen)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_TwelveNearestShuffledColumns)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TwelveNearestPowerThree)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_AllSamplesWithinTen)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LargeTwelveNearestWithinTen)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -3,9 +3,9 @@
 using namespace isolith;
 
 ISOLITH_API int ISOLITH_CALL ContourCreate(void) {
-    return CreateWorkingObject();
+    return Serialised(-1, [] { return CreateWorkingObject(); });
 }
 
 ISOLITH_API int ISOLITH_CALL ContourDelete(void) {
-    return DeleteWorkingObject();
+    return Serialised(-1, [] { return DeleteWorkingObject(); });
 }

@@ -16,8 +16,9 @@ class GBitmap;
 
 // The library's one working object: owns the grid, the results of the last
 // calculation and the optional canvas, axis set, colour scale and bitmap.
-// Every export reaches it through WorkingObject(); hosts call the exports
-// from one thread at a time, and nothing here locks.
+// Every export reaches it through WorkingObject() with the library's lock
+// held (isolith/exports/export_frame.h); nothing here locks, so nothing else
+// may touch it from another thread.
 class GContourPolygon {
 public:
     GContourPolygon();

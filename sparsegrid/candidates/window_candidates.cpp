@@ -22,6 +22,10 @@ double WindowCandidates::FarthestFrom(const RowBand& band, double x) const {
     return kernels_->farthestFrom(band.Xs() + first_, band.Dy2s() + first_, d2_.data(), lanes_, x);
 }
 
+double WindowCandidates::Nearest() const {
+    return kernels_->nearest(d2_.data(), lanes_);
+}
+
 bool WindowCandidates::InverseSquareSums(const RowBand& band, double low, double high, double& weight,
                                          double& value) const {
     return kernels_->inverseSquareSums(band.Weights() + first_, band.WeightedValues() + first_, d2_.data(), lanes_, low,

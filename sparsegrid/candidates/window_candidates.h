@@ -28,6 +28,8 @@ public:
     double Farthest() const { return farthest_; }
     // The largest squared distance, not raised, of a kept sample from (x, row).
     double FarthestFrom(const RowBand& band, double x) const;
+    // The smallest kept distance, infinity when none is kept.
+    double Nearest() const;
     // The inverse-square sums over the kept samples when every kept distance
     // lies within [low, high]; false (and nothing set) otherwise.
     bool InverseSquareSums(const RowBand& band, double low, double high, double& weight, double& value) const;

@@ -20,6 +20,8 @@ struct WindowKernels {
     double (*dropLastRanked)(const double* orders, std::size_t lanes, std::size_t drops, double farthest, double* d2s);
     // The largest squared distance, not raised, of a kept place from x.
     double (*farthestFrom)(const double* xs, const double* dy2s, const double* d2s, std::size_t lanes, double x);
+    // The smallest kept distance, infinity when none is kept.
+    double (*nearest)(const double* d2s, std::size_t lanes);
     // The inverse-square sums of the kept places; false when a kept distance
     // lies below `low` or `farthest` above `high`.
     bool (*inverseSquareSums)(const double* weights, const double* weightedValues, const double* d2s, std::size_t lanes,

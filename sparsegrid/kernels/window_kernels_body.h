@@ -112,6 +112,20 @@ double FarthestFrom(const double* xs, const double* dy2s, const double* d2s, std
     return Largest(farthestA, farthestB);
 }
 
+double Nearest(const double* d2s, std::size_t lanes) {
+    const Lanes zero = {}, infinity = Splat(std::numeric_limits<double>::infinity());
+    Lanes nearestA = infinity, nearestB = infinity;
+    Steps(
+        lanes, nearestA, nearestB, [&](std::size_t at, Lanes & m) __attribute__((always_inline)) {
+            const Lanes d2 = Load(d2s + at);
+            m = d2 >= zero && d2 < m ? d2 : m;
+        });
+    const Lanes m = nearestA < nearestB ? nearestA : nearestB;
+    double nearest = m[0];
+    for (std::size_t i = 1; i < kLanes; ++i) nearest = std::min(nearest, m[i]);
+    return nearest;
+}
+
 bool InverseSquareSums(const double* weights, const double* weightedValues, const double* d2s, std::size_t lanes,
                        double low, double high, double farthest, double& weight, double& value) {
     const Lanes zero = {}, one = Splat(1.0);
@@ -145,7 +159,7 @@ bool InverseSquareSums(const double* weights, const double* weightedValues, cons
     return true;
 }
 
-constexpr WindowKernels kKernels = {kStep, Measure, DropLastRanked, FarthestFrom, InverseSquareSums};
+constexpr WindowKernels kKernels = {kStep, Measure, DropLastRanked, FarthestFrom, Nearest, InverseSquareSums};
 
 }  // namespace
 }  // namespace sparsegrid

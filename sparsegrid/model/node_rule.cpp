@@ -12,7 +12,7 @@ constexpr double kBoundSlack = 1.0 + 1e-12;
 
 NodeRule::NodeRule(const Settings& s)
     : squares_(s.power == 2.0),
-      power_(s.power),
+      halfPower_(0.5 * s.power),
       plateau_(s.plateau),
       tolerance_(s.tolerance),
       radius_(s.searchRadius),
@@ -28,8 +28,10 @@ bool NodeRule::InRange(double d2) const {
     return squares_ ? d2 <= squaredRadius_ : std::sqrt(d2) <= radius_;
 }
 
-double NodeRule::Factor(double d2) const {
-    return squares_ ? 1.0 / d2 : 1.0 / std::pow(std::sqrt(d2), power_);
+double NodeRule::Factor(double d2, double nearest) const {
+    if (std::isinf(d2)) return 0.0;
+    double ratio = nearest / d2;
+    return squares_ ? ratio : std::pow(ratio, halfPower_);
 }
 
 void NodeSums::Add(const NodeRule& rule, double d2, double value, double weight) {
@@ -37,10 +39,10 @@ void NodeSums::Add(const NodeRule& rule, double d2, double value, double weight)
     double f = 0.0;
     if (!on) {
         if (!rule.InRange(d2)) return;
-        f = rule.Factor(d2);
-        // A sample at distance 0 (or so close that its factor overflows)
-        // would turn the mean into inf / inf: it counts as lying on the node.
-        on = std::isinf(f);
+        // A sample at distance 0 has no factor (the nearest would divide by
+        // 0): it counts as lying on the node.
+        on = d2 == 0.0;
+        if (!on) f = rule.Factor(d2, nearest_);
     }
     if (on) {
         onWeight_ += weight;

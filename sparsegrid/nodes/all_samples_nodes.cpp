@@ -52,10 +52,9 @@ AllSamplesNodes::AllSamplesNodes(const std::vector<Sample>& samples, const NodeR
         yMax_ = ys_.back();
     }
     dy2_.resize(xs_.size());
-    // From this squared tolerance on, any sample whose factor would overflow
-    // (and so counts as on the node) lies within the tolerance too.
-    onNodeFromBuckets_ =
-        rule.SquaresOnly() && rule.SquaredTolerance() >= 1e-300 && std::isfinite(rule.SquaredTolerance());
+    // With a positive squared tolerance, a sample at distance 0 (which
+    // counts as on the node) lies within the tolerance too.
+    onNodeFromBuckets_ = rule.SquaresOnly() && rule.SquaredTolerance() > 0.0 && std::isfinite(rule.SquaredTolerance());
     if (onNodeFromBuckets_) within_.resize(samples.size());
     low_ = std::max(rule.SquaredTolerance(), kPlainLowest);
     high_ = std::min(rule.SquaredRadius(), kPlainHighest);
@@ -135,7 +134,11 @@ bool AllSamplesNodes::Plain(double x, double y) {
 }
 
 NodeResult AllSamplesNodes::Finish(double x, double y, const PlainSums& plain) const {
-    NodeSums sums;
+    // The fast sums are plain inverse squares, the unit 1. The side list's
+    // samples lie infinitely far from this finite node (or at no distance
+    // that is a number): they take no factor in any unit, and count when the
+    // radius is infinite.
+    NodeSums sums(1.0);
     sums.AddInRange(plain.weight, plain.value, plain.count);
     for (int i : sideList_) {
         const Sample& s = samples_[static_cast<std::size_t>(i)];
@@ -143,7 +146,7 @@ NodeResult AllSamplesNodes::Finish(double x, double y, const PlainSums& plain) c
         double dy = y - s.y;
         sums.Add(rule_, rule_.Raise(dx * dx + dy * dy), s.value, s.weight);
     }
-    return {sums.Value(), sums.Count()};
+    return sums.Result();
 }
 
 NodeResult AllSamplesNodes::EvaluateOther(double x, double y) {
@@ -151,26 +154,28 @@ NodeResult AllSamplesNodes::EvaluateOther(double x, double y) {
     // are candidates), and the buckets hold them close together.
     if (onNodeFromBuckets_ && std::isfinite(x) && std::isfinite(y)) {
         std::size_t count = index_.CollectWithin(x, y, rule_, rule_.SquaredTolerance(), within_.data());
-        NodeSums sums;
         bool on = false;
-        for (std::size_t i = 0; i < count; ++i) {
-            const Sample& s = samples_[static_cast<std::size_t>(within_[i].index)];
-            sums.Add(rule_, within_[i].d2, s.value, s.weight);
-            on = on || rule_.OnNode(within_[i].d2);
+        for (std::size_t i = 0; i < count; ++i) on = on || rule_.OnNode(within_[i].d2);
+        if (on) {
+            return SumCandidates(rule_, [&](auto visit) {
+                for (std::size_t i = 0; i < count; ++i) {
+                    const Sample& s = samples_[static_cast<std::size_t>(within_[i].index)];
+                    visit(within_[i].d2, s.value, s.weight);
+                }
+            });
         }
-        if (on) return {sums.Value(), sums.Count()};
     }
     return EvaluateCarefully(x, y);
 }
 
 NodeResult AllSamplesNodes::EvaluateCarefully(double x, double y) const {
-    NodeSums sums;
-    for (const Sample& s : samples_) {
-        double dx = x - s.x;
-        double dy = y - s.y;
-        sums.Add(rule_, rule_.Raise(dx * dx + dy * dy), s.value, s.weight);
-    }
-    return {sums.Value(), sums.Count()};
+    return SumCandidates(rule_, [&](auto visit) {
+        for (const Sample& s : samples_) {
+            double dx = x - s.x;
+            double dy = y - s.y;
+            visit(rule_.Raise(dx * dx + dy * dy), s.value, s.weight);
+        }
+    });
 }
 
 }  // namespace sparsegrid

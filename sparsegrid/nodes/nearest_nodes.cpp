@@ -192,17 +192,17 @@ bool NearestNodes::EvaluateInBand(double x, double bound, NodeResult& result) {
     previousInWindow_ = true;
     currentWindow_ ^= 1;
 
-    NodeSums sums;
     double weight = 0.0, value = 0.0;
     if (pairedSums_ && window.InverseSquareSums(*band_, low_, high_, weight, value)) {
-        sums.AddInRange(weight, value, static_cast<int>(count));
+        result = NodeSums::FromInRange(weight, value, static_cast<int>(count));
     } else {
+        NodeSums sums(window.Nearest());
         window.ForEachKept(*band_, [&](double d2, int index) {
             const Sample& s = samples_[static_cast<std::size_t>(index)];
             sums.Add(rule_, d2, s.value, s.weight);
         });
+        result = sums.Result();
     }
-    result = {sums.Value(), sums.Count()};
     return true;
 }
 
@@ -226,23 +226,20 @@ NodeResult NearestNodes::EvaluateSearched(double x, double y) {
 
 NodeResult NearestNodes::Sums(const Entry* ranked, std::size_t count) const {
     // The order of the sums may differ from ascending distance by rounding only.
-    NodeSums sums;
     if (pairedSums_ && count > 0) {
         bool plain = true;
         for (std::size_t i = 0; i < count; ++i) plain = plain & (ranked[i].d2 >= low_) & (ranked[i].d2 <= high_);
-        if (plain) {
-            PairedSums(ranked, count, sums);
-            return {sums.Value(), sums.Count()};
+        if (plain) return PairedSums(ranked, count);
+    }
+    return SumCandidates(rule_, [&](auto visit) {
+        for (std::size_t i = 0; i < count; ++i) {
+            const Sample& s = samples_[static_cast<std::size_t>(ranked[i].index)];
+            visit(ranked[i].d2, s.value, s.weight);
         }
-    }
-    for (std::size_t i = 0; i < count; ++i) {
-        const Sample& s = samples_[static_cast<std::size_t>(ranked[i].index)];
-        sums.Add(rule_, ranked[i].d2, s.value, s.weight);
-    }
-    return {sums.Value(), sums.Count()};
+    });
 }
 
-void NearestNodes::PairedSums(const Entry* ranked, std::size_t count, NodeSums& sums) const {
+NodeResult NearestNodes::PairedSums(const Entry* ranked, std::size_t count) const {
     double weight = 0.0, value = 0.0;
     std::size_t i = 0;
     for (; i + 2 <= count; i += 2) {
@@ -258,7 +255,7 @@ void NearestNodes::PairedSums(const Entry* ranked, std::size_t count, NodeSums& 
         weight += s.weight / ranked[i].d2;
         value += s.value * s.weight / ranked[i].d2;
     }
-    sums.AddInRange(weight, value, static_cast<int>(count));
+    return NodeSums::FromInRange(weight, value, static_cast<int>(count));
 }
 
 double NearestNodes::PreviousCandidatesBound(double x) const {

@@ -57,7 +57,7 @@ private:
     // The sums when every candidate is off the node and in range, with the
     // squared distances and weights within the bounds of the shared
     // divisions of the every-sample sums: two candidates per division.
-    void PairedSums(const Entry* ranked, std::size_t count, NodeSums& sums) const;
+    NodeResult PairedSums(const Entry* ranked, std::size_t count) const;
     // The largest raised squared distance from (x, y) of the last node's
     // candidates, or infinity when there is no full last node.
     double PreviousCandidatesBound(double x) const;

@@ -52,7 +52,7 @@ void GInvDst::Run() noexcept {
     ComputeRows();
     // Released only after the last value and count are stored: a host that
     // sees the flag set may read the results.
-    finished_.store(1, std::memory_order_release);
+    words_.Finish();
 }
 
 void GInvDst::ComputeRows() noexcept {
@@ -79,7 +79,7 @@ void GInvDst::ComputeRows() noexcept {
         return;  // every node keeps the missing value
     }
 
-    ProgressTally tally(nodes, progress_);
+    ProgressTally tally(nodes, words_.ProgressWord());
     const std::size_t bandRows = RowsPerBand(rows);
     const std::size_t bands = (rows - 1) / bandRows + 1;
     std::atomic<bool> failed{false};
@@ -105,7 +105,7 @@ void GInvDst::ComputeRows() noexcept {
         for (std::size_t j = first; j < end; ++j) {
             // A cancel takes effect between rows, in every band; the first
             // row of the grid is always computed.
-            if (failed.load(std::memory_order_relaxed) || (j > 0 && cancel_.load(std::memory_order_relaxed))) break;
+            if (failed.load(std::memory_order_relaxed) || (j > 0 && words_.Cancelled())) break;
             ComputeRow(*evaluator, j);
             tally.Add(columns);
         }

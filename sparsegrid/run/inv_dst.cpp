@@ -22,7 +22,7 @@ double SmallestSpacing(const std::vector<double>& v, double smallest) {
 }  // namespace
 
 GInvDst::~GInvDst() {
-    cancel_.store(1, std::memory_order_relaxed);
+    words_.Cancel();
     if (worker_.joinable()) worker_.join();
 }
 
@@ -137,20 +137,14 @@ int GInvDst::CalculateInThread() {
     if (RunUnderWay()) return -1;
     // The previous worker has stored its finished flag and is returning.
     if (worker_.joinable()) worker_.join();
-    cancel_.store(0, std::memory_order_relaxed);
-    finished_.store(0, std::memory_order_relaxed);
+    words_.Start();
     try {
         worker_ = WorkerThread([this] { Run(); });
     } catch (const std::exception&) {
-        finished_.store(1, std::memory_order_release);
+        words_.Finish();
         return -1;
     }
     return 0;
-}
-
-int GInvDst::Cancel() {
-    cancel_.store(1, std::memory_order_relaxed);
-    return 1;
 }
 
 }  // namespace sparsegrid

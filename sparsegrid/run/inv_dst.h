@@ -1,11 +1,11 @@
 #pragma once
 
-#include <atomic>
 #include <optional>
 #include <vector>
 
 #include "sparsegrid/model/sample.h"
 #include "sparsegrid/model/settings.h"
+#include "sparsegrid/run/run_words.h"
 #include "sparsegrid/run/worker_thread.h"
 
 namespace sparsegrid {
@@ -18,6 +18,9 @@ class NodeEvaluator;
 // rest; every call that would change or read those refuses with its failure
 // result instead. Only the progress, the cancel flag and the finished flag
 // are shared with the run's threads.
+//
+// Not safe to share between threads by itself: the library serialises its
+// calls (gridder_object.h), and only Words() may be used beside another call.
 class GInvDst {
 public:
     GInvDst() = default;
@@ -54,10 +57,11 @@ public:
     // Starts a run on a new worker thread: 0, or -1 (finished flag set) when
     // no thread could be started, or -1 while a run is under way.
     int CalculateInThread();
-    int Progress() const { return progress_.load(std::memory_order_relaxed); }
-    int Finished() const { return finished_.load(std::memory_order_acquire); }
-    int Cancel();
+    int Progress() const { return words_.Progress(); }
+    int Finished() const { return words_.Finished(); }
+    int Cancel() { return words_.Cancel(); }
     bool RunUnderWay() const;
+    RunWords& Words() { return words_; }
 
 private:
     // The run procedure on the worker thread (grid_run.cpp), which hands
@@ -74,9 +78,7 @@ private:
     std::optional<std::vector<double>> values_;
     std::optional<std::vector<int>> counts_;
 
-    std::atomic<int> progress_{0};
-    std::atomic<int> cancel_{0};
-    std::atomic<int> finished_{0};
+    RunWords words_;
     WorkerThread worker_;
 };
 

@@ -707,6 +707,48 @@ const Row kRows[] = {
          double values[9];
          EXPECT_EQ(InvDstGetValues(values), 9);
      }},
+    {"GridderWeightsAllZero",
+     [] {
+         const double weights[] = {0, 0, 0};
+         ASSERT_EQ(InvDstSetDataWithWeights(3, kX, kY, kRamp, weights), 3);
+         ASSERT_EQ(InvDstSetGrid(3, kX, 3, kY), 9);
+         ASSERT_EQ(InvDstCalculateInThread(), 0);
+         WaitForTheRun();
+         double values[9];
+         int counts[9];
+         ASSERT_EQ(InvDstGetValues(values), 9);
+         ASSERT_EQ(InvDstGetNumbers(counts), 9);
+         for (int i = 0; i < 9; ++i) {
+             EXPECT_EQ(counts[i], 0);  // no data, not a 0 drawn as data
+             EXPECT_EQ(values[i], 0.0);
+         }
+     }},
+    {"GridderHugeCoordinates",
+     [] {
+         // The ramp's samples 1e20 apart: the plain inverse squares would lie
+         // near 1e-40, yet every node gets the value it gets 1 apart.
+         const double x[] = {0, 1e20, 2e20}, half[] = {5e19, 1.5e20};
+         ASSERT_EQ(InvDstSetData(3, x, x, kRamp), 3);
+         ASSERT_EQ(InvDstSetGrid(2, half, 2, half), 4);
+         ASSERT_EQ(InvDstCalculateInThread(), 0);
+         WaitForTheRun();
+         double values[4];
+         int counts[4];
+         ASSERT_EQ(InvDstGetValues(values), 4);
+         ASSERT_EQ(InvDstGetNumbers(counts), 4);
+         const double small[] = {0.5, 1.5};
+         ASSERT_EQ(InvDstSetData(3, kX, kY, kRamp), 3);
+         ASSERT_EQ(InvDstSetGrid(2, small, 2, small), 4);
+         ASSERT_EQ(InvDstCalculateInThread(), 0);
+         WaitForTheRun();
+         double unscaled[4];
+         ASSERT_EQ(InvDstGetValues(unscaled), 4);
+         for (int i = 0; i < 4; ++i) {
+             EXPECT_EQ(counts[i], 3);
+             EXPECT_NEAR(values[i], unscaled[i], 1e-12 * unscaled[i]);
+             EXPECT_GT(values[i], 0.0);
+         }
+     }},
     {"RunCancelledAtOnce",
      [] {
          LongRun();

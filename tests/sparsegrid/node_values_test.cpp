@@ -89,7 +89,10 @@ const Case kCases[] = {
      10.0,
      1},
     {"ZeroWeightStillCounts", {{1, 0, 10, 0}, {2, 0, 20, 1}}, With(2, 2.0, 100, 0.1), 0, 0, 20.0, 2},
-    {"AllWeightsZero", {{1, 0, 10, 0}, {2, 0, 20, 0}}, With(2, 2.0, 100, 0.1), 0, 0, 0.0, 2},
+    // No positive weight sum, no value: counted as a node no sample reaches.
+    {"AllWeightsZero", {{1, 0, 10, 0}, {2, 0, 20, 0}}, With(2, 2.0, 100, 0.1), 0, 0, 0.0, 0},
+    {"OnNodeWeightsZero", {{0, 0, 10, 0}, {2, 0, 20, 1}}, With(2, 2.0, 100, 0.1), 0, 0, 0.0, 0},
+    {"WeightsSumBelowZero", {{1, 0, 10, -2}, {2, 0, 20, 1}}, With(2, 2.0, 100, 0.1), 0, 0, 0.0, 0},
     {"NoSamples", {}, With(5, 2.0, 100, 0.1), 0, 0, 0.0, 0},
     {"NearestPointsBelowOneActsAsOne", kPair, With(0, 2.0, 100, 0.1), 0.5, 0, 1.0, 1},
     {"NegativeNearestPointsActsAsOne", kPair, With(-3, 1.0, 100, 0.1), 1.9, 0, 3.0, 1},
@@ -101,6 +104,10 @@ const Case kCases[] = {
     // A sample exactly at the node with no tolerance: the mean of such samples.
     {"CoincidentWithoutTolerance", {{0, 0, 6, 1}, {0, 0, 8, 3}, {1, 0, 100, 1}}, With(3, 2.0, 100, 0.0), 0, 0, 7.5, 2},
     {"CoincidentOtherPower", {{0, 0, 6, 1}, {1, 0, 100, 1}}, With(2, 1.5, 100, 0.0), 0, 0, 6.0, 1},
+    // Nearly coincident is not coincident: its factor is 1, the other's 1e-320
+    // relative to it, which adds nothing to the value but still counts.
+    {"NearlyCoincidentTakesItsFactor", {{1e-160, 0, 6, 1}, {1, 0, 100, 1}}, With(2, 2.0, 100, 0.0), 0, 0, 6.0, 2},
+    {"TinyWeightsStillGiveAValue", {{1, 0, 10, 1e-40}, {2, 0, 20, 1e-40}}, With(2, 2.0, 100, 0.1), 0, 0, 12.0, 2},
     {"NotANumberSampleNeverTakesPart", {{kNaN, 0, 50, 1}, {1, 0, 10, 1}}, With(1, 2.0, 100, 0.1), 0, 0, 10.0, 1},
     {"InfiniteSampleOutOfRange", {{kInf, 0, 50, 1}, {1, 0, 10, 1}}, With(2, 2.0, 100, 0.1), 0, 0, 10.0, 1},
     {"InfiniteRadiusCountsFarSamples", {{kInf, 0, 50, 1}, {1, 0, 10, 1}}, With(2, 2.0, kInf, 0.1), 0, 0, 10.0, 2},

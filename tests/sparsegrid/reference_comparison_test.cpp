@@ -83,9 +83,9 @@ TEST(ReferenceComparison, NodesAgreeWithThePlainPass) {
     }
 }
 
-// Far beyond everyday data: weights of 1e300, a sample 1e-160 from a node,
-// coordinates of 1e-100 and 1e100 (with weights that keep the weight sum
-// above the smallest that gives a value). The shortcuts must step aside and leave the plain pass.
+// Far beyond everyday data: weights of 1e300 and 1e-300, a sample 1e-160 from
+// a node, coordinates of 1e-100 and 1e100. The shortcuts must step aside and
+// leave the plain pass.
 TEST(ReferenceComparison, ExtremeMagnitudesAgreeWithThePlainPass) {
     struct Case {
         double weightScale, nearOffset, coordinateScale;

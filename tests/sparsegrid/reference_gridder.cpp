@@ -34,10 +34,13 @@ NodeResult ReferenceNode(const std::vector<Sample>& samples, const Settings& set
         if (p == 2.0) return r >= 0.0 && d2 <= r * r;
         return std::sqrt(d2) <= r;
     };
-    auto factor = [&](double d2) { return p == 2.0 ? 1.0 / d2 : 1.0 / std::pow(std::sqrt(d2), p); };
-    auto onNodeOrCoincident = [&](const Candidate& c) {
-        return onNode(c.d2) || (inRange(c.d2) && std::isinf(factor(c.d2)));
+    // The list is sorted: the first candidate is the nearest.
+    const double nearest = list.empty() ? 0.0 : std::sqrt(list.front().d2);
+    auto factor = [&](double d2) {
+        if (std::isinf(d2)) return 0.0;
+        return std::pow(nearest / std::sqrt(d2), p);
     };
+    auto onNodeOrCoincident = [&](const Candidate& c) { return onNode(c.d2) || (inRange(c.d2) && c.d2 == 0.0); };
 
     bool anyOnNode = false;
     for (const Candidate& c : list) anyOnNode = anyOnNode || onNodeOrCoincident(c);
@@ -56,7 +59,8 @@ NodeResult ReferenceNode(const std::vector<Sample>& samples, const Settings& set
         }
         ++count;
     }
-    return {w > 1e-30 ? sum / w : 0.0, count};
+    if (!(w > 0.0)) return {0.0, 0};
+    return {sum / w, count};
 }
 
 ReferenceGrid ReferenceRun(const std::vector<Sample>& samples, const Settings& settings, const std::vector<double>& xs,

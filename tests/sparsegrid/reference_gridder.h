@@ -14,8 +14,12 @@ namespace sparsegrid::testing {
 // ascending order. It follows the library's choices where the rules leave a
 // gap: k below 1 acts as 1; a tolerance of 0 or less puts nothing on the node
 // and a negative radius nothing in range, for every power; a sample whose
-// distance is not a number never takes part; an in-range sample whose factor
-// is infinite counts as lying on the node.
+// distance is not a number never takes part; an in-range sample at distance 0
+// counts as lying on the node. Factors are taken relative to the nearest
+// candidate, (d_nearest / d)^p, 0 for a sample infinitely far, so that they
+// cannot underflow; the quotient is the plain one's wherever no plain factor
+// underflows or overflows. A weight sum that is not positive gives no value:
+// 0.0 with a count of 0.
 NodeResult ReferenceNode(const std::vector<Sample>& samples, const Settings& settings, double x, double y);
 
 // Every node of a grid in row order, with the validity rule and missing value.

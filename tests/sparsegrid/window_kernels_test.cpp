@@ -74,6 +74,7 @@ TEST(WindowKernels, BothBuildsMatchAPlainLoop) {
                 nearest = std::min(nearest, want[j]);
             }
             EXPECT_EQ(kernels->farthestFrom(xs.data(), dy2s.data(), d2s.data(), lanes, 3.0), wantFrom);
+            EXPECT_EQ(kernels->nearest(d2s.data(), lanes), nearest);  // infinity when none is left
             double w = -1.0, v = -1.0;
             ASSERT_TRUE(kernels->inverseSquareSums(weights.data(), weighted.data(), d2s.data(), lanes, plateau, bound,
                                                    farthest, w, v));

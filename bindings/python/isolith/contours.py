@@ -4,7 +4,7 @@ import ctypes
 
 from . import _arrays, _levels, _native
 from ._grid_input import grid_input
-from ._singleton import LibraryObject
+from ._singleton import LibraryObject, serialised
 from .errors import check
 from .map import Map
 from .results import Contours, Isoline, Polygon
@@ -14,12 +14,14 @@ class ContourEngine(LibraryObject):
     """The library's one working object. Use it as a context manager, or call close().
 
     Only one ContourEngine can be alive in a process: the library keeps a single
-    working object, which also carries the map canvas (see map())."""
+    working object, which also carries the map canvas (see map()). Threads sharing
+    it take turns with whole operations (a grid, a calculation, a picture saved)."""
 
     _load = staticmethod(_native.isolith)
     _create = "ContourCreate"
     _delete = "ContourDelete"
 
+    @serialised
     def set_grid(self, x, y, z, valid=None):
         """Stores the grid, in the habits of matplotlib's contour(x, y, z).
 
@@ -38,12 +40,14 @@ class ContourEngine(LibraryObject):
                                                grid.z.pointer, grid.flags.pointer)
         check("isolith", result, "the grid")
 
+    @serialised
     def grid_range(self):
         """The smallest and largest value of a node with data (0.0, 0.0 without any)."""
         low, high = ctypes.c_double(), ctypes.c_double()
         check("isolith", self.lib.ContourGridGetMinMax(ctypes.byref(low), ctypes.byref(high)), "the grid range")
         return low.value, high.value
 
+    @serialised
     def levels(self, levels=10, interval=None):
         """The levels contours() traces for the same arguments: a list as given; an int,
         about that many round levels (multiples of 1, 2, 2.5 or 5 times a power of ten)
@@ -57,6 +61,7 @@ class ContourEngine(LibraryObject):
             return _levels.round_levels(*self.grid_range(), int(levels))
         return levels
 
+    @serialised
     def contours(self, levels=10, interval=None) -> Contours:
         """Traces the levels and returns every polygon and isoline piece.
 

@@ -7,7 +7,7 @@ from dataclasses import dataclass
 from typing import Any, Callable, Optional
 
 from . import _arrays, _native
-from ._singleton import LibraryObject
+from ._singleton import LibraryObject, serialised
 from .errors import Cancelled, IsolithError, check
 
 
@@ -40,6 +40,7 @@ class Gridder(LibraryObject):
     _create = "InvDstCreate"
     _delete = "InvDstDelete"
 
+    @serialised
     def interpolate(self, x, y, values, grid_x, grid_y, *, weights=None, valid=None, power=None,
                     search_radius=None, nearest_points=NEAREST_POINTS, tolerance=None, plateau=None,
                     missing_value=None, progress: Optional[Callable[[float], Any]] = None,
@@ -59,7 +60,9 @@ class Gridder(LibraryObject):
         while the run is under way; when it returns False the run is cancelled and
         Cancelled is raised; an exception it raises cancels the run too and is raised
         once the run has stopped. Closing the Gridder or calling interpolate from inside
-        the callback raises IsolithError. Ctrl-C also cancels the run cleanly."""
+        the callback raises IsolithError. Ctrl-C also cancels the run cleanly. Calls of
+        several threads take turns: each run is done with its own samples, grid and
+        parameters."""
         lib = self.lib
         self._refuse_while_running("interpolate")
         xs = _arrays.doubles(x, "x")
@@ -144,9 +147,11 @@ class Gridder(LibraryObject):
         if self._running:
             raise IsolithError(f"cannot {what} from inside the progress callback of a running interpolate")
 
+    @serialised
     def close(self):
         """Deletes the library's gridder; refused from inside a running interpolate's
-        progress callback."""
+        progress callback. Another thread's close waits for the run to end, as the lock
+        lets only the callback's own thread in while it runs."""
         self._refuse_while_running("close the Gridder")
         super().close()
 

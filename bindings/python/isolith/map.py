@@ -70,8 +70,8 @@ class Map:
     y min, x max, y max; None: the extent of what is drawn). Collects what the picture
     shows; save() paints it all in the right order, and a Jupyter notebook shows it.
 
-    Built by ContourEngine.map(); it draws with the engine's working object, on the
-    thread that uses the engine."""
+    Built by ContourEngine.map(); it draws with the engine's working object, holding
+    the engine's lock while it paints, so one picture at a time is painted."""
 
     __slots__ = ("_engine", "_width", "_height", "_limits", "_bands", "_lines", "_legend", "_axes",
                  "_background", "_label_decimals")
@@ -185,6 +185,10 @@ class Map:
         extension = os.path.splitext(path)[1].lower()
         if extension not in (".png", ".jpg", ".jpeg"):
             raise ValueError("the file name must end in .png, .jpg or .jpeg")
+        with self._engine._lock:
+            return self._paint(path, extension)
+
+    def _paint(self, path, extension):
         lib = self._engine.lib
         check("isolith", lib.ContourCanvasCreate(), "a canvas")
         check("isolith", lib.ContourCanvasSetSize(self._width, self._height), "the picture size")
