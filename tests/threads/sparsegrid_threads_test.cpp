@@ -106,6 +106,9 @@ TEST(SparsegridThreads, DeleteWhileAnotherThreadPolls) {
 TEST(SparsegridThreads, CallsOfThreeThreadsOnOneObject) {
     Job job;
     ASSERT_EQ(InvDstCreate(), 0);
+    // Data and nodes first: a run started before any grid has no nodes, and
+    // its copies would rightly answer 0 rather than a whole grid or -1.
+    job.Store();
     std::vector<std::thread> threads;
     for (int t = 0; t < 3; ++t) {
         threads.emplace_back([&, t] {
