@@ -1,15 +1,15 @@
-#include "tools/contourmap/band_regions.h"
+#include "mapcore/band_regions.h"
 
 #include <functional>
 #include <map>
 #include <memory>
 #include <unordered_map>
 
-#include "tools/contourmap/input_error.h"
-#include "tools/contourmap/ogr_shapes.h"
-#include "tools/contourmap/vertex_cleaning.h"
+#include "mapcore/map_error.h"
+#include "mapcore/ogr_shapes.h"
+#include "mapcore/vertex_cleaning.h"
 
-namespace contourmap {
+namespace mapcore {
 namespace {
 
 using Region = std::vector<RegionPolygon>;
@@ -74,7 +74,7 @@ Region SymmetricDifference(std::vector<VertexList> lower, std::vector<VertexList
         std::unique_ptr<OGRGeometry> validA(a->MakeValid()), validB(b->MakeValid());
         if (validA && validB) result.reset(validA->SymDifference(validB.get()));
     }
-    if (!result) throw RunError("the band polygons could not be formed (geometry library failure)");
+    if (!result) throw MapError("the band polygons could not be formed (geometry library failure)");
     Region out;
     CollectPolygons(*result, out);
     return out;
@@ -118,7 +118,7 @@ Region Repaired(Region region) {
             continue;
         }
         std::unique_ptr<OGRGeometry> valid(ToOgrMultiPolygon({polygon})->MakeValid());
-        if (!valid) throw RunError("the band polygons could not be formed (geometry library failure)");
+        if (!valid) throw MapError("the band polygons could not be formed (geometry library failure)");
         CollectPolygons(*valid, out);
     }
     return out;
@@ -179,4 +179,4 @@ std::vector<BandRegion> MakeBandRegions(const ContourResult& result, double mini
     return bands;
 }
 
-}  // namespace contourmap
+}  // namespace mapcore

@@ -3,10 +3,10 @@
 #include <functional>
 #include <vector>
 
-#include "tools/contourmap/contour_result.h"
-#include "tools/contourmap/level_regions.h"
+#include "mapcore/contour_result.h"
+#include "mapcore/level_regions.h"
 
-namespace contourmap {
+namespace mapcore {
 
 // The area of one band: every point of the data whose value lies from lower
 // up to upper. Band 0 starts at the data's minimum and the last band ends at
@@ -29,4 +29,4 @@ struct BandRegion {
 std::vector<BandRegion> MakeBandRegions(const ContourResult& result, double minimum, double maximum,
                                         const std::function<bool()>& stop = {});
 
-}  // namespace contourmap
+}  // namespace mapcore

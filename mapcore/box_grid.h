@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <vector>
 
-namespace contourmap {
+namespace mapcore {
 
 struct Box {
     double xMin, yMin, xMax, yMax;
@@ -70,4 +70,4 @@ private:
     std::vector<std::size_t> start_, entries_;
 };
 
-}  // namespace contourmap
+}  // namespace mapcore

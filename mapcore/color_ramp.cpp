@@ -1,11 +1,11 @@
-#include "tools/contourmap/color_ramp.h"
+#include "mapcore/color_ramp.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
 
-namespace contourmap {
+namespace mapcore {
 namespace {
 
 using Lab = std::array<double, 3>;
@@ -108,6 +108,10 @@ std::vector<ColorRef> SampleRamp(const ColorRamp& ramp, int count) {
     return colors;
 }
 
+bool TakesCentre(const ColorRamp& ramp) {
+    return ramp.diverging || std::string(ramp.name) == "terrain";
+}
+
 std::vector<ColorRef> SampleAroundCentre(const ColorRamp& ramp, int bands, int below) {
     below = std::clamp(below, 0, std::max(bands, 0));
     const int above = bands - below;
@@ -140,4 +144,4 @@ double Lightness(ColorRef color) {
                        ToLinear(((color >> 16) & 0xFF) / 255.0))[0];
 }
 
-}  // namespace contourmap
+}  // namespace mapcore

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace contourmap {
+namespace mapcore {
 
 // A colour reference as both libraries take it: 0x00BBGGRR.
 using ColorRef = std::uint32_t;
@@ -43,10 +43,14 @@ std::vector<ColorRef> SampleRamp(const ColorRamp& ramp, int count);
 // its land colours. Null ramps or other ramps: the plain sample.
 std::vector<ColorRef> SampleAroundCentre(const ColorRamp& ramp, int bands, int below);
 
+// Whether SampleAroundCentre places a centre on the ramp: diverging ramps
+// and terrain do.
+bool TakesCentre(const ColorRamp& ramp);
+
 // Perceptual lightness (OKLab L, 0 to 1) of a colour reference.
 double Lightness(ColorRef color);
 
 // The name that selects the colour scale's own ramp instead of ours.
 constexpr const char* kScaleRampName = "scale";
 
-}  // namespace contourmap
+}  // namespace mapcore

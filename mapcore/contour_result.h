@@ -2,7 +2,7 @@
 
 #include <vector>
 
-namespace contourmap {
+namespace mapcore {
 
 // What the contour engine handed back, copied out through its query exports.
 struct VertexList {
@@ -32,4 +32,4 @@ struct ContourResult {
     std::vector<IsolinePiece> lines;    // level by level
 };
 
-}  // namespace contourmap
+}  // namespace mapcore

@@ -1,9 +1,9 @@
-#include "tools/contourmap/contouring.h"
+#include "mapcore/contouring.h"
 
 #include "isolith.h"
-#include "tools/contourmap/library_call.h"
+#include "mapcore/library_call.h"
 
-namespace contourmap {
+namespace mapcore {
 namespace {
 
 // Vertex lists come out in two steps: the count, then the arrays sized by it.
@@ -17,7 +17,7 @@ VertexList ReadVertices(int index, double& level, ParameterCall parameter, Verte
     points.y.resize(count);
     int written = 0;
     RequireIsolith(vertices(index, &written, points.x.data(), points.y.data()), name);
-    if (written != count) throw RunError(std::string("isolith: ") + name + " changed its vertex count");
+    if (written != count) throw MapError(std::string("isolith: ") + name + " changed its vertex count");
     return points;
 }
 
@@ -31,9 +31,11 @@ ContourSession::~ContourSession() {
     ContourDelete();
 }
 
-ValueRange SetGrid(const Grid& grid) {
-    RequireIsolith(ContourSetGridEx(grid.nx, grid.ny, grid.x.data(), grid.y.data(), grid.z.data(), grid.valid.data()),
-                   "ContourSetGridEx");
+ValueRange SetGrid(const GridView& grid) {
+    if (grid.valid)
+        RequireIsolith(ContourSetGridEx(grid.nx, grid.ny, grid.x, grid.y, grid.z, grid.valid), "ContourSetGridEx");
+    else
+        RequireIsolith(ContourSetGrid(grid.nx, grid.ny, grid.x, grid.y, grid.z), "ContourSetGrid");
     ValueRange range;
     RequireIsolith(ContourGridGetMinMax(&range.minimum, &range.maximum), "ContourGridGetMinMax");
     return range;
@@ -67,4 +69,4 @@ ContourResult Contour(const std::vector<double>& levels, const ValueRange& range
     return result;
 }
 
-}  // namespace contourmap
+}  // namespace mapcore

@@ -2,10 +2,9 @@
 
 #include <vector>
 
-#include "tools/contourmap/contour_result.h"
-#include "tools/contourmap/grid_data.h"
+#include "mapcore/contour_result.h"
 
-namespace contourmap {
+namespace mapcore {
 
 // The library keeps one working object; this one lives for one map. The
 // contour and drawing steps below run while it exists.
@@ -17,13 +16,21 @@ public:
     ContourSession& operator=(const ContourSession&) = delete;
 };
 
+// A grid in isolith's layout: node (i, j) at j * nx + i; valid may be null
+// (every node has data), else 1 for a node with data and 0 for one without.
+struct GridView {
+    int nx = 0, ny = 0;
+    const double *x = nullptr, *y = nullptr, *z = nullptr;
+    const int* valid = nullptr;
+};
+
 struct ValueRange {
     double minimum = 0.0, maximum = 0.0;
 };
 
 // Hands the grid to the engine (invalid nodes stay blank) and returns the
 // smallest and largest value of its valid nodes.
-ValueRange SetGrid(const Grid& grid);
+ValueRange SetGrid(const GridView& grid);
 
 // Contours the grid set last at the given ascending levels and copies every
 // polygon and isoline piece out of the engine.
@@ -40,4 +47,4 @@ ValueRange SetGrid(const Grid& grid);
 // below: those polygons come back with kNoDataBand.
 ContourResult Contour(const std::vector<double>& levels, const ValueRange& range);
 
-}  // namespace contourmap
+}  // namespace mapcore

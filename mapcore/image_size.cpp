@@ -1,9 +1,9 @@
-#include "tools/contourmap/image_size.h"
+#include "mapcore/image_size.h"
 
 #include <cstring>
 #include <fstream>
 
-namespace contourmap {
+namespace mapcore {
 namespace {
 
 unsigned BigEndian(const unsigned char* bytes, int count) {
@@ -55,4 +55,4 @@ std::optional<ImageSize> ReadImageSize(const std::string& path) {
     return std::nullopt;
 }
 
-}  // namespace contourmap
+}  // namespace mapcore

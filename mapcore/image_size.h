@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-namespace contourmap {
+namespace mapcore {
 
 struct ImageSize {
     int width = 0;
@@ -15,4 +15,4 @@ struct ImageSize {
 // file is missing, of another kind, or cut short before its size.
 std::optional<ImageSize> ReadImageSize(const std::string& path);
 
-}  // namespace contourmap
+}  // namespace mapcore

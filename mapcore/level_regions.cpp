@@ -1,14 +1,14 @@
-#include "tools/contourmap/level_regions.h"
+#include "mapcore/level_regions.h"
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numeric>
 
-#include "tools/contourmap/box_grid.h"
-#include "tools/contourmap/vertex_cleaning.h"
+#include "mapcore/box_grid.h"
+#include "mapcore/vertex_cleaning.h"
 
-namespace contourmap {
+namespace mapcore {
 namespace {
 
 Box BoundsOf(const VertexList& ring) {
@@ -133,4 +133,4 @@ std::vector<RegionPolygon> LevelRegion(std::vector<VertexList> rings) {
     return polygons;
 }
 
-}  // namespace contourmap
+}  // namespace mapcore

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "tools/contourmap/contour_result.h"
+#include "mapcore/contour_result.h"
 
-namespace contourmap {
+namespace mapcore {
 
 // A polygon with holes: a counter-clockwise shell and clockwise holes, each
 // ring closed (first vertex repeated at the end).
@@ -22,4 +22,4 @@ struct RegionPolygon {
 // A pure function; any thread may call it.
 std::vector<RegionPolygon> LevelRegion(std::vector<VertexList> rings);
 
-}  // namespace contourmap
+}  // namespace mapcore

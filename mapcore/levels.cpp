@@ -1,13 +1,13 @@
-#include "tools/contourmap/levels.h"
+#include "mapcore/levels.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
 
-#include "tools/contourmap/input_error.h"
+#include "mapcore/map_error.h"
 
-namespace contourmap {
+namespace mapcore {
 namespace {
 
 double NiceStep(double raw) {
@@ -55,8 +55,8 @@ std::string Shortest(double value) {
 // Levels are chosen on the difference of the grid's ends, which must exist.
 void RequireFiniteRange(double minimum, double maximum) {
     if (!std::isfinite(maximum - minimum))
-        throw InputError("the values range from " + Shortest(minimum) + " to " + Shortest(maximum) +
-                         ", wider than levels can be chosen for; give --levels");
+        throw MapError("the values range from " + Shortest(minimum) + " to " + Shortest(maximum) +
+                       ", wider than levels can be chosen for; give the levels as a list");
 }
 
 }  // namespace
@@ -84,23 +84,27 @@ std::vector<double> RoundLevels(double minimum, double maximum, int count) {
     return best.empty() ? MultiplesInside(minimum, maximum, NiceStep((maximum - minimum) / count)) : best;
 }
 
-std::vector<double> IntervalLevels(double minimum, double maximum, double interval) {
-    if (!(interval > 0.0)) throw InputError("--interval must be positive");
+std::vector<double> IntervalLevels(double minimum, double maximum, double interval, double offset) {
+    if (!(interval > 0.0)) throw MapError("the interval must be positive");
     RequireFiniteRange(minimum, maximum);
     if (IsFlat(minimum, maximum)) return {minimum};
     const double count = (maximum - minimum) / interval;
     if (count > kMaxLevels)
-        throw InputError("--interval " + Shortest(interval) + " gives about " + Shortest(count) + " levels; at most " +
-                         std::to_string(kMaxLevels) + " are allowed");
-    return MultiplesInside(minimum, maximum, interval);
+        throw MapError("an interval of " + Shortest(interval) + " gives about " + Shortest(count) +
+                       " levels; at most " + std::to_string(kMaxLevels) + " are allowed");
+    // The multiples are found on the range shifted by the offset, so that they
+    // are as round as the interval itself before the offset is added back.
+    std::vector<double> levels = MultiplesInside(minimum - offset, maximum - offset, interval);
+    for (double& level : levels) level += offset;
+    return levels;
 }
 
 std::vector<double> ListLevels(std::vector<double> levels) {
     std::sort(levels.begin(), levels.end());
     levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
-    if (levels.empty()) throw InputError("--levels needs at least one number");
+    if (levels.empty()) throw MapError("the list of levels is empty");
     if (static_cast<int>(levels.size()) > kMaxLevels)
-        throw InputError("--levels: at most " + std::to_string(kMaxLevels) + " levels are allowed");
+        throw MapError("a list holds at most " + std::to_string(kMaxLevels) + " levels");
     return levels;
 }
 
@@ -133,4 +137,4 @@ int DecimalsFor(const std::vector<double>& levels, int maxPlaces) {
     return maxPlaces;
 }
 
-}  // namespace contourmap
+}  // namespace mapcore

@@ -2,11 +2,13 @@
 
 #include <vector>
 
-namespace contourmap {
+#include "isolith_map.h"
+
+namespace mapcore {
 
 // The colour scale holds at most 1256 colours, one per band, so a map has
 // fewer levels than that; this is the program's own bound.
-constexpr int kMaxLevels = 1000;
+constexpr int kMaxLevels = ISOLITH_MAP_MAX_LEVELS;
 
 // Levels at multiples of a round step (1, 2, 2.5 or 5 times a power of ten)
 // strictly between minimum and maximum: count of them when a round step
@@ -17,12 +19,12 @@ constexpr int kMaxLevels = 1000;
 // leaves the whole grid in one band.
 std::vector<double> RoundLevels(double minimum, double maximum, int count);
 
-// Every multiple of interval strictly between minimum and maximum; the same
-// fallbacks as above. Throws InputError for a
+// Every offset + k * interval strictly between minimum and maximum; the same
+// fallbacks as above. Throws MapError for a
 // non-positive interval or one that would give more than kMaxLevels levels.
-std::vector<double> IntervalLevels(double minimum, double maximum, double interval);
+std::vector<double> IntervalLevels(double minimum, double maximum, double interval, double offset = 0.0);
 
-// The user's list, sorted ascending without repeats; throws InputError when
+// The user's list, sorted ascending without repeats; throws MapError when
 // it is empty or longer than kMaxLevels.
 std::vector<double> ListLevels(std::vector<double> levels);
 
@@ -39,4 +41,4 @@ struct TickPlan {
 };
 TickPlan RoundTicks(double low, double high, int count);
 
-}  // namespace contourmap
+}  // namespace mapcore

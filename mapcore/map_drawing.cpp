@@ -1,4 +1,4 @@
-#include "tools/contourmap/map_drawing.h"
+#include "mapcore/map_drawing.h"
 
 #include <algorithm>
 #include <climits>
@@ -8,13 +8,12 @@
 
 #include "isolith.h"
 #include "isolith_ext.h"
-#include "tools/contourmap/image_size.h"
-#include "tools/contourmap/input_error.h"
-#include "tools/contourmap/levels.h"
-#include "tools/contourmap/library_call.h"
-#include "tools/contourmap/text_lines.h"
+#include "mapcore/image_size.h"
+#include "mapcore/map_error.h"
+#include "mapcore/levels.h"
+#include "mapcore/library_call.h"
 
-namespace contourmap {
+namespace mapcore {
 namespace {
 
 // Room kept free round the whole picture so nothing touches its edge.
@@ -38,7 +37,7 @@ constexpr double kNominalSide = 700.0;
 
 // --font-height, or the nominal height grown and shrunk with the picture's
 // shorter side, so that a large picture's texts do not shrink to specks.
-int FontHeight(const MapOptions& options, int nominal = kTextHeight) {
+int FontHeight(const MapStyle& options, int nominal = kTextHeight) {
     if (options.fontHeight) return *options.fontHeight;
     const double side = std::min(options.width, options.height);
     return std::clamp(static_cast<int>(std::lround(nominal * side / kNominalSide)), 8, 96);
@@ -65,7 +64,7 @@ TickPlan TicksThatFit(double low, double high, double pixels, bool horizontal, i
     return RoundTicks(low, high, 2);
 }
 
-void SetRoundTicks(int code, bool horizontal, const MapFrame& frame, const MapOptions& options) {
+void SetRoundTicks(int code, bool horizontal, const MapFrame& frame, const MapStyle& options) {
     const double xSpan = frame.xMax - frame.xMin, ySpan = frame.yMax - frame.yMin;
     double xScale = 0.75 * options.width / xSpan, yScale = 0.8 * options.height / ySpan;
     if (options.keepAspect) xScale = yScale = std::min(xScale, yScale);
@@ -77,7 +76,7 @@ void SetRoundTicks(int code, bool horizontal, const MapFrame& frame, const MapOp
 
 // Axes first reserve their margins; they are drawn last, over the bands,
 // with the positions of this calculation.
-void PrepareAxes(const MapFrame& frame, const MapOptions& options) {
+void PrepareAxes(const MapFrame& frame, const MapStyle& options) {
     for (const std::string& side : options.axes) {
         const int code = SideCode(side);
         const bool horizontal = side == "top" || side == "bottom";
@@ -116,7 +115,7 @@ int NoDataIndex(const ContourResult& result) {
 
 // One colour per band, band k from boundary k to k + 1: the legend's
 // boundaries are the value range's ends with the levels between them.
-void PrepareColorScale(const MapFrame& frame, const ContourResult& result, const MapOptions& options) {
+void PrepareColorScale(const MapFrame& frame, const ContourResult& result, const MapStyle& options) {
     const int bands = static_cast<int>(result.levels.size()) + 1;
     RequireIsolith(ContourColorScaleCreate(), "ContourColorScaleCreate");
     RequireIsolith(ContourColorScaleSetColorCount(bands), "ContourColorScaleSetColorCount");
@@ -166,16 +165,16 @@ void PrepareColorScale(const MapFrame& frame, const ContourResult& result, const
     if (legend) RequireIsolith(ContourColorScaleDraw(), "ContourColorScaleDraw");
 }
 
-void DrawBackground(const MapFrame& frame, const MapOptions& options) {
+void DrawBackground(const MapFrame& frame, const MapStyle& options) {
     if (options.background.empty()) return;
     if (ContourBitmapLoad(options.background.c_str()) != 0)
-        throw InputError(options.background + ": cannot load the background image (a .png or .jpg file)");
+        throw MapError(options.background + ": cannot load the background image (a .png or .jpg file)");
     std::array<double, 8> ref{};
     if (options.backgroundRef) {
         ref = *options.backgroundRef;
     } else {
         std::optional<ImageSize> size = ReadImageSize(options.background);
-        if (!size) throw InputError(options.background + ": cannot read the image size; give --background-ref");
+        if (!size) throw MapError(options.background + ": cannot read the image size; give --background-ref");
         ref = {0, 0, frame.xMin, frame.yMax, double(size->width), double(size->height), frame.xMax, frame.yMin};
     }
     auto pixel = [](double v) { return static_cast<int>(std::clamp(std::round(v), -1e9, 1e9)); };
@@ -192,7 +191,7 @@ class Translucent {
 public:
     explicit Translucent(std::optional<double> opacity) : opacity_(opacity) {
         if (opacity_ && ContourCreateTransparentLayer() <= 0)
-            throw RunError("isolith: ContourCreateTransparentLayer failed");
+            throw MapError("isolith: ContourCreateTransparentLayer failed");
     }
     void Blend() {
         if (opacity_)
@@ -204,7 +203,7 @@ private:
     std::optional<double> opacity_;
 };
 
-void DrawBands(const ContourResult& result, const MapOptions& options) {
+void DrawBands(const ContourResult& result, const MapStyle& options) {
     Translucent layer(options.fillOpacity);
     // Polygons are painted in the engine's order, each over those before it.
     for (const BandPolygon& polygon : result.polygons) {
@@ -217,7 +216,7 @@ void DrawBands(const ContourResult& result, const MapOptions& options) {
     layer.Blend();
 }
 
-void DrawLines(const ContourResult& result, const MapOptions& options) {
+void DrawLines(const ContourResult& result, const MapStyle& options) {
     Translucent layer(options.lineOpacity);
     RequireIsolith(ContourCanvasSetLineColor(options.lineColor), "ContourCanvasSetLineColor");
     RequireIsolith(ContourCanvasSetLineWidth(options.lineWidth), "ContourCanvasSetLineWidth");
@@ -241,7 +240,7 @@ void DrawLines(const ContourResult& result, const MapOptions& options) {
         ys.insert(ys.end(), piece.points.y.begin(), piece.points.y.end());
         levels.push_back(piece.level);
     }
-    if (xs.size() > static_cast<std::size_t>(INT_MAX)) throw RunError("isolith: too many isoline vertices to draw");
+    if (xs.size() > static_cast<std::size_t>(INT_MAX)) throw MapError("isolith: too many isoline vertices to draw");
     RequireIsolith(
         IsolithCanvasDrawContours(static_cast<int>(counts.size()), counts.data(), xs.data(), ys.data(), levels.data()),
         "IsolithCanvasDrawContours");
@@ -250,15 +249,7 @@ void DrawLines(const ContourResult& result, const MapOptions& options) {
 
 }  // namespace
 
-PictureKind PictureKindOf(const std::string& path) {
-    const std::size_t dot = path.rfind('.');
-    const std::string extension = ToLower(dot == std::string::npos ? "" : path.substr(dot + 1));
-    if (extension == "png") return PictureKind::kPng;
-    if (extension == "jpg" || extension == "jpeg") return PictureKind::kJpeg;
-    throw UsageError(path + ": the picture name must end in .png, .jpg or .jpeg");
-}
-
-void DrawMap(const MapFrame& frame, const ContourResult& result, const MapOptions& options, PictureKind kind,
+void DrawMap(const MapFrame& frame, const ContourResult& result, const MapStyle& options, PictureKind kind,
              const std::string& file) {
     RequireIsolith(ContourCanvasCreate(), "ContourCanvasCreate");
     RequireIsolith(ContourCanvasSetSize(options.width, options.height), "ContourCanvasSetSize");
@@ -289,8 +280,8 @@ void DrawMap(const MapFrame& frame, const ContourResult& result, const MapOption
         RequireIsolith(ContourCanvasWriteToJPG(file.c_str()), "ContourCanvasWriteToJPG");
     std::optional<ImageSize> written = ReadImageSize(file);
     if (!written || !(*written == ImageSize{options.width, options.height}))
-        throw RunError("isolith: no picture of " + std::to_string(options.width) + " x " +
+        throw MapError("isolith: no picture of " + std::to_string(options.width) + " x " +
                        std::to_string(options.height) + " pixels was written");
 }
 
-}  // namespace contourmap
+}  // namespace mapcore

@@ -2,16 +2,12 @@
 
 #include <string>
 
-#include "tools/contourmap/contour_result.h"
-#include "tools/contourmap/options.h"
+#include "mapcore/contour_result.h"
+#include "mapcore/map_style.h"
 
-namespace contourmap {
+namespace mapcore {
 
 enum class PictureKind { kPng, kJpeg };
-
-// The picture kind from a file name's extension (.png, .jpg, .jpeg, any
-// case); throws UsageError for anything else.
-PictureKind PictureKindOf(const std::string& path);
 
 // World rectangle of the map and the value range of the legend.
 struct MapFrame {
@@ -21,9 +17,9 @@ struct MapFrame {
 
 // Draws the finished map off-screen through isolith (inside a
 // ContourSession that holds the contoured grid) and writes it to file.
-// Throws RunError when a call is refused or no picture of the right size
+// Throws MapError when a call is refused or no picture of the right size
 // was written.
-void DrawMap(const MapFrame& frame, const ContourResult& result, const MapOptions& options, PictureKind kind,
+void DrawMap(const MapFrame& frame, const ContourResult& result, const MapStyle& options, PictureKind kind,
              const std::string& file);
 
-}  // namespace contourmap
+}  // namespace mapcore

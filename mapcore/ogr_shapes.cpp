@@ -1,11 +1,21 @@
-#include "tools/contourmap/ogr_shapes.h"
+#include "mapcore/ogr_shapes.h"
 
-namespace contourmap {
+#include "mapcore/map_error.h"
+#include "mapcore/vertex_cleaning.h"
+
+namespace mapcore {
 namespace {
 
 OGRLinearRing* ToOgrRing(const VertexList& ring) {
     auto* out = new OGRLinearRing();
     out->setPoints(static_cast<int>(ring.size()), ring.x.data(), ring.y.data());
+    return out;
+}
+
+std::vector<unsigned char> Wkb(const OGRGeometry& geometry) {
+    std::vector<unsigned char> out(geometry.WkbSize());
+    if (geometry.exportToWkb(wkbNDR, out.data(), wkbVariantIso) != OGRERR_NONE)
+        throw MapError("a geometry could not be written as WKB");
     return out;
 }
 
@@ -30,4 +40,15 @@ VertexList FromOgrRing(const OGRLinearRing& ring) {
     return out;
 }
 
-}  // namespace contourmap
+std::vector<unsigned char> RegionWkb(const std::vector<RegionPolygon>& polygons) {
+    return Wkb(*ToOgrMultiPolygon(polygons));
+}
+
+std::vector<unsigned char> LineWkb(VertexList line) {
+    if (!CleanLine(line)) return {};
+    OGRLineString out;
+    out.setPoints(static_cast<int>(line.size()), line.x.data(), line.y.data());
+    return Wkb(out);
+}
+
+}  // namespace mapcore

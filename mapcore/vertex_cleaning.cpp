@@ -1,9 +1,9 @@
-#include "tools/contourmap/vertex_cleaning.h"
+#include "mapcore/vertex_cleaning.h"
 
 #include <algorithm>
 #include <cstddef>
 
-namespace contourmap {
+namespace mapcore {
 namespace {
 
 struct Point {
@@ -82,4 +82,4 @@ bool CleanLine(VertexList& line) {
     return kept >= 2;
 }
 
-}  // namespace contourmap
+}  // namespace mapcore

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "tools/contourmap/contour_result.h"
+#include "mapcore/contour_result.h"
 
-namespace contourmap {
+namespace mapcore {
 
 // Vertex lists as GIS programs accept them. The engine's polygons repeat
 // vertices and, along the data's edge, may turn straight back on themselves;
@@ -25,4 +25,4 @@ void Orient(VertexList& ring, bool counterClockwise);
 // Drops vertices that repeat the one before; false when fewer than two remain.
 bool CleanLine(VertexList& line);
 
-}  // namespace contourmap
+}  // namespace mapcore

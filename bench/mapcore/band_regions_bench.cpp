@@ -3,26 +3,27 @@
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
+#include <vector>
 
 #include "bench/fields/noisy_field.h"
-#include "tools/contourmap/band_regions.h"
-#include "tools/contourmap/contouring.h"
+#include "mapcore/band_regions.h"
+#include "mapcore/contouring.h"
 
 namespace {
 
 void Regions(benchmark::State& state, const bench::Field& f) {
-    contourmap::Grid grid;
+    const std::vector<int> valid(f.valid.begin(), f.valid.end());
+    mapcore::GridView grid;
     grid.nx = grid.ny = f.n;
-    grid.x = grid.y = f.x;
-    grid.z = f.z;
-    grid.valid = f.valid.empty() ? std::vector<int>(f.z.size(), 1) : std::vector<int>(f.valid.begin(), f.valid.end());
-    contourmap::ContourSession session;
-    const contourmap::ValueRange range = contourmap::SetGrid(grid);
-    const contourmap::ContourResult result = contourmap::Contour(f.levels, range);
+    grid.x = grid.y = f.x.data();
+    grid.z = f.z.data();
+    grid.valid = valid.empty() ? nullptr : valid.data();
+    mapcore::ContourSession session;
+    const mapcore::ValueRange range = mapcore::SetGrid(grid);
+    const mapcore::ContourResult result = mapcore::Contour(f.levels, range);
     std::size_t parts = 0, bands = 0;
     for (auto _ : state) {
-        const std::vector<contourmap::BandRegion> regions =
-            contourmap::MakeBandRegions(result, range.minimum, range.maximum);
+        const std::vector<mapcore::BandRegion> regions = mapcore::MakeBandRegions(result, range.minimum, range.maximum);
         bands = regions.size();
         parts = 0;
         for (const auto& band : regions) parts += band.polygons.size();

@@ -1,11 +1,11 @@
-#include "tools/contourmap/band_regions.h"
+#include "mapcore/band_regions.h"
 
 #include <gtest/gtest.h>
 
-#include "tools/contourmap/ogr_shapes.h"
-#include "tools/contourmap/vertex_cleaning.h"
+#include "mapcore/ogr_shapes.h"
+#include "mapcore/vertex_cleaning.h"
 
-namespace contourmap {
+namespace mapcore {
 namespace {
 
 BandPolygon Ring(double level, std::vector<std::pair<double, double>> points) {
@@ -114,4 +114,4 @@ TEST(BandRegions, StopEndsTheWorkBeforeTheNextBand) {
 }
 
 }  // namespace
-}  // namespace contourmap
+}  // namespace mapcore

@@ -1,10 +1,10 @@
-#include "tools/contourmap/color_ramp.h"
+#include "mapcore/color_ramp.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-namespace contourmap {
+namespace mapcore {
 namespace {
 
 ColorRef FromHex(std::uint32_t rgb) {
@@ -61,9 +61,9 @@ TEST(ColorRamp, UnknownNamesAreNotFound) {
 }
 
 }  // namespace
-}  // namespace contourmap
+}  // namespace mapcore
 
-namespace contourmap {
+namespace mapcore {
 namespace {
 
 bool Bluish(ColorRef c) {
@@ -103,4 +103,4 @@ TEST(ColorRamp, BandsAroundACentre) {
 }
 
 }  // namespace
-}  // namespace contourmap
+}  // namespace mapcore

@@ -1,4 +1,4 @@
-#include "tools/contourmap/image_size.h"
+#include "mapcore/image_size.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <fstream>
 
-namespace contourmap {
+namespace mapcore {
 namespace {
 
 // The map counts as written only when the file's header states the size
@@ -45,4 +45,4 @@ TEST(ImageSize, RefusesWhatIsNoPictureOrCutShort) {
 }
 
 }  // namespace
-}  // namespace contourmap
+}  // namespace mapcore

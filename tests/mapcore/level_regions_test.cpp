@@ -1,12 +1,12 @@
-#include "tools/contourmap/level_regions.h"
+#include "mapcore/level_regions.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "tools/contourmap/vertex_cleaning.h"
+#include "mapcore/vertex_cleaning.h"
 
-namespace contourmap {
+namespace mapcore {
 namespace {
 
 VertexList Square(double x0, double y0, double side, bool clockwise = false) {
@@ -80,4 +80,4 @@ TEST(LevelRegion, RingsWithoutAreaAreDropped) {
 }
 
 }  // namespace
-}  // namespace contourmap
+}  // namespace mapcore

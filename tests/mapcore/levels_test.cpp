@@ -1,14 +1,13 @@
-#include "tools/contourmap/levels.h"
+#include "mapcore/levels.h"
 
 #include <gtest/gtest.h>
 
-#include "error_text.h"
-
 #include <cmath>
+#include <string>
 
-#include "tools/contourmap/input_error.h"
+#include "mapcore/map_error.h"
 
-namespace contourmap {
+namespace mapcore {
 namespace {
 
 TEST(Levels, RoundLevelsUseRoundStepsStrictlyInsideTheRange) {
@@ -38,19 +37,25 @@ TEST(Levels, IntervalLevelsAndTheirBound) {
     EXPECT_EQ(IntervalLevels(0.0, 30.0, 10.0), (std::vector<double>{10, 20}));
     EXPECT_EQ(IntervalLevels(1.0, 2.0, 5.0), (std::vector<double>{1.5}));
     EXPECT_EQ(IntervalLevels(7.0, 7.0, 1.0), (std::vector<double>{7.0}));
-    EXPECT_THROW(IntervalLevels(0.0, 1e6, 1.0), InputError);
-    EXPECT_THROW(IntervalLevels(0.0, 1.0, 0.0), InputError);
+    EXPECT_THROW(IntervalLevels(0.0, 1e6, 1.0), MapError);
+    EXPECT_THROW(IntervalLevels(0.0, 1.0, 0.0), MapError);
     // A range wider than a double holds has no step to divide it.
-    EXPECT_THROW(IntervalLevels(-1e308, 1e308, 1e300), InputError);
+    EXPECT_THROW(IntervalLevels(-1e308, 1e308, 1e300), MapError);
     // A count beyond a long long is printed, not converted.
-    EXPECT_EQ(ErrorText([] { IntervalLevels(0.0, 1e290, 1e-10); }),
-              "--interval 1e-10 gives about 1e+300 levels; at most " + std::to_string(kMaxLevels) + " are allowed");
-    EXPECT_THROW(RoundLevels(-1e308, 1e308, 10), InputError);
+    std::string message;
+    try {
+        IntervalLevels(0.0, 1e290, 1e-10);
+    } catch (const MapError& error) {
+        message = error.what();
+    }
+    EXPECT_EQ(message,
+              "an interval of 1e-10 gives about 1e+300 levels; at most " + std::to_string(kMaxLevels) + " are allowed");
+    EXPECT_THROW(RoundLevels(-1e308, 1e308, 10), MapError);
 }
 
 TEST(Levels, ListIsSortedWithoutRepeats) {
     EXPECT_EQ(ListLevels({3, 1, 2, 3}), (std::vector<double>{1, 2, 3}));
-    EXPECT_THROW(ListLevels({}), InputError);
+    EXPECT_THROW(ListLevels({}), MapError);
 }
 
 TEST(Levels, DecimalsShowEveryLevel) {
@@ -89,4 +94,4 @@ TEST(Levels, RoundTicksStartAtTheFirstMultipleInside) {
 }
 
 }  // namespace
-}  // namespace contourmap
+}  // namespace mapcore

@@ -1,8 +1,8 @@
-#include "tools/contourmap/vertex_cleaning.h"
+#include "mapcore/vertex_cleaning.h"
 
 #include <gtest/gtest.h>
 
-namespace contourmap {
+namespace mapcore {
 namespace {
 
 VertexList Points(const std::vector<std::pair<double, double>>& points) {
@@ -76,4 +76,4 @@ TEST(VertexCleaning, SignedAreaAndOrientationFollowTheTurn) {
 }
 
 }  // namespace
-}  // namespace contourmap
+}  // namespace mapcore

@@ -5,9 +5,19 @@
 #include <string>
 #include <vector>
 
-#include "tools/contourmap/color_ramp.h"
+#include "isolith_map.h"
 
 namespace contourmap {
+
+// A colour reference as both libraries take it: 0x00BBGGRR.
+using ColorRef = IsolithColor;
+
+constexpr ColorRef MakeColorRef(int red, int green, int blue) {
+    return static_cast<ColorRef>(red) | static_cast<ColorRef>(green) << 8 | static_cast<ColorRef>(blue) << 16;
+}
+
+// A map holds fewer levels than this.
+constexpr int kMaxLevels = ISOLITH_MAP_MAX_LEVELS;
 
 // How scattered samples become a grid. Zero or empty means "choose".
 struct GridOptions {
