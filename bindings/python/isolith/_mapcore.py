@@ -9,7 +9,9 @@ them, so that the same grid and options give the same picture from both.
         core.contour(levels)
         core.draw("map.png", ramp="terrain", label_suffix=" m")
 
-The library keeps isolith's single working object while a CoreMap lives: one at a
+The library is found as the other two are: ISOLITH_MAP_LIBRARY (its file),
+ISOLITH_LIBRARY_DIR or the package's _libs folder. It keeps isolith's single working
+object while a CoreMap lives: one at a
 time per process, used from the thread that made it, and no ContourEngine meanwhile.
 The level, tick and ramp functions may be called from any thread.
 """
@@ -18,6 +20,7 @@ import ctypes
 from pathlib import Path
 
 from . import _native
+from ._native import _c_char_p, _c_double, _c_int, _c_void_p, _p_double, _p_int
 from .errors import IsolithError, SingletonError
 
 __all__ = ["CoreMap", "MAX_LEVELS", "decimals", "interval_levels", "list_levels", "ramp_colors", "ramps",
@@ -26,12 +29,6 @@ __all__ = ["CoreMap", "MAX_LEVELS", "decimals", "interval_levels", "list_levels"
 #: A map has fewer levels than this (ISOLITH_MAP_MAX_LEVELS).
 MAX_LEVELS = 1000
 
-_c_int = ctypes.c_int
-_c_double = ctypes.c_double
-_c_char_p = ctypes.c_char_p
-_c_void_p = ctypes.c_void_p
-_p_int = ctypes.POINTER(ctypes.c_int)
-_p_double = ctypes.POINTER(ctypes.c_double)
 _p_uint = ctypes.POINTER(ctypes.c_uint)
 _p_bytes = ctypes.POINTER(ctypes.c_ubyte)
 
