@@ -109,7 +109,8 @@ typedef struct IsolithMap IsolithMap;
 /* A map of a grid laid out as isolith.h's ContourSetGridEx takes it (valid
    may be null: every node has data). The grid is copied into isolith; the
    smallest and largest valid value come back. Null when refused, when
-   another map exists or when isolith has a working object already. */
+   another map exists or when isolith has a working object already (the
+   reason then says "in use"). */
 ISOLITH_MAP_API IsolithMap* ISOLITH_CALL IsolithMapCreate(int nx, int ny, const double* x, const double* y,
                                                           const double* z, const int* valid, double* minimum,
                                                           double* maximum);

@@ -2,6 +2,7 @@
 
 #include "isolith.h"
 #include "mapcore/library_call.h"
+#include "mapcore/map_error.h"
 
 namespace mapcore {
 namespace {
@@ -24,7 +25,8 @@ VertexList ReadVertices(int index, double& level, ParameterCall parameter, Verte
 }  // namespace
 
 ContourSession::ContourSession() {
-    RequireIsolith(ContourCreate(), "ContourCreate");
+    // The host's own use of isolith holds the one working object too.
+    if (ContourCreate() != 0) throw MapError("isolith's working object is in use");
 }
 
 ContourSession::~ContourSession() {

@@ -55,7 +55,7 @@ ISOLITH_MAP_API IsolithMap* ISOLITH_CALL IsolithMapCreate(int nx, int ny, const 
                                                           const double* z, const int* valid, double* minimum,
                                                           double* maximum) {
     return Guarded<IsolithMap*>(nullptr, [&] {
-        if (gMapExists.exchange(true)) throw MapError("another map exists");
+        if (gMapExists.exchange(true)) throw MapError("another map is in use");
         try {
             auto map = std::make_unique<IsolithMap>(GridView{nx, ny, x, y, z, valid});
             if (minimum) *minimum = map->session.range().minimum;

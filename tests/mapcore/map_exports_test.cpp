@@ -79,7 +79,7 @@ TEST(MapExports, OneMapAtATimeAndAFailedOneLeavesNone) {
     EXPECT_EQ(minimum, 1.0);
     EXPECT_EQ(maximum, 9.0);
     EXPECT_EQ(IsolithMapCreate(3, 3, peak.x, peak.y, peak.z, nullptr, nullptr, nullptr), nullptr);
-    EXPECT_NE(Reason().find("another map"), std::string::npos);
+    EXPECT_NE(Reason().find("in use"), std::string::npos);
     // Nothing to draw or count before the contours.
     int levels = 0, polygons = 0, lines = 0;
     EXPECT_EQ(IsolithMapCounts(map, &levels, &polygons, &lines), -1);

@@ -14,7 +14,7 @@ HAVE_CORE = bool(os.environ.get("ISOLITH_MAP_LIBRARY"))
 PROGRAM = os.environ.get("CONTOURMAP_PROGRAM")
 
 if HAVE_CORE:
-    from isolith import IsolithError, SingletonError, _mapcore
+    from isolith import ContourEngine, IsolithError, SingletonError, _mapcore
 
 # A 7 x 5 grid, drawn as an ESRI ASCII grid (rows from the top) with a node
 # without data (-9999) in the middle of a ridge, which the map leaves white.
@@ -89,6 +89,10 @@ class CoreAnswers(unittest.TestCase):
                     core.draw(Path(folder) / "early.png")
         with _mapcore.CoreMap(x, y, z) as again:
             self.assertEqual((again.minimum, again.maximum), (0.0, 28.0))
+        # The package's contour engine holds the same working object.
+        with ContourEngine():
+            with self.assertRaises(SingletonError):
+                _mapcore.CoreMap(x, y, z)
 
     def test_band_regions_and_isolines_come_as_wkb(self):
         x, y, z, valid = grid_of_asc()

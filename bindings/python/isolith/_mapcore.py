@@ -78,6 +78,9 @@ _library = []
 
 def _lib():
     if not _library:
+        # isolith first: the loader then satisfies the core's need of it with the
+        # copy the package already uses, so both share its one working object.
+        _native.isolith()
         _library.append(_native._load("isolith_map", _FUNCTIONS))
     return _library[0]
 
@@ -199,7 +202,7 @@ class CoreMap:
                                          ctypes.byref(maximum))
         if not handle:
             reason = _lib().IsolithMapLastError().decode("utf-8", "replace")
-            raise (SingletonError if "another map" in reason else IsolithError)(reason)
+            raise (SingletonError if "in use" in reason else IsolithError)(reason)
         self._handle = handle
         self._minimum, self._maximum = minimum.value, maximum.value
 
