@@ -46,7 +46,9 @@ std::string Sides(const std::vector<std::string>& axes) {
 
 std::vector<RampInfo> BuiltInRamps() {
     std::vector<RampInfo> ramps;
-    for (int i = 0; i < IsolithMapRampCount(); ++i)
+    const int count = IsolithMapRampCount();
+    ramps.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i)
         ramps.push_back({IsolithMapRampName(i), IsolithMapRampDescription(i), IsolithMapRampTakesCenter(i) == 1});
     return ramps;
 }
