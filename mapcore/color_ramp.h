@@ -4,14 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "isolith_map_style.h"
+
 namespace mapcore {
 
 // A colour reference as both libraries take it: 0x00BBGGRR.
-using ColorRef = std::uint32_t;
-
-constexpr ColorRef MakeColorRef(int red, int green, int blue) {
-    return static_cast<ColorRef>(red) | static_cast<ColorRef>(green) << 8 | static_cast<ColorRef>(blue) << 16;
-}
+using ColorRef = IsolithColor;
+using isolith_map::MakeColorRef;
 
 // A named colour ramp given by a few anchor colours (0xRRGGBB as published).
 // Colours are taken along the ramp's path through the OKLab space at equal

@@ -8,6 +8,7 @@
 
 #include "isolith.h"
 #include "isolith_ext.h"
+#include "mapcore/color_ramp.h"
 #include "mapcore/image_size.h"
 #include "mapcore/map_error.h"
 #include "mapcore/levels.h"

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "mapcore/color_ramp.h"
 #include "mapcore/levels.h"
 #include "mapcore/map_error.h"
 
@@ -41,23 +42,10 @@ std::vector<std::string> Sides(const char* text) {
 }  // namespace
 
 void InitCStyle(IsolithMapStyle& style) {
+    // Both live as long as the program, as the C form's strings must.
     static const MapStyle defaults;
-    style = IsolithMapStyle{};
-    style.width = defaults.width;
-    style.height = defaults.height;
-    style.ramp = "viridis";
-    style.fill = defaults.fill;
-    style.lines = defaults.lines;
-    style.labels = defaults.labels;
-    style.legend = defaults.legend;
-    style.labelBoxes = defaults.labelBoxes;
-    style.gridLines = defaults.gridLines;
-    style.keepAspect = defaults.keepAspect;
-    style.labelSpacing = defaults.labelSpacing;
-    style.lineColor = defaults.lineColor;
-    style.lineWidth = defaults.lineWidth;
-    style.lineOpacity = style.fillOpacity = -1.0;
-    style.axes = "left,bottom";
+    static const isolith_map::CStyle form(defaults);
+    style = *form.get();
 }
 
 MapStyle FromCStyle(const IsolithMapStyle& c) {

@@ -36,12 +36,6 @@ std::vector<unsigned char> Wkb(Call call) {
     return wkb;
 }
 
-std::string Sides(const std::vector<std::string>& axes) {
-    std::string sides;
-    for (const std::string& side : axes) sides += (sides.empty() ? "" : ",") + side;
-    return sides;
-}
-
 }  // namespace
 
 std::vector<RampInfo> BuiltInRamps() {
@@ -109,41 +103,9 @@ CoreMap::Counts CoreMap::counts() const {
 }
 
 void CoreMap::Draw(const MapOptions& options, PictureKind kind, const std::string& file) {
-    IsolithMapStyle style;
-    RequireCore(IsolithMapStyleInit(&style, static_cast<int>(sizeof style)));
-    const std::string sides = Sides(options.axes);
-    style.width = options.width;
-    style.height = options.height;
-    style.ramp = options.ramp.c_str();
-    style.fill = options.fill;
-    style.lines = options.lines;
-    style.labels = options.labels;
-    style.legend = options.legend;
-    style.labelBoxes = options.labelBoxes;
-    style.gridLines = options.gridLines;
-    style.keepAspect = options.keepAspect;
-    style.labelSuffix = options.labelSuffix.c_str();
-    style.legendSuffix = options.legendSuffix.c_str();
-    style.labelSpacing = options.labelSpacing;
-    style.lineColor = options.lineColor;
-    style.lineWidth = options.lineWidth;
-    style.lineOpacity = options.lineOpacity.value_or(-1.0);
-    style.fillOpacity = options.fillOpacity.value_or(-1.0);
-    style.axes = sides.c_str();
-    style.xTitle = options.xTitle.c_str();
-    style.yTitle = options.yTitle.c_str();
-    style.fontHeight = options.fontHeight.value_or(0);
-    style.background = options.background.c_str();
-    style.backgroundRefGiven = options.backgroundRef ? 1 : 0;
-    style.colors = options.colors.data();
-    style.colorCount = static_cast<int>(options.colors.size());
-    style.centerGiven = options.center ? 1 : 0;
-    style.center = options.center.value_or(0.0);
-    style.legendTitle = options.legendTitle.c_str();
-    if (options.backgroundRef)
-        for (std::size_t k = 0; k < 8; ++k) style.backgroundRef[k] = (*options.backgroundRef)[k];
-    RequireCore(
-        IsolithMapDraw(map_, &style, kind == PictureKind::kPng ? ISOLITH_MAP_PNG : ISOLITH_MAP_JPEG, file.c_str()));
+    const isolith_map::CStyle style(options);
+    RequireCore(IsolithMapDraw(map_, style.get(), kind == PictureKind::kPng ? ISOLITH_MAP_PNG : ISOLITH_MAP_JPEG,
+                               file.c_str()));
 }
 
 std::vector<BandFeature> CoreMap::BandRegions(IsolithMapStop stop) {
