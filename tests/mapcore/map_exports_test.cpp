@@ -2,6 +2,7 @@
 // answers, its refusals with their reasons, and one map at a time.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <limits>
 #include <string>
 #include <vector>
@@ -113,6 +114,44 @@ TEST(MapExports, RegionsAndIsolinesComeInTwoCalls) {
     double at = 0.0;
     EXPECT_GT(IsolithMapIsoline(map, 0, &at, nullptr, 0), 0);
     EXPECT_EQ(at, 5.0);
+    IsolithMapDelete(map);
+}
+
+TEST(MapExports, StylesTheDrawingCannotFollowAreRefusedBeforeDrawing) {
+    Peak peak;
+    IsolithMap* map = IsolithMapCreate(3, 3, peak.x, peak.y, peak.z, nullptr, nullptr, nullptr);
+    ASSERT_NE(map, nullptr) << Reason();
+    const double level = 5.0;
+    ASSERT_EQ(IsolithMapContour(map, 1, &level), 0) << Reason();
+    const std::string file = ::testing::TempDir() + "refused_style.png";
+    std::remove(file.c_str());
+    struct Case {
+        void (*change)(IsolithMapStyle&);
+        const char* reason;
+    };
+    const Case cases[] = {
+        {[](IsolithMapStyle& s) { s.width = 0; }, "pixels wide"},
+        {[](IsolithMapStyle& s) { s.height = 1 << 20; }, "pixels wide"},
+        {[](IsolithMapStyle& s) { s.lineOpacity = 1.5; }, "opacity"},
+        {[](IsolithMapStyle& s) { s.fillOpacity = std::numeric_limits<double>::quiet_NaN(); }, "opacity"},
+        {[](IsolithMapStyle& s) { s.axes = "left,middle"; }, "axis side 'middle'"},
+        {[](IsolithMapStyle& s) { s.ramp = "rainbow"; }, "unknown ramp"},
+        {[](IsolithMapStyle& s) { s.labelSpacing = 0; }, "label spacing"},
+    };
+    for (const Case& c : cases) {
+        IsolithMapStyle style;
+        ASSERT_EQ(IsolithMapStyleInit(&style, static_cast<int>(sizeof style)), 0);
+        c.change(style);
+        EXPECT_EQ(IsolithMapDraw(map, &style, ISOLITH_MAP_PNG, file.c_str()), -1) << c.reason;
+        EXPECT_NE(Reason().find(c.reason), std::string::npos) << Reason();
+        std::FILE* written = std::fopen(file.c_str(), "rb");
+        EXPECT_EQ(written, nullptr) << "a picture was written for " << c.reason;
+        if (written) std::fclose(written);
+    }
+    IsolithMapStyle style;
+    ASSERT_EQ(IsolithMapStyleInit(&style, static_cast<int>(sizeof style)), 0);
+    EXPECT_EQ(IsolithMapDraw(map, &style, ISOLITH_MAP_PNG, file.c_str()), 0) << Reason();
+    std::remove(file.c_str());
     IsolithMapDelete(map);
 }
 
