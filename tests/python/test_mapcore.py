@@ -10,11 +10,14 @@ from pathlib import Path
 
 from test_map import png_pixels
 
-HAVE_CORE = bool(os.environ.get("ISOLITH_MAP_LIBRARY"))
-PROGRAM = os.environ.get("CONTOURMAP_PROGRAM")
+from isolith import ContourEngine, IsolithError, SingletonError, _mapcore
 
-if HAVE_CORE:
-    from isolith import ContourEngine, IsolithError, SingletonError, _mapcore
+PROGRAM = os.environ.get("CONTOURMAP_PROGRAM")
+try:
+    _mapcore._lib()
+    HAVE_CORE = True
+except OSError:
+    HAVE_CORE = False
 
 # A 7 x 5 grid, drawn as an ESRI ASCII grid (rows from the top) with a node
 # without data (-9999) in the middle of a ridge, which the map leaves white.
@@ -44,7 +47,7 @@ def grid_of_asc():
     return x, y, [v if ok else 0.0 for v, ok in zip(z, valid)], valid
 
 
-@unittest.skipUnless(HAVE_CORE, "the map-making core is not built (ISOLITH_MAP_LIBRARY)")
+@unittest.skipUnless(HAVE_CORE, "the map-making core is not built")
 class CoreAnswers(unittest.TestCase):
     def test_levels_of_each_kind(self):
         cases = [
@@ -112,7 +115,7 @@ class CoreAnswers(unittest.TestCase):
         self.assertEqual(stopped, [])
 
 
-@unittest.skipUnless(HAVE_CORE, "the map-making core is not built (ISOLITH_MAP_LIBRARY)")
+@unittest.skipUnless(HAVE_CORE, "the map-making core is not built")
 class PackageRulesAgreeWithTheCore(unittest.TestCase):
     """The package's own levels and ramps, which serve where the core is not
     installed, give what the core gives."""
