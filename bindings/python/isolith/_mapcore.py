@@ -45,6 +45,8 @@ class _Style(ctypes.Structure):
         ("line_opacity", _c_double), ("fill_opacity", _c_double),
         ("axes", _c_char_p), ("x_title", _c_char_p), ("y_title", _c_char_p), ("font_height", _c_int),
         ("background", _c_char_p), ("background_ref_given", _c_int), ("background_ref", _c_double * 8),
+        ("colors", _p_uint), ("color_count", _c_int), ("center_given", _c_int), ("center", _c_double),
+        ("legend_title", _c_char_p),
     ]
 
 
@@ -163,9 +165,20 @@ def _style(options):
             style.background_ref_given = 1
             style.background_ref = (_c_double * 8)(*[float(v) for v in value])
             continue
+        if name == "colors":
+            # The array lives on the style object for as long as the style does.
+            array = (ctypes.c_uint * max(len(value), 1))(*[int(c) for c in value])
+            style._colors = array
+            style.colors = ctypes.cast(array, _p_uint)
+            style.color_count = len(value)
+            continue
+        if name == "center":
+            if value is not None:
+                style.center_given, style.center = 1, float(value)
+            continue
         if name in ("line_opacity", "fill_opacity") and value is None:
             value = -1.0
-        if name not in dict(_Style._fields_) or name == "background_ref_given":
+        if name not in dict(_Style._fields_) or name in ("background_ref_given", "color_count", "center_given"):
             raise TypeError(f"unknown map option {name!r}")
         if isinstance(value, str):
             value = value.encode("utf-8")
@@ -256,7 +269,9 @@ class CoreMap:
         label_suffix, legend_suffix (""), label_spacing=250, line_color (0x00BBGGRR,
         dark grey), line_width=1, line_opacity, fill_opacity (None: drawn directly),
         axes=("left", "bottom"), x_title, y_title, font_height (0: each part's own),
-        background (an image file) and background_ref (px1 py1 wx1 wy1 px2 py2 wx2 wy2)."""
+        background (an image file), background_ref (px1 py1 wx1 wy1 px2 py2 wx2 wy2),
+        colors (band colours 0x00BBGGRR: one per band, else a ramp through them), center
+        (where a diverging ramp has its middle, terrain its coast) and legend_title."""
         suffix = Path(file).suffix.lower()
         if suffix not in (".png", ".jpg", ".jpeg"):
             raise ValueError(f"{file}: the picture name must end in .png, .jpg or .jpeg")
