@@ -2,9 +2,11 @@
 // answers, its refusals with their reasons, and one map at a time.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "isolith_map.h"
@@ -49,6 +51,17 @@ TEST(MapExports, RefusalsAnswerMinusOneWithTheirReason) {
     }
     // The reason is the thread's last one.
     EXPECT_NE(Reason().find("no map"), std::string::npos) << Reason();
+}
+
+TEST(MapExports, RampsSayWhetherACentreApplies) {
+    std::vector<std::pair<std::string, int>> seen;
+    for (int k = 0; k < IsolithMapRampCount(); ++k)
+        seen.emplace_back(IsolithMapRampName(k), IsolithMapRampTakesCenter(k));
+    for (const auto& [name, expected] :
+         std::vector<std::pair<std::string, int>>{{"bluered", 1}, {"terrain", 1}, {"viridis", 0}, {"gray", 0}})
+        EXPECT_NE(std::find(seen.begin(), seen.end(), std::make_pair(name, expected)), seen.end()) << name;
+    EXPECT_EQ(IsolithMapRampTakesCenter(IsolithMapRampCount()), -1);
+    EXPECT_EQ(IsolithMapRampName(-1), nullptr);
 }
 
 TEST(MapExports, StyleDefaultsNeedTheRightSize) {

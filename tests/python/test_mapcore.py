@@ -154,6 +154,9 @@ class SamePictureAsContourmap(unittest.TestCase):
              {"interval": 2.5},
              {"ramp": "terrain", "label_suffix": " m", "legend_suffix": " m", "x_title": "Easting",
               "line_opacity": 0.5, "width": 640, "height": 480}),
+            (["--colors", "#ff0000,#00ff00,#0000ff", "--legend-title", "Height"], {},
+             {"colors": [0x0000FF, 0x00FF00, 0xFF0000], "legend_title": "Height"}),
+            (["--ramp", "bluered", "--center", "20"], {}, {"ramp": "bluered", "center": 20.0}),
         ]
         x, y, z, valid = grid_of_asc()
         with tempfile.TemporaryDirectory() as folder:
