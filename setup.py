@@ -1,5 +1,6 @@
-"""Builds the isolith and sparsegrid libraries with CMake and puts them into the
-package as isolith/_libs, where the package loads them from first.
+"""Builds the isolith and sparsegrid libraries and the map-making core (isolith_map)
+with CMake and puts them into the package as isolith/_libs, where the package loads
+them from first.
 
 ISOLITH_PREBUILT_LIBRARY_DIR, when set, names a CMake build tree (or a folder) that
 already holds the two libraries; they are copied from there instead of built, which
@@ -19,7 +20,9 @@ from setuptools.command.build_py import build_py
 from setuptools.dist import Distribution
 
 ROOT = Path(__file__).resolve().parent
-LIBRARIES = ("isolith", "sparsegrid")
+LIBRARIES = ("isolith", "sparsegrid", "isolith_map")
+# The folder of each library in a build tree.
+FOLDERS = {"isolith": "isolith", "sparsegrid": "sparsegrid", "isolith_map": "mapcore"}
 
 
 def _version():
@@ -34,8 +37,8 @@ def _library_name(stem):
 
 
 def _find(folder, stem):
-    """The library file of that stem in a build tree (stem/ below it) or the folder."""
-    for candidate in (folder / stem / _library_name(stem), folder / _library_name(stem)):
+    """The library file of that stem in a build tree (its folder below it) or the folder."""
+    for candidate in (folder / FOLDERS[stem] / _library_name(stem), folder / _library_name(stem)):
         if candidate.exists():
             return candidate.resolve()
     return None
@@ -43,7 +46,8 @@ def _find(folder, stem):
 
 def _build_libraries(build_dir):
     configure = ["cmake", "-S", str(ROOT), "-B", str(build_dir), "-DCMAKE_BUILD_TYPE=Release",
-                 "-DISOLITH_BUILD_TESTS=OFF", "-DISOLITH_BUILD_BENCH=OFF", "-DISOLITH_BUILD_TOOLS=OFF"]
+                 "-DISOLITH_BUILD_TESTS=OFF", "-DISOLITH_BUILD_BENCH=OFF", "-DISOLITH_BUILD_TOOLS=OFF",
+                 "-DISOLITH_BUILD_MAP_CORE=ON"]
     if shutil.which("ninja"):
         configure += ["-G", "Ninja"]
     configure += shlex.split(os.environ.get("ISOLITH_CMAKE_ARGS", ""))

@@ -48,6 +48,24 @@ endfunction()
 function(restrict_exports target table ext_table prefix)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${table} ${ext_table})
   read_export_tables(${table} ${ext_table} ${prefix} names entries)
+  publish_only(${target} "${names}" "${entries}")
+endfunction()
+
+# A library of the project with no specified table: its one table, every
+# name starting with PREFIX.
+function(restrict_own_exports target table prefix)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${table})
+  read_export_table(${table} names entries)
+  foreach(name IN LISTS names)
+    if(NOT name MATCHES "^${prefix}")
+      message(FATAL_ERROR "${table}: ${name} does not start with ${prefix}")
+    endif()
+  endforeach()
+  publish_only(${target} "${names}" "${entries}")
+endfunction()
+
+# Makes exactly the listed names the exports of TARGET.
+function(publish_only target names entries)
   if(WIN32)
     restrict_dll_exports(${target} "${entries}")
     return()

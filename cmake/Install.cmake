@@ -1,4 +1,5 @@
-# Install rules, the CMake package (isolith::isolith, isolith::sparsegrid) and
+# Install rules, the CMake package (isolith::isolith, isolith::sparsegrid,
+# isolith::isolith_map where the hosts are built) and
 # the pkg-config files. Every installed path is relative to the prefix chosen
 # at install time (cmake --install --prefix, CPack), so one build installs
 # anywhere.
@@ -10,7 +11,7 @@ include(CMakePackageConfigHelpers)
 
 set(ISOLITH_CMAKE_PACKAGE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/isolith)
 
-install(TARGETS isolith sparsegrid EXPORT isolithTargets
+install(TARGETS ${ISOLITH_SHARED_LIBRARIES} EXPORT isolithTargets
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
@@ -23,6 +24,11 @@ install(FILES ${ISOLITH_PUBLIC_HEADERS} ${ISOLITH_GENERATED_INCLUDE_DIR}/isolith
         DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 
 install(EXPORT isolithTargets NAMESPACE isolith:: DESTINATION ${ISOLITH_CMAKE_PACKAGE_DIR})
+if(TARGET isolith_map)
+  set(ISOLITH_HAS_MAP_CORE TRUE)
+else()
+  set(ISOLITH_HAS_MAP_CORE FALSE)
+endif()
 configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/templates/isolithConfig.cmake.in
                               ${PROJECT_BINARY_DIR}/isolithConfig.cmake
                               INSTALL_DESTINATION ${ISOLITH_CMAKE_PACKAGE_DIR})
@@ -34,7 +40,7 @@ install(FILES ${PROJECT_BINARY_DIR}/isolithConfig.cmake ${PROJECT_BINARY_DIR}/is
 
 # pkg-config files name the prefix they are installed into, which is known
 # only at install time.
-foreach(library IN ITEMS isolith sparsegrid)
+foreach(library IN LISTS ISOLITH_SHARED_LIBRARIES)
   install(CODE "
     set(PC_NAME ${library})
     set(PC_DESCRIPTION \"${ISOLITH_LIBRARY_DESCRIPTION_${library}}\")

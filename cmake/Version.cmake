@@ -8,8 +8,14 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/templates/isolith_version.h.in
 
 set(ISOLITH_LIBRARY_DESCRIPTION_isolith "Contour polygons, isolines and contour maps from gridded values")
 set(ISOLITH_LIBRARY_DESCRIPTION_sparsegrid "Inverse-distance gridding of scattered samples")
+set(ISOLITH_LIBRARY_DESCRIPTION_isolith_map "Contour maps made as contourmap makes them: levels, ramps, ticks, band regions")
+# The map-making core is built with the hosts only.
+set(ISOLITH_SHARED_LIBRARIES isolith sparsegrid)
+if(TARGET isolith_map)
+  list(APPEND ISOLITH_SHARED_LIBRARIES isolith_map)
+endif()
 
-foreach(library IN ITEMS isolith sparsegrid)
+foreach(library IN LISTS ISOLITH_SHARED_LIBRARIES)
   # The exported targets' usage requirements may name the source tree only
   # while building; installed, the headers are found beside the package.
   set_target_properties(${library} PROPERTIES

@@ -23,7 +23,8 @@ LAYERS = [
 ]
 # The gridder stands beside the contouring library and shares nothing with
 # it but the job runner of parallel/, which each links its own copy of; the
-# command-line host sees both only through their public headers.
+# map-making core and the command-line host see both only through their
+# public headers.
 # Each family beside it has layers of its own, lowest first. The graphics
 # layer's stages all sit under its surface (platform/gdi.h with win32/),
 # which includes none of them.
@@ -43,7 +44,9 @@ SEPARATE = [
         ["platform/clipping"],
         ["platform/calls"],
     ],
-    [["tools"]],
+    # The map-making core stands above the public headers and below the
+    # hosts: a host may include it, it includes no host.
+    [["mapcore"], ["mapcore/exports"], ["tools"]],
 ]
 
 SHARED_BASES = ("platform", "parallel")

@@ -8,7 +8,7 @@
 
 #include "png_pixels.h"
 #include "program_run.h"
-#include "tools/contourmap/image_size.h"
+#include "mapcore/image_size.h"
 
 namespace contourmap {
 namespace {
@@ -158,7 +158,7 @@ TEST(ContourmapMaps, AsciiGridWithNodataGivesAJpeg) {
                                                    "--y-title", "Northing", "--line-opacity", "0.5", "--label-boxes"});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"dem.asc", "dem.jpg"}));
-    std::optional<ImageSize> size = ReadImageSize(folder / "dem.jpg");
+    std::optional<mapcore::ImageSize> size = mapcore::ReadImageSize(folder / "dem.jpg");
     ASSERT_TRUE(size);
     EXPECT_EQ(size->width, 900);
     EXPECT_EQ(size->height, 700);

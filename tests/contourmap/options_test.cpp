@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "error_text.h"
+#include "tools/contourmap/map_core.h"
 
 namespace contourmap {
 namespace {
@@ -162,7 +163,7 @@ TEST(Options, HelpListsEveryOption) {
 
 TEST(Options, HelpListsEveryRamp) {
     std::string help = HelpText();
-    for (const ColorRamp& ramp : BuiltInRamps()) EXPECT_NE(help.find(ramp.name), std::string::npos) << ramp.name;
+    for (const RampInfo& ramp : BuiltInRamps()) EXPECT_NE(help.find(ramp.name), std::string::npos) << ramp.name;
     EXPECT_NE(help.find("contourmap demo"), std::string::npos);
 }
 

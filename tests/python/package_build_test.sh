@@ -17,7 +17,8 @@ out = Path(sys.argv[1])
 (sdist,) = out.glob("isolith-*.tar.gz")
 (wheel,) = out.glob("isolith-*-py3-none-*.whl")
 names = zipfile.ZipFile(wheel).namelist()
-for library in ("isolith/_libs/libisolith.so", "isolith/_libs/libsparsegrid.so", "isolith/__init__.py"):
+for library in ("isolith/_libs/libisolith.so", "isolith/_libs/libsparsegrid.so", "isolith/_libs/libisolith_map.so",
+                "isolith/__init__.py"):
     assert library in names, f"{wheel.name} lacks {library}"
 members = tarfile.open(sdist).getnames()
 assert not any("/_libs/" in name for name in members), "the sdist carries built libraries"

@@ -20,9 +20,11 @@ class LevelsTest(unittest.TestCase):
         cases = [
             (0.0, 100.0, 10, [10, 20, 30, 40, 50, 60, 70, 80, 90]),
             (3.7, 97.2, 10, [10, 20, 30, 40, 50, 60, 70, 80, 90]),
-            (0.0, 1.0, 4, [0.25, 0.5, 0.75]),
+            (0.0, 1.0, 4, [0.2, 0.4, 0.6, 0.8]),
+            (0.0, 1.0, 3, [0.25, 0.5, 0.75]),
             (-0.35, 0.35, 3, [-0.25, 0.0, 0.25]),
-            (0.1, 0.75, 6, [0.2, 0.4, 0.6]),
+            (0.1, 0.75, 6, [0.2, 0.3, 0.4, 0.5, 0.6, 0.7]),
+            (0.0, 100.0, 15, [5, 10, 15, 20, 25, 30, 35, 40, 45, 50, 55, 60, 65, 70, 75, 80, 85, 90, 95]),
             (0.1, 0.75, 13, [0.15, 0.2, 0.25, 0.3, 0.35, 0.4, 0.45, 0.5, 0.55, 0.6, 0.65, 0.7]),
             (1013.2, 1031.9, 5, [1015, 1020, 1025, 1030]),
             (5.0, 5.0, 10, [5.0]),
@@ -47,8 +49,9 @@ class LevelsTest(unittest.TestCase):
         z = [[float(i * 10 + j) for i in range(11)] for j in range(11)]  # 0 ... 110
         with isolith.ContourEngine() as engine:
             engine.set_grid(xs, xs, z)
-            self.assertEqual(engine.contours(5).levels, [25, 50, 75, 100])
-            self.assertEqual(engine.contours().levels, [20, 40, 60, 80, 100])  # 10: a step of 11 rounds up to 20
+            # As contourmap --count: that many levels where a round step gives them.
+            self.assertEqual(engine.contours(5).levels, [20, 40, 60, 80, 100])
+            self.assertEqual(engine.contours().levels, [10, 20, 30, 40, 50, 60, 70, 80, 90, 100])
             self.assertEqual(engine.contours(interval=30).levels, [30, 60, 90])
             self.assertEqual(engine.contours([30.0, 10.0]).levels, [30.0, 10.0])
             for bad in (0, -3, 1001):

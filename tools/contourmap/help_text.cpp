@@ -1,3 +1,4 @@
+#include "tools/contourmap/map_core.h"
 #include "tools/contourmap/options.h"
 
 namespace contourmap {
@@ -93,10 +94,10 @@ Map:
   --size WxH              picture size in pixels (default 900x700)
   --ramp NAME             band colours (default viridis), one of:
 )";
-    for (const ColorRamp& ramp : BuiltInRamps())
-        text += "                            " + std::string(ramp.name) + ": " + ramp.description + "\n";
-    text +=
-        "                            " + std::string(kScaleRampName) + ": the colour scale's own, yellow to orange\n";
+    for (const RampInfo& ramp : BuiltInRamps())
+        text += "                            " + ramp.name + ": " + ramp.description + "\n";
+    text += "                            " + std::string(ISOLITH_MAP_SCALE_RAMP) +
+            ": the colour scale's own, yellow to orange\n";
     text += R"(  --center VALUE          the value where bluered has its middle and terrain
                           its coast (terrain turns at 0 by itself when the
                           values cross 0)

@@ -6,17 +6,10 @@
 
 namespace contourmap {
 
-// Both libraries answer -1 for a call they refused; the map cannot go on then.
-inline int Require(int result, const char* library, const char* call) {
-    if (result == -1) throw RunError(std::string(library) + ": " + call + " failed");
-    return result;
-}
-
-inline int RequireIsolith(int result, const char* call) {
-    return Require(result, "isolith", call);
-}
+// sparsegrid answers -1 for a call it refused; the map cannot go on then.
 inline int RequireSparsegrid(int result, const char* call) {
-    return Require(result, "sparsegrid", call);
+    if (result == -1) throw RunError(std::string("sparsegrid: ") + call + " failed");
+    return result;
 }
 
 }  // namespace contourmap

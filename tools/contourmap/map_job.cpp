@@ -4,9 +4,7 @@
 #include <memory>
 #include <optional>
 
-#include "tools/contourmap/band_regions.h"
 #include "tools/contourmap/cancel_signal.h"
-#include "tools/contourmap/contouring.h"
 #include "tools/contourmap/demo_data.h"
 #include "tools/contourmap/gdal_session.h"
 #include "tools/contourmap/grid_layout.h"
@@ -14,8 +12,7 @@
 #include "tools/contourmap/gridding.h"
 #include "tools/contourmap/input_error.h"
 #include "tools/contourmap/input_source.h"
-#include "tools/contourmap/levels.h"
-#include "tools/contourmap/map_drawing.h"
+#include "tools/contourmap/map_core.h"
 #include "tools/contourmap/output_names.h"
 #include "tools/contourmap/pending_folder.h"
 #include "tools/contourmap/spatial_reference.h"
@@ -126,15 +123,8 @@ std::optional<Grid> LoadGrid(const Options& options) {
     return grid;
 }
 
-std::vector<double> ChooseLevels(const LevelOptions& options, const ValueRange& range) {
-    if (!options.list.empty()) return ListLevels(options.list);
-    if (options.interval > 0.0) {
-        std::vector<double> levels =
-            IntervalLevels(range.minimum - options.offset, range.maximum - options.offset, options.interval);
-        for (double& level : levels) level += options.offset;
-        return levels;
-    }
-    return RoundLevels(range.minimum, range.maximum, options.count > 0 ? options.count : kDefaultLevelCount);
+int ISOLITH_CALL StopOnCancel(void*) {
+    return CancelSignal::Requested() ? 1 : 0;
 }
 
 std::string AbsolutePath(const std::string& path) {
@@ -157,28 +147,19 @@ int RunMapJob(const Options& given, std::ostream& report) {
     if (!grid || CancelSignal::Requested()) return kExitCancelled;
     if (!givenCrs.empty()) grid->crs = givenCrs;
 
-    ContourSession session;
-    const ValueRange range = SetGrid(*grid);
-    const ContourResult result = Contour(ChooseLevels(options.levels, range), range);
+    CoreMap map(*grid);
+    map.Contour(ChooseLevels(options.levels, map.minimum(), map.maximum()));
+    const CoreMap::Counts counts = map.counts();
     if (CancelSignal::Requested()) return kExitCancelled;
 
-    if (plan.picture) {
-        MapFrame frame;
-        frame.xMin = grid->x.front();
-        frame.xMax = grid->x.back();
-        frame.yMin = grid->y.front();
-        frame.yMax = grid->y.back();
-        frame.valueMin = range.minimum;
-        frame.valueMax = range.maximum;
-        DrawMap(frame, result, options.map, *plan.picture, plan.pictureFolder->Inside(Base(options.output)));
-    }
-    std::vector<BandRegion> bands;
+    if (plan.picture) map.Draw(options.map, *plan.picture, plan.pictureFolder->Inside(Base(options.output)));
+    std::vector<BandFeature> bands;
     if (plan.vectorFormat) {
-        bands = MakeBandRegions(result, range.minimum, range.maximum, &CancelSignal::Requested);
+        bands = map.BandRegions(&StopOnCancel);
         if (CancelSignal::Requested()) return kExitCancelled;
         std::vector<std::string> files;
         for (const std::string& file : plan.vectorFiles) files.push_back(plan.vectorFolder->Inside(Base(file)));
-        WriteVectorLayers(files, *plan.vectorFormat, bands, result.lines, options.vector, grid->crs);
+        WriteVectorLayers(files, *plan.vectorFormat, bands, map.Isolines(), options.vector, grid->crs);
     }
     if (plan.gridFolder) WriteGridRaster(plan.gridFolder->Inside(Base(options.writeGrid)), options.writeGrid, *grid);
     if (CancelSignal::Requested()) return kExitCancelled;
@@ -187,14 +168,14 @@ int RunMapJob(const Options& given, std::ostream& report) {
     if (options.quiet) return kExitDone;
     if (plan.picture)
         report << "Wrote " << AbsolutePath(options.output) << " (" << options.map.width << " x " << options.map.height
-               << ", " << result.levels.size() << " levels, " << result.polygons.size() << " polygons, "
-               << result.lines.size() << " isoline pieces)\n";
+               << ", " << counts.levels << " levels, " << counts.polygons << " polygons, " << counts.isolines
+               << " isoline pieces)\n";
     for (std::size_t k = 0; k < plan.vectorFiles.size(); ++k) {
         report << "Wrote " << AbsolutePath(plan.vectorFiles[k]);
         if (k == 0) report << " (" << bands.size() << " bands";
-        if (k == 0 && plan.vectorFiles.size() == 1) report << ", " << result.lines.size() << " isoline pieces";
+        if (k == 0 && plan.vectorFiles.size() == 1) report << ", " << counts.isolines << " isoline pieces";
         if (k == 0) report << ")";
-        if (k == 1) report << " (" << result.lines.size() << " isoline pieces)";
+        if (k == 1) report << " (" << counts.isolines << " isoline pieces)";
         report << "\n";
     }
     if (plan.gridFolder) report << "Wrote " << AbsolutePath(options.writeGrid) << "\n";

@@ -4,7 +4,7 @@
 #include <map>
 
 #include "tools/contourmap/input_error.h"
-#include "tools/contourmap/levels.h"
+#include "tools/contourmap/map_core.h"
 #include "tools/contourmap/number_field.h"
 
 namespace contourmap {
@@ -185,7 +185,7 @@ const std::map<std::string, OptionSpec>& OptionTable() {
              o.map.height = height;
          }}},
         {"--ramp", {true, [](Options& o, const std::string& n, const std::string& v) {
-             if (v != kScaleRampName && !FindRamp(v)) throw UsageError(n + ": unknown ramp '" + v + "' (see --help)");
+             if (!IsRampName(v)) throw UsageError(n + ": unknown ramp '" + v + "' (see --help)");
              o.map.ramp = v;
          }}},
         {"--center", {true, [](Options& o, const std::string& n, const std::string& v) { o.map.center = Number(n, v); }}},
@@ -336,8 +336,7 @@ Options ParseCommandLine(int argc, const char* const* argv) {
         throw UsageError("--grid and --cell exclude each other");
     if (!options.map.fill && !options.map.lines) throw UsageError("--no-fill and --no-lines leave nothing to draw");
     if (options.map.center) {
-        const ColorRamp* ramp = FindRamp(options.map.ramp);
-        if (!options.map.colors.empty() || !ramp || !(ramp->diverging || options.map.ramp == "terrain"))
+        if (!options.map.colors.empty() || !RampTakesCentre(options.map.ramp))
             throw UsageError("--center needs a diverging ramp (bluered) or terrain");
     }
     return options;

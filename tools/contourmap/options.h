@@ -5,9 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "tools/contourmap/color_ramp.h"
+#include "isolith_map.h"
+#include "isolith_map_style.h"
 
 namespace contourmap {
+
+// A colour reference as both libraries take it: 0x00BBGGRR.
+using ColorRef = IsolithColor;
+using isolith_map::MakeColorRef;
+
+// A map holds fewer levels than this.
+constexpr int kMaxLevels = ISOLITH_MAP_MAX_LEVELS;
 
 // How scattered samples become a grid. Zero or empty means "choose".
 struct GridOptions {
@@ -28,29 +36,8 @@ struct LevelOptions {
     double offset = 0.0;       // -off: the interval's levels lie at offset + k * interval
 };
 
-struct MapOptions {
-    int width = 900, height = 700;
-    std::string ramp = "viridis";
-    // --colors: the band colours themselves when there are as many as bands,
-    // else the anchors of a ramp through them; empty: the ramp's.
-    std::vector<ColorRef> colors;
-    // --center: the value where a diverging ramp has its middle and terrain
-    // its coast; without it terrain turns at 0 when the values cross it.
-    std::optional<double> center;
-    bool fill = true, lines = true, labels = true, legend = true;
-    bool labelBoxes = false, gridLines = false, keepAspect = true;
-    std::string labelSuffix, legendSuffix, legendTitle;
-    int labelSpacing = 250;
-    ColorRef lineColor = MakeColorRef(40, 40, 40);
-    int lineWidth = 1;
-    std::optional<double> lineOpacity;  // 0 to 1: lines through the transparent layer
-    std::optional<double> fillOpacity;  // 0 to 1: bands through it, over a background
-    std::vector<std::string> axes = {"left", "bottom"};
-    std::string xTitle, yTitle;
-    std::optional<int> fontHeight;
-    std::string background;
-    std::optional<std::array<double, 8>> backgroundRef;  // px1 py1 wx1 wy1 px2 py2 wx2 wy2
-};
+// How the map is drawn, as the map-making core takes it.
+using MapOptions = isolith_map::MapStyle;
 
 // Which part of the input is read.
 struct InputOptions {

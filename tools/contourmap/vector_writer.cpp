@@ -9,9 +9,7 @@
 
 #include "tools/contourmap/gdal_session.h"
 #include "tools/contourmap/input_error.h"
-#include "tools/contourmap/ogr_shapes.h"
 #include "tools/contourmap/spatial_reference.h"
-#include "tools/contourmap/vertex_cleaning.h"
 
 namespace contourmap {
 namespace {
@@ -52,32 +50,36 @@ void Add(OGRLayer& layer, const std::string& file, OGRFeature& feature) {
     if (layer.CreateFeature(&feature) != OGRERR_NONE) Fail(file, "writing a feature failed");
 }
 
-void WriteBands(OGRLayer& layer, const std::string& file, const std::vector<BandRegion>& bands,
+// The core hands geometries over as WKB, which OGR reads back exactly.
+OGRGeometry* FromWkb(const std::string& file, const std::vector<unsigned char>& wkb) {
+    OGRGeometry* geometry = nullptr;
+    if (OGRGeometryFactory::createFromWkb(wkb.data(), nullptr, &geometry, wkb.size()) != OGRERR_NONE)
+        Fail(file, "a geometry of the map could not be read");
+    return geometry;
+}
+
+void WriteBands(OGRLayer& layer, const std::string& file, const std::vector<BandFeature>& bands,
                 const VectorOptions& names) {
     AddField(layer, file, "BAND", OFTInteger);
     AddField(layer, file, names.elevMin, OFTReal);
     AddField(layer, file, names.elevMax, OFTReal);
-    for (const BandRegion& band : bands) {
+    for (const BandFeature& band : bands) {
         OGRFeature feature(layer.GetLayerDefn());
         feature.SetField(0, band.band);
         feature.SetField(1, band.lower);
         feature.SetField(2, band.upper);
-        feature.SetGeometryDirectly(ToOgrMultiPolygon(band.polygons).release());
+        feature.SetGeometryDirectly(FromWkb(file, band.wkb));
         Add(layer, file, feature);
     }
 }
 
-void WriteLines(OGRLayer& layer, const std::string& file, const std::vector<IsolinePiece>& lines,
+void WriteLines(OGRLayer& layer, const std::string& file, const std::vector<IsolineFeature>& lines,
                 const VectorOptions& names) {
     AddField(layer, file, names.elev, OFTReal);
-    for (const IsolinePiece& piece : lines) {
-        VertexList points = piece.points;
-        if (!CleanLine(points)) continue;
+    for (const IsolineFeature& piece : lines) {
         OGRFeature feature(layer.GetLayerDefn());
         feature.SetField(0, piece.level);
-        auto* line = new OGRLineString();
-        line->setPoints(static_cast<int>(points.size()), points.x.data(), points.y.data());
-        feature.SetGeometryDirectly(line);
+        feature.SetGeometryDirectly(FromWkb(file, piece.wkb));
         Add(layer, file, feature);
     }
 }
@@ -103,7 +105,7 @@ std::vector<std::string> VectorFileNames(const std::string& path, const VectorFo
 }
 
 void WriteVectorLayers(const std::vector<std::string>& files, const VectorFormat& format,
-                       const std::vector<BandRegion>& bands, const std::vector<IsolinePiece>& lines,
+                       const std::vector<BandFeature>& bands, const std::vector<IsolineFeature>& lines,
                        const VectorOptions& names, const std::string& crs) {
     const std::unique_ptr<OGRSpatialReference> reference = ToReference(crs);
     DatasetPtr first = Create(files.front(), format);

@@ -3,8 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/contourmap/band_regions.h"
-#include "tools/contourmap/contour_result.h"
+#include "tools/contourmap/map_core.h"
 #include "tools/contourmap/options.h"
 #include "tools/contourmap/vector_format.h"
 
@@ -19,10 +18,10 @@ std::vector<std::string> VectorFileNames(const std::string& path, const VectorFo
 // band number and its lower and upper value) and the isoline pieces (layer
 // "isolines": one LineString each with its level) in the coordinate system
 // crs (WKT, "" for none). files are where to write, as VectorFileNames gives
-// them. Lines are cleaned (CleanLine) on the way. Throws RunError when GDAL
+// them. Throws RunError when GDAL
 // refuses. Call from the main thread after StartGdal.
 void WriteVectorLayers(const std::vector<std::string>& files, const VectorFormat& format,
-                       const std::vector<BandRegion>& bands, const std::vector<IsolinePiece>& lines,
+                       const std::vector<BandFeature>& bands, const std::vector<IsolineFeature>& lines,
                        const VectorOptions& names, const std::string& crs);
 
 }  // namespace contourmap

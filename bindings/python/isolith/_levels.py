@@ -1,6 +1,6 @@
-"""Round levels from a count or an interval, by the rule of the contourmap program:
-multiples of a round step (1, 2, 2.5 or 5 times a power of ten) strictly inside the
-data's range, written with as few digits as the step needs."""
+"""Round levels from a count (through the map-making core) or an interval, by the rule
+of the contourmap program: multiples of a round step (1, 2, 2.5 or 5 times a power of
+ten) strictly inside the data's range, written with as few digits as the step needs."""
 
 import math
 
@@ -9,15 +9,13 @@ MAX_LEVELS = 1000
 
 
 def round_levels(minimum: float, maximum: float, count: int):
-    """About count levels at multiples of a round step strictly between minimum and
-    maximum. A range without such a multiple gets its middle; a flat one (its width
-    within rounding noise of its values) its minimum, which leaves one band."""
-    _require_finite_range(minimum, maximum)
-    if _is_flat(minimum, maximum):
-        return [minimum]
-    if count < 1:
-        return [0.5 * (minimum + maximum)]
-    return _multiples_inside(minimum, maximum, _nice_step((maximum - minimum) / count))
+    """Levels at multiples of a round step strictly between minimum and maximum: count
+    of them where a round step gives that many, else as near count as one gives. A
+    range without such a multiple gets its middle; a flat one (its width within
+    rounding noise of its values) its minimum, which leaves one band. The map-making
+    core decides, as it does for contourmap's --count."""
+    from . import _mapcore
+    return _mapcore.round_levels(minimum, maximum, count)
 
 
 def interval_levels(minimum: float, maximum: float, interval: float):
@@ -42,14 +40,6 @@ def decimals_for(levels) -> int:
         if all(abs(v * scale - round(v * scale)) <= 1e-6 * max(1.0, abs(v * scale)) for v in levels):
             return places
     return 6
-
-
-def _nice_step(raw):
-    power = 10.0 ** math.floor(math.log10(raw))
-    for mantissa in (1.0, 2.0, 2.5, 5.0):
-        if mantissa * power >= raw * (1.0 - 1e-12):
-            return mantissa * power
-    return 10.0 * power
 
 
 def _snap(value, step):

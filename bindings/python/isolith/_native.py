@@ -107,6 +107,10 @@ SPARSEGRID_FUNCTIONS = {
 }
 
 
+# Where a library other than the two sits in the build tree.
+_BUILD_FOLDERS = {"isolith_map": "mapcore"}
+
+
 def _library_file(stem):
     if sys.platform == "win32":
         return stem + ".dll"
@@ -131,7 +135,7 @@ def _candidates(stem):
     if (here / "_libs" / name).exists():
         yield str(here / "_libs" / name)
     root = here.parents[2]
-    yield str(root / "build" / stem / name)
+    yield str(root / "build" / _BUILD_FOLDERS.get(stem, stem) / name)
     yield name
 
 

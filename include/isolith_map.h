@@ -1,0 +1,159 @@
+/*
+ * isolith_map: the decisions of a map maker above isolith, shared by every
+ * host so that the same grid and options give the same map everywhere:
+ * levels from a count, an interval or a list, colour ramps, round axis
+ * ticks, the decimals of labels and legend, the drawing order of the bands
+ * with the data's outline and holes, and the band regions of a vector output.
+ * It reaches isolith only through isolith.h.
+ *
+ * Results are 0 (or a count) for success and -1 for a refused request; the
+ * reason is then in IsolithMapLastError. No function throws.
+ *
+ * Threads: the level, tick and ramp functions need no map and may be called
+ * from any thread at any time. A map uses isolith's single working object:
+ * at most one map exists at a time in a process, it is made, used and
+ * deleted on one thread, and the host makes no other isolith call while it
+ * exists. IsolithMapLastError reports the failure of the calling thread.
+ */
+#ifndef ISOLITH_MAP_H
+#define ISOLITH_MAP_H
+
+#include "isolith.h"
+
+#if defined(ISOLITH_MAP_BUILDING) && defined(__GNUC__) && !defined(_WIN32)
+#define ISOLITH_MAP_API __attribute__((visibility("default")))
+#else
+#define ISOLITH_MAP_API
+#endif
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* A map has fewer levels than this; arrays of this size hold any level
+   answer. */
+#define ISOLITH_MAP_MAX_LEVELS 1000
+
+/* The message of the calling thread's last refused request; "" when none. It
+   stays valid until the thread's next call. */
+ISOLITH_MAP_API const char* ISOLITH_CALL IsolithMapLastError(void);
+
+/* Levels, ascending, into levels (capacity entries); the result is their
+   number, written only when it fits.
+   Round: about count levels at multiples of 1, 2, 2.5 or 5 times a power of
+   ten strictly between minimum and maximum (count < 1: the middle).
+   Interval: every offset + k * interval strictly between them.
+   List: the given values sorted without repeats.
+   A range without such a level gets its middle as the one level; a flat
+   range (within rounding noise) its minimum, which leaves one band. */
+ISOLITH_MAP_API int ISOLITH_CALL IsolithMapRoundLevels(double minimum, double maximum, int count, double* levels,
+                                                       int capacity);
+ISOLITH_MAP_API int ISOLITH_CALL IsolithMapIntervalLevels(double minimum, double maximum, double interval,
+                                                          double offset, double* levels, int capacity);
+ISOLITH_MAP_API int ISOLITH_CALL IsolithMapListLevels(const double* given, int count, double* levels, int capacity);
+
+/* Decimal places, 0 to 6, that show every one of the count values exactly. */
+ISOLITH_MAP_API int ISOLITH_CALL IsolithMapDecimals(const double* values, int count);
+
+/* Round axis ticks over low to high, about count of them: the first at the
+   smallest multiple of step not below low, intervals more within the span,
+   and the decimals that show them. */
+ISOLITH_MAP_API int ISOLITH_CALL IsolithMapRoundTicks(double low, double high, int count, double* first, double* step,
+                                                      int* intervals, int* decimals);
+
+/* The built-in colour ramps: their number, and each one's name and a short
+   description (index from 0; null past the end). */
+ISOLITH_MAP_API int ISOLITH_CALL IsolithMapRampCount(void);
+ISOLITH_MAP_API const char* ISOLITH_CALL IsolithMapRampName(int index);
+ISOLITH_MAP_API const char* ISOLITH_CALL IsolithMapRampDescription(int index);
+/* 1 when the style's center places the ramp's middle (diverging ramps) or
+   its coast (terrain), else 0; -1 past the end. */
+ISOLITH_MAP_API int ISOLITH_CALL IsolithMapRampTakesCenter(int index);
+/* count colours (0x00BBGGRR) at equal perceptual steps along the named ramp. */
+ISOLITH_MAP_API int ISOLITH_CALL IsolithMapRampColors(const char* name, int count, IsolithColor* colors);
+
+/* The ramp name that keeps the colour scale's own colours. */
+#define ISOLITH_MAP_SCALE_RAMP "scale"
+
+/* How a map is drawn. IsolithMapStyleInit fills in the defaults; strings
+   may be null for none and are read during IsolithMapDraw only. */
+typedef struct IsolithMapStyle {
+    int width, height;                     /* pixels: 900 x 700 */
+    const char* ramp;                      /* "viridis"; ISOLITH_MAP_SCALE_RAMP */
+    int fill, lines, labels, legend;       /* 1 each */
+    int labelBoxes, gridLines, keepAspect; /* 0, 0, 1 */
+    const char* labelSuffix;               /* after each contour label */
+    const char* legendSuffix;              /* after each legend number */
+    int labelSpacing;                      /* pixels between labels on a line: 250 */
+    IsolithColor lineColor;                /* dark grey */
+    int lineWidth;                         /* 1 */
+    double lineOpacity, fillOpacity;       /* 0 to 1 through a transparent layer; < 0 (default): direct */
+    const char* axes;                      /* sides, comma-separated: "left,bottom"; "" none */
+    const char *xTitle, *yTitle;           /* axis titles */
+    int fontHeight;                        /* pixels; 0: each part's own */
+    const char* background;                /* a .png or .jpg image under the bands */
+    int backgroundRefGiven;                /* 0: the image spans the grid */
+    double backgroundRef[8];               /* px1 py1 wx1 wy1 px2 py2 wx2 wy2 */
+    const IsolithColor* colors;            /* colorCount band colours: one per band, */
+    int colorCount;                        /* else a ramp through them; 0: the ramp's */
+    int centerGiven;                       /* 1: center is where bluered has its middle */
+    double center;                         /* and terrain its coast */
+    const char* legendTitle;               /* above the legend */
+} IsolithMapStyle;
+
+/* size is sizeof(IsolithMapStyle) as the host knows it; -1 for another. */
+ISOLITH_MAP_API int ISOLITH_CALL IsolithMapStyleInit(IsolithMapStyle* style, int size);
+
+typedef struct IsolithMap IsolithMap;
+
+/* A map of a grid laid out as isolith.h's ContourSetGridEx takes it (valid
+   may be null: every node has data). The grid is copied into isolith; the
+   smallest and largest valid value come back. Null when refused, when
+   another map exists or when isolith has a working object already (the
+   reason then says "in use"). */
+ISOLITH_MAP_API IsolithMap* ISOLITH_CALL IsolithMapCreate(int nx, int ny, const double* x, const double* y,
+                                                          const double* z, const int* valid, double* minimum,
+                                                          double* maximum);
+ISOLITH_MAP_API void ISOLITH_CALL IsolithMapDelete(IsolithMap* map);
+
+/* Contours at count ascending levels, replacing earlier ones. */
+ISOLITH_MAP_API int ISOLITH_CALL IsolithMapContour(IsolithMap* map, int count, const double* levels);
+/* What the last contouring gave: its levels, its polygons in painting order
+   (areas without data included) and its isoline pieces. */
+ISOLITH_MAP_API int ISOLITH_CALL IsolithMapCounts(IsolithMap* map, int* levels, int* polygons, int* isolines);
+
+#define ISOLITH_MAP_PNG 0
+#define ISOLITH_MAP_JPEG 1
+
+/* Draws the contoured map in style and writes it to file as kind. -1 also
+   when no complete picture of the style's size was written. */
+ISOLITH_MAP_API int ISOLITH_CALL IsolithMapDraw(IsolithMap* map, const IsolithMapStyle* style, int kind,
+                                                const char* file);
+
+/* Asked between pieces of long work; nonzero stops it. */
+typedef int(ISOLITH_CALL* IsolithMapStop)(void* context);
+
+/* Band regions of the last contouring: for each band with area, the points
+   whose value lies from its lower to its upper limit, as one valid
+   MultiPolygon (shells counter-clockwise, holes clockwise). Band 0 starts at
+   the data's minimum, the last ends at its maximum; every point of the data
+   lies in exactly one band. The result is their number; stop (may be null)
+   is asked before each band, and the bands made until it answers nonzero
+   are kept. */
+ISOLITH_MAP_API int ISOLITH_CALL IsolithMapMakeBandRegions(IsolithMap* map, IsolithMapStop stop, void* context);
+/* Region index (0 to the count - 1): its band number and limits, and its
+   geometry as little-endian ISO WKB into wkb (capacity bytes). The result is
+   the WKB's size, written only when it fits; wkb may be null to ask it. */
+ISOLITH_MAP_API int ISOLITH_CALL IsolithMapBandRegion(IsolithMap* map, int index, int* band, double* lower,
+                                                      double* upper, unsigned char* wkb, int capacity);
+/* Isoline piece index (0 to the count - 1) as a WKB LineString, vertices
+   that repeat the one before left out, in the same way; 0 for a piece with
+   fewer than two distinct vertices. */
+ISOLITH_MAP_API int ISOLITH_CALL IsolithMapIsoline(IsolithMap* map, int index, double* level, unsigned char* wkb,
+                                                   int capacity);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* ISOLITH_MAP_H */

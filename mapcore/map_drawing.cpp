@@ -1,0 +1,288 @@
+#include "mapcore/map_drawing.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "isolith.h"
+#include "isolith_ext.h"
+#include "mapcore/color_ramp.h"
+#include "mapcore/image_size.h"
+#include "mapcore/map_error.h"
+#include "mapcore/levels.h"
+#include "mapcore/library_call.h"
+
+namespace mapcore {
+namespace {
+
+// Room kept free round the whole picture so nothing touches its edge.
+constexpr int kPadding = 16;
+// The canvas's own background, which areas without data keep.
+constexpr ColorRef kBackground = 0xFFFFFF;
+// Axis lines, ticks and grid lines.
+constexpr ColorRef kAxisColor = 0x404040;
+// Label distances no line on a picture reaches, for lines without labels.
+constexpr int kNoLabelDistance = 40000;
+
+int SideCode(const std::string& side) {
+    return RequireIsolith(ContourAxisAdd(side.c_str()), "ContourAxisAdd");
+}
+
+// Text heights at the default picture's size (900 x 700): the legend's and
+// the axes' 18, the labels' 16 (the drawing context's own font).
+constexpr int kTextHeight = 18;
+constexpr int kLabelHeight = 16;
+constexpr double kNominalSide = 700.0;
+
+// --font-height, or the nominal height grown and shrunk with the picture's
+// shorter side, so that a large picture's texts do not shrink to specks.
+int FontHeight(const MapStyle& options, int nominal = kTextHeight) {
+    if (options.fontHeight) return *options.fontHeight;
+    const double side = std::min(options.width, options.height);
+    return std::clamp(static_cast<int>(std::lround(nominal * side / kNominalSide)), 8, 96);
+}
+
+// Round ticks, as many as fit: numbers side by side need their width and a
+// gap, numbers one above the other a little more than their height. The
+// plot's pixel size is estimated before the margins are known.
+TickPlan TicksThatFit(double low, double high, double pixels, bool horizontal, int fontHeight) {
+    for (int target = 12; target > 2; --target) {
+        TickPlan plan = RoundTicks(low, high, target);
+        double need = 2.5 * fontHeight;
+        if (horizontal) {
+            std::size_t characters = 0;
+            for (double tick : {plan.first, plan.first + plan.intervals * plan.step}) {
+                char text[64];
+                std::snprintf(text, sizeof text, "%.*f", plan.decimals, tick);
+                characters = std::max(characters, std::strlen(text));
+            }
+            need = 0.65 * fontHeight * static_cast<double>(characters) + 2.0 * fontHeight;
+        }
+        if ((plan.intervals + 1) * need <= pixels) return plan;
+    }
+    return RoundTicks(low, high, 2);
+}
+
+void SetRoundTicks(int code, bool horizontal, const MapFrame& frame, const MapStyle& options) {
+    const double xSpan = frame.xMax - frame.xMin, ySpan = frame.yMax - frame.yMin;
+    double xScale = 0.75 * options.width / xSpan, yScale = 0.8 * options.height / ySpan;
+    if (options.keepAspect) xScale = yScale = std::min(xScale, yScale);
+    const TickPlan plan = horizontal ? TicksThatFit(frame.xMin, frame.xMax, xSpan * xScale, true, FontHeight(options))
+                                     : TicksThatFit(frame.yMin, frame.yMax, ySpan * yScale, false, FontHeight(options));
+    RequireIsolith(ContourAxisSetTicks(code, plan.first, plan.step, plan.intervals), "ContourAxisSetTicks");
+    RequireIsolith(ContourAxisSetDecimalPlace(code, plan.decimals), "ContourAxisSetDecimalPlace");
+}
+
+// Axes first reserve their margins; they are drawn last, over the bands,
+// with the positions of this calculation.
+void PrepareAxes(const MapFrame& frame, const MapStyle& options) {
+    for (const std::string& side : options.axes) {
+        const int code = SideCode(side);
+        const bool horizontal = side == "top" || side == "bottom";
+        SetRoundTicks(code, horizontal, frame, options);
+        const std::string& title = horizontal ? options.xTitle : options.yTitle;
+        if (!title.empty()) RequireIsolith(ContourAxisSetTitle(code, title.c_str()), "ContourAxisSetTitle");
+        RequireIsolith(ContourAxisSetLongTick(code, options.gridLines ? 1 : 0), "ContourAxisSetLongTick");
+        RequireIsolith(ContourAxisSetFontHeight(code, FontHeight(options)), "ContourAxisSetFontHeight");
+        RequireIsolith(ContourAxisSetTitleFontHeight(code, FontHeight(options)), "ContourAxisSetTitleFontHeight");
+    }
+    if (!options.axes.empty()) RequireIsolith(ContourAxisCalculate(), "ContourAxisCalculate");
+}
+
+// The decimals of every number that names a level, on the lines and in the
+// legend alike: as many as the levels need ("300 m", "1000.001").
+int LevelDecimals(const ContourResult& result) {
+    return DecimalsFor(result.levels, 15);
+}
+
+// Equally spaced levels, to a millionth of their span.
+bool LevelsAreEven(const std::vector<double>& levels) {
+    if (levels.size() < 3) return true;
+    double shortest = levels[1] - levels[0], longest = shortest;
+    for (std::size_t k = 2; k < levels.size(); ++k) {
+        shortest = std::min(shortest, levels[k] - levels[k - 1]);
+        longest = std::max(longest, levels[k] - levels[k - 1]);
+    }
+    return longest - shortest <= 1e-6 * (levels.back() - levels.front());
+}
+
+// The colour table entry after the bands paints areas without data. The
+// legend shows only the bands.
+int NoDataIndex(const ContourResult& result) {
+    return static_cast<int>(result.levels.size()) + 1;
+}
+
+// One colour per band, band k from boundary k to k + 1: the legend's
+// boundaries are the value range's ends with the levels between them.
+void PrepareColorScale(const MapFrame& frame, const ContourResult& result, const MapStyle& options) {
+    const int bands = static_cast<int>(result.levels.size()) + 1;
+    RequireIsolith(ContourColorScaleCreate(), "ContourColorScaleCreate");
+    RequireIsolith(ContourColorScaleSetColorCount(bands), "ContourColorScaleSetColorCount");
+    if (!options.colors.empty()) {
+        std::vector<ColorRef> colors = options.colors;
+        if (static_cast<int>(colors.size()) != bands) {
+            ColorRamp given{"colors", "", {}};
+            for (ColorRef c : options.colors)
+                given.anchors.push_back((c & 0xFF) << 16 | (c & 0xFF00) | (c >> 16 & 0xFF));
+            colors = SampleRamp(given, bands);
+        }
+        for (int k = 0; k < bands; ++k)
+            RequireIsolith(ContourColorScaleSetColor(k, colors[k]), "ContourColorScaleSetColor");
+    } else if (const ColorRamp* ramp = FindRamp(options.ramp)) {
+        std::vector<ColorRef> colors = SampleRamp(*ramp, bands);
+        const bool turnsAtZero = options.ramp == "terrain" && frame.valueMin < 0.0 && frame.valueMax > 0.0;
+        if (options.center || turnsAtZero) {
+            // Bands below the centre: those whose upper level lies at or
+            // below it.
+            const double centre = options.center.value_or(0.0);
+            const int below = static_cast<int>(std::upper_bound(result.levels.begin(), result.levels.end(), centre) -
+                                               result.levels.begin());
+            colors = SampleAroundCentre(*ramp, bands, below);
+        }
+        for (int k = 0; k < bands; ++k)
+            RequireIsolith(ContourColorScaleSetColor(k, colors[k]), "ContourColorScaleSetColor");
+    }
+    RequireIsolith(ContourColorScaleSetColor(NoDataIndex(result), kBackground), "ContourColorScaleSetColor");
+    const double lower = std::min(frame.valueMin, result.levels.front());
+    const double upper = std::max(frame.valueMax, result.levels.back());
+    RequireIsolith(ContourColorScaleSetLimits(lower, upper), "ContourColorScaleSetLimits");
+    for (int k = 1; k < bands; ++k)
+        RequireIsolith(ContourColorScaleSetColorValue(k, result.levels[k - 1]), "ContourColorScaleSetColorValue");
+    ContourColorScaleSetDecimalPlace(LevelDecimals(result));
+    if (!options.legendSuffix.empty()) ContourColorScaleSetLabelSuffix(options.legendSuffix.c_str());
+    // Every level named where it has room; uneven levels get boxes of one
+    // height, so that no band shrinks to a few pixels.
+    RequireIsolith(IsolithLegendSetLevelLabels(1), "IsolithLegendSetLevelLabels");
+    RequireIsolith(IsolithLegendSetEqualBoxes(LevelsAreEven(result.levels) ? 0 : 1), "IsolithLegendSetEqualBoxes");
+    if (!options.legendTitle.empty())
+        RequireIsolith(IsolithLegendSetTitle(options.legendTitle.c_str()), "IsolithLegendSetTitle");
+    ContourColorScaleSetFontHeight(FontHeight(options));
+    // A map of lines alone has no band colours to explain. The legend
+    // widens the right margin and stands right of the axes.
+    const bool legend = options.legend && options.fill;
+    ContourColorScaleVisible(legend ? 1 : 0);
+    if (legend) RequireIsolith(ContourColorScaleDraw(), "ContourColorScaleDraw");
+}
+
+void DrawBackground(const MapFrame& frame, const MapStyle& options) {
+    if (options.background.empty()) return;
+    if (ContourBitmapLoad(options.background.c_str()) != 0)
+        throw MapError(options.background + ": cannot load the background image (a .png or .jpg file)");
+    std::array<double, 8> ref{};
+    if (options.backgroundRef) {
+        ref = *options.backgroundRef;
+    } else {
+        std::optional<ImageSize> size = ReadImageSize(options.background);
+        if (!size) throw MapError(options.background + ": cannot read the image size; give --background-ref");
+        ref = {0, 0, frame.xMin, frame.yMax, double(size->width), double(size->height), frame.xMax, frame.yMin};
+    }
+    auto pixel = [](double v) { return static_cast<int>(std::clamp(std::round(v), -1e9, 1e9)); };
+    RequireIsolith(ContourBitmapSetLocate(pixel(ref[0]), pixel(ref[1]), pixel(ref[4]), pixel(ref[5]), ref[2], ref[3],
+                                          ref[6], ref[7]),
+                   "ContourBitmapSetLocate");
+    RequireIsolith(ContourBitmapDraw(), "ContourBitmapDraw");
+}
+
+// What is drawn between the two calls goes through the transparent layer
+// and is blended onto the picture at the given opacity; without one, it is
+// drawn directly.
+class Translucent {
+public:
+    explicit Translucent(std::optional<double> opacity) : opacity_(opacity) {
+        if (opacity_ && ContourCreateTransparentLayer() <= 0)
+            throw MapError("isolith: ContourCreateTransparentLayer failed");
+    }
+    void Blend() {
+        if (opacity_)
+            RequireIsolith(ContourDrawTransparentLayer(static_cast<int>(std::lround(*opacity_ * 255.0))),
+                           "ContourDrawTransparentLayer");
+    }
+
+private:
+    std::optional<double> opacity_;
+};
+
+void DrawBands(const ContourResult& result, const MapStyle& options) {
+    Translucent layer(options.fillOpacity);
+    // Polygons are painted in the engine's order, each over those before it.
+    for (const BandPolygon& polygon : result.polygons) {
+        const int index = polygon.band == kNoDataBand ? NoDataIndex(result) : polygon.band;
+        RequireIsolith(ContourCanvasSetPolygonColorIndex(index), "ContourCanvasSetPolygonColorIndex");
+        RequireIsolith(ContourCanvasDrawPolygonContour(static_cast<int>(polygon.points.size()), polygon.points.x.data(),
+                                                       polygon.points.y.data()),
+                       "ContourCanvasDrawPolygonContour");
+    }
+    layer.Blend();
+}
+
+void DrawLines(const ContourResult& result, const MapStyle& options) {
+    Translucent layer(options.lineOpacity);
+    RequireIsolith(ContourCanvasSetLineColor(options.lineColor), "ContourCanvasSetLineColor");
+    RequireIsolith(ContourCanvasSetLineWidth(options.lineWidth), "ContourCanvasSetLineWidth");
+    RequireIsolith(ContourCanvasSetTextColor(options.lineColor), "ContourCanvasSetTextColor");
+    RequireIsolith(ContourLabelSetTransparent(options.labelBoxes ? 0 : 1), "ContourLabelSetTransparent");
+    if (!options.labelSuffix.empty()) ContourCanvasSetLabelSuffix(options.labelSuffix.c_str());
+    if (options.labels)
+        RequireIsolith(ContourCanvasSetLabelDistances(20, options.labelSpacing), "ContourCanvasSetLabelDistances");
+    else
+        RequireIsolith(ContourCanvasSetLabelDistances(kNoLabelDistance, kNoLabelDistance),
+                       "ContourCanvasSetLabelDistances");
+    RequireIsolith(IsolithLabelSetDecimals(LevelDecimals(result)), "IsolithLabelSetDecimals");
+    // All pieces in one pass, so that their labels keep clear of each other
+    // and of every line.
+    RequireIsolith(IsolithLabelSetKeepClear(1), "IsolithLabelSetKeepClear");
+    std::vector<int> counts;
+    std::vector<double> xs, ys, levels;
+    for (const IsolinePiece& piece : result.lines) {
+        counts.push_back(static_cast<int>(piece.points.size()));
+        xs.insert(xs.end(), piece.points.x.begin(), piece.points.x.end());
+        ys.insert(ys.end(), piece.points.y.begin(), piece.points.y.end());
+        levels.push_back(piece.level);
+    }
+    if (xs.size() > static_cast<std::size_t>(INT_MAX)) throw MapError("isolith: too many isoline vertices to draw");
+    RequireIsolith(
+        IsolithCanvasDrawContours(static_cast<int>(counts.size()), counts.data(), xs.data(), ys.data(), levels.data()),
+        "IsolithCanvasDrawContours");
+    layer.Blend();
+}
+
+}  // namespace
+
+void DrawMap(const MapFrame& frame, const ContourResult& result, const MapStyle& options, PictureKind kind,
+             const std::string& file) {
+    RequireIsolith(ContourCanvasCreate(), "ContourCanvasCreate");
+    RequireIsolith(ContourCanvasSetSize(options.width, options.height), "ContourCanvasSetSize");
+    RequireIsolith(ContourCanvasSetXYRate(options.keepAspect ? 1 : 0), "ContourCanvasSetXYRate");
+    RequireIsolith(ContourCanvasSetLimits(frame.xMin, frame.yMin, frame.xMax, frame.yMax), "ContourCanvasSetLimits");
+    // Memory drawing clears the margins, so they are added after it.
+    RequireIsolith(ContourCanvasMemoryDraw(), "ContourCanvasMemoryDraw");
+    RequireIsolith(ContourCanvasAddMargins(kPadding, kPadding, kPadding, kPadding), "ContourCanvasAddMargins");
+    RequireIsolith(ContourCanvasSetFontHeight(FontHeight(options, kLabelHeight)), "ContourCanvasSetFontHeight");
+
+    PrepareAxes(frame, options);
+    PrepareColorScale(frame, result, options);
+    DrawBackground(frame, options);
+    if (options.fill) DrawBands(result, options);
+    if (options.lines) DrawLines(result, options);
+    if (!options.axes.empty()) {
+        // The axes draw in the canvas's line colour and width.
+        RequireIsolith(ContourCanvasSetLineColor(kAxisColor), "ContourCanvasSetLineColor");
+        RequireIsolith(ContourCanvasSetLineWidth(1), "ContourCanvasSetLineWidth");
+        RequireIsolith(ContourAxisSimpleDraw(), "ContourAxisSimpleDraw");
+    }
+
+    // The write exports answer -1 unless a complete file was written; reading
+    // the size back also catches a picture of other dimensions.
+    if (kind == PictureKind::kPng)
+        RequireIsolith(ContourCanvasWriteToPNG(file.c_str()), "ContourCanvasWriteToPNG");
+    else
+        RequireIsolith(ContourCanvasWriteToJPG(file.c_str()), "ContourCanvasWriteToJPG");
+    std::optional<ImageSize> written = ReadImageSize(file);
+    if (!written || !(*written == ImageSize{options.width, options.height}))
+        throw MapError("isolith: no picture of " + std::to_string(options.width) + " x " +
+                       std::to_string(options.height) + " pixels was written");
+}
+
+}  // namespace mapcore

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "mapcore/contour_result.h"
+#include "mapcore/map_style.h"
+
+namespace mapcore {
+
+enum class PictureKind { kPng, kJpeg };
+
+// World rectangle of the map and the value range of the legend.
+struct MapFrame {
+    double xMin = 0.0, yMin = 0.0, xMax = 1.0, yMax = 1.0;
+    double valueMin = 0.0, valueMax = 1.0;
+};
+
+// Draws the finished map off-screen through isolith (inside a
+// ContourSession that holds the contoured grid) and writes it to file.
+// Throws MapError when a call is refused or no picture of the right size
+// was written.
+void DrawMap(const MapFrame& frame, const ContourResult& result, const MapStyle& options, PictureKind kind,
+             const std::string& file);
+
+}  // namespace mapcore
