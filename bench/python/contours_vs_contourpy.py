@@ -7,8 +7,11 @@ them. Run from the repository root after a build:
 
 It prints the best time of each and their ratio per grid (noisy and smooth), and of
 ContourEngine's time the part spent in the library's calculation alone (the levels
-with the grid minimum before them, as contours() traces them); the target is
-ContourEngine within 0.5 x contourpy serial."""
+with the grid minimum before them, as contours() traces them) and the binding's part,
+the rest. contours() makes a Polygon or Isoline only when one is read; "reading every
+line" is contours() followed by reading the vertices of every polygon and isoline
+piece, as a host that walks them all pays. The target is ContourEngine within 0.5 x
+contourpy serial. The library's thread count follows ISOLITH_THREADS."""
 
 import argparse
 import ctypes
@@ -45,6 +48,12 @@ def best(repeat, work):
     return min(times)
 
 
+def read_every_line(contours):
+    for lines in (contours.painting, contours.isolines):
+        for line in lines:
+            line.x, line.y
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--size", type=int, default=1000)
@@ -59,8 +68,10 @@ def main():
             ours = best(args.repeat, lambda: engine.contours(levels))
             traced = (ctypes.c_double * (len(levels) + 1))(z.min(), *levels)
             library = best(args.repeat, lambda: engine.lib.ContourCalculateContours(len(traced), traced))
+            every = best(args.repeat, lambda: read_every_line(engine.contours(levels)))
             line = (f"{name:6} {args.size}x{args.size}, {len(levels)} levels: ContourEngine.contours {ours * 1e3:8.1f} ms "
-                    f"(calculation {library * 1e3:6.1f} ms)")
+                    f"(calculation {library * 1e3:6.1f} ms, binding {(ours - library) * 1e3:6.1f} ms; "
+                    f"reading every line {every * 1e3:8.1f} ms)")
             if contourpy is not None:
                 generator = contourpy.contour_generator(x, y, z, name="serial")
                 bounds = [z.min()] + levels + [z.max()]

@@ -82,30 +82,57 @@ def extent(values):
     return min(values), max(values)
 
 
-def output_ints(count):
-    return (ctypes.c_int * max(count, 1))()
-
-
-def split_lines(make, n, offsets, levels, bands, xs, ys, total):
-    """make(band, level, all_x, all_y, (start, stop)) for each line of one bulk copy, or
-    without bands make(level, all_x, all_y, (start, stop)); all_x and all_y hold the
-    vertices of every line (NumPy arrays with NumPy, else lists), the line's are start
-    to stop - 1."""
+def output_column(ctype, count):
+    """A buffer of count values for the library to fill, and what reads it back with
+    column(): a NumPy array with NumPy (left unset, as the library writes every entry),
+    else a ctypes array."""
     if numpy is not None:
-        starts = numpy.ctypeslib.as_array(offsets)[:n + 1].tolist()
-        all_x = numpy.ctypeslib.as_array(xs)[:total]
-        all_y = numpy.ctypeslib.as_array(ys)[:total]
-    else:
-        starts, all_x, all_y = offsets[:n + 1], xs[:total], ys[:total]
-    spans = zip(starts, starts[1:])
-    with _collector_paused():
-        if bands is None:
-            return [make(level, all_x, all_y, span) for level, span in zip(levels[:n], spans)]
-        return [make(band, level, all_x, all_y, span) for band, level, span in zip(bands[:n], levels[:n], spans)]
+        return numpy.empty(max(count, 1), dtype=numpy.float64 if ctype is ctypes.c_double else numpy.int32)
+    return (ctype * max(count, 1))()
+
+
+def pointer(buffer, ctype):
+    """The address of an output_column buffer, as the library takes it."""
+    if numpy is not None and isinstance(buffer, numpy.ndarray):
+        return buffer.ctypes.data_as(ctypes.POINTER(ctype))
+    return ctypes.cast(buffer, ctypes.POINTER(ctype))
+
+
+def column(buffer, count):
+    """The first count values of an output_column buffer: a NumPy view, else a list."""
+    return buffer[:count]
+
+
+def elementwise(test, *columns):
+    """test over the columns element by element: on the whole NumPy arrays at once
+    (so test uses comparisons, & and |, which also work on single values), else on
+    each row of the lists."""
+    if numpy is not None and isinstance(columns[0], numpy.ndarray):
+        return test(*columns)
+    return [test(*row) for row in zip(*columns)]
+
+
+def indices(flags, where=True):
+    """The indices of the flags equal to where."""
+    if numpy is not None and isinstance(flags, numpy.ndarray):
+        return numpy.flatnonzero(flags == where)
+    return [i for i, flag in enumerate(flags) if bool(flag) == where]
+
+
+def take(values, picks):
+    """The values at the indices picks, in their order."""
+    if numpy is not None and isinstance(values, numpy.ndarray):
+        return values[picks]
+    return [values[i] for i in picks]
+
+
+def as_list(values):
+    """Values of a NumPy array or a list as a list of Python numbers."""
+    return values.tolist() if numpy is not None and isinstance(values, numpy.ndarray) else list(values)
 
 
 @contextlib.contextmanager
-def _collector_paused():
+def collector_paused():
     """Hundreds of thousands of new objects would start the cycle collector again and
     again over the growing list, which none of them can be part of a cycle of."""
     enabled = gc.isenabled()

@@ -7,7 +7,8 @@ from ._grid_input import grid_input
 from ._singleton import LibraryObject, serialised
 from .errors import check
 from .map import Map
-from .results import Contours, Isoline, Polygon
+from ._line_sequence import BulkCopy, LineSequence
+from .results import Contours
 
 
 class ContourEngine(LibraryObject):
@@ -80,42 +81,40 @@ class ContourEngine(LibraryObject):
         floor = minimum < values[0]
         traced = _arrays.doubles([minimum] + values if floor else values, "levels")
         check("isolith", self.lib.ContourCalculateContours(traced.length, traced.pointer), "the calculation")
-        polygons, outline, painting = [], [], []
-        for polygon in self._polygons():
-            if floor and (polygon.band == 0 or (polygon.band == 1 and polygon.level == minimum)):
-                outline.append(polygon)
-                painting.append(Polygon(None if polygon.band == 0 else 0, polygon.level, polygon.x, polygon.y))
-                continue
-            if floor:
-                polygon.band -= 1
-            elif polygon.band <= 1 and polygon.level == values[0]:
-                outline.append(polygon)
-            polygons.append(polygon)
-            hole = not floor and polygon.band == 0
-            painting.append(Polygon(None, polygon.level, polygon.x, polygon.y) if hole else polygon)
-        isolines = [piece for piece in self._isolines() if not (floor and piece.level == minimum)]
-        return Contours(values, polygons, isolines, outline, painting)
+        polygons, isolines = self._bulk(0), self._bulk(1)
+        levels, bands = polygons.levels, polygons.bands
+        if floor:
+            outline_flags = _arrays.elementwise(lambda band, level: (band == 0) | ((band == 1) & (level == minimum)),
+                                                bands, levels)
+            outline = LineSequence(polygons, _arrays.indices(outline_flags))
+            inside = LineSequence(polygons, _arrays.indices(outline_flags, False), shift=1)
+            pieces = _arrays.indices(_arrays.elementwise(lambda level: level == minimum, isolines.levels), False)
+        else:
+            outline_flags = _arrays.elementwise(lambda band, level: (band <= 1) & (level == values[0]), bands, levels)
+            outline = LineSequence(polygons, _arrays.indices(outline_flags))
+            inside, pieces = LineSequence(polygons), None
+        painting = LineSequence(polygons, shift=1 if floor else 0, holes=True)
+        return Contours(values, inside, LineSequence(isolines, pieces), outline, painting)
 
-    def _polygons(self):
-        return self._bulk(0, Polygon)
-
-    def _isolines(self):
-        return self._bulk(1, Isoline)
-
-    def _bulk(self, which, make):
-        """Every line of a result list (0 polygons, 1 isoline pieces) in one copy, each
-        made by make (Polygon or Isoline) with its range of the copied arrays."""
+    def _bulk(self, which):
+        """A result list (0 polygons, 1 isoline pieces) in one copy."""
         lib = self.lib
         lines, vertices = ctypes.c_int(), ctypes.c_int()
         check("isolith", lib.IsolithResultsGetSizes(which, ctypes.byref(lines), ctypes.byref(vertices)),
               "the result sizes")
         n, total = lines.value, vertices.value
-        offsets = _arrays.output_ints(n + 1)
-        levels = _arrays.output_doubles(n)
-        bands = _arrays.output_ints(n)
-        xs, ys = _arrays.output_doubles(total), _arrays.output_doubles(total)
-        check("isolith", lib.IsolithResultsGetAll(which, n, total, offsets, levels, bands, xs, ys), "the results")
-        return _arrays.split_lines(make, n, offsets, levels, bands if which == 0 else None, xs, ys, total)
+        offsets = _arrays.output_column(ctypes.c_int, n + 1)
+        levels = _arrays.output_column(ctypes.c_double, n)
+        bands = _arrays.output_column(ctypes.c_int, n) if which == 0 else None
+        xs, ys = _arrays.output_column(ctypes.c_double, total), _arrays.output_column(ctypes.c_double, total)
+        check("isolith", lib.IsolithResultsGetAll(which, n, total, _arrays.pointer(offsets, ctypes.c_int),
+                                                  _arrays.pointer(levels, ctypes.c_double),
+                                                  None if bands is None else _arrays.pointer(bands, ctypes.c_int),
+                                                  _arrays.pointer(xs, ctypes.c_double),
+                                                  _arrays.pointer(ys, ctypes.c_double)), "the results")
+        return BulkCopy(_arrays.column(offsets, n + 1), _arrays.column(levels, n),
+                        None if bands is None else _arrays.column(bands, n), _arrays.column(xs, total),
+                        _arrays.column(ys, total))
 
     def map(self, width, height, limits=None):
         """A map picture of width by height pixels over the world rectangle limits

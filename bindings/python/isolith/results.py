@@ -2,7 +2,7 @@
 order in which a map paints them."""
 
 from dataclasses import dataclass
-from typing import List, Optional
+from typing import List, Optional, Sequence
 
 
 class _Vertices:
@@ -63,10 +63,15 @@ class Contours:
     painting is what a filled map paints, in order: the data area (band 0), the
     polygons of the levels and the holes of the data (band None), which are painted
     in the picture's background colour over whatever lies under them. An island of
-    data inside a hole comes after its hole."""
+    data inside a hole comes after its hole.
+
+    The four lists are read-only sequences over the vertices of the whole calculation,
+    copied once: a Polygon or Isoline is made when it is first read (by index, slice
+    or iteration) and the same object is returned after that. They compare equal to
+    lists of the same objects; list(...) makes a plain list."""
 
     levels: List[float]
-    polygons: List[Polygon]
-    isolines: List[Isoline]
-    outline: List[Polygon]
-    painting: List[Polygon]
+    polygons: Sequence[Polygon]
+    isolines: Sequence[Isoline]
+    outline: Sequence[Polygon]
+    painting: Sequence[Polygon]
