@@ -2,6 +2,7 @@
 it gets alone, as the calls take turns whole."""
 
 import math
+from collections.abc import Sequence
 import random
 import threading
 import unittest
@@ -18,7 +19,7 @@ def plain(value):
         return [plain(getattr(value, name)) for name in value.__dataclass_fields__]
     if isinstance(value, (isolith.Polygon, isolith.Isoline)):
         return [getattr(value, "band", None), value.level, plain(value.x), plain(value.y)]
-    if isinstance(value, (list, tuple)):
+    if isinstance(value, (list, tuple, Sequence)) and not isinstance(value, str):
         return [plain(v) for v in value]
     if isinstance(value, float) and math.isnan(value):
         return None
