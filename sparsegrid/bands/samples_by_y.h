@@ -10,11 +10,14 @@ namespace sparsegrid {
 // The samples sorted by y, as columns: every band of a row is a range of this
 // order, as the computed squared y distance grows with the plain one. Built
 // from the samples alone, once per run; read-only afterwards, so the row
-// bands of all of a run's threads read one copy at once.
+// bands of all of a run's threads read one copy at once. Samples of equal y
+// go in stored order.
 class SamplesByY {
 public:
-    // May throw std::bad_alloc.
-    explicit SamplesByY(const std::vector<Sample>& samples);
+    // Every sample must lie at a finite place. Sorts on up to `threads`
+    // threads of the job runner, with the same result for any number. May
+    // throw std::bad_alloc.
+    SamplesByY(const std::vector<Sample>& samples, int threads);
 
     std::size_t Size() const { return xs_.size(); }
     const std::vector<double>& Xs() const { return xs_; }

@@ -16,8 +16,9 @@ namespace sparsegrid {
 // evaluators of every thread of the run read it at once.
 class SearchTables {
 public:
-    // The samples must outlive the tables. May throw std::bad_alloc.
-    SearchTables(const std::vector<Sample>& samples, const Settings& settings);
+    // The samples must outlive the tables. Built on up to `threads` threads,
+    // with the same result for any number. May throw std::bad_alloc.
+    SearchTables(const std::vector<Sample>& samples, const Settings& settings, int threads);
     SearchTables(const SearchTables&) = delete;
     SearchTables& operator=(const SearchTables&) = delete;
 

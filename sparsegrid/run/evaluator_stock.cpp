@@ -7,7 +7,7 @@ namespace sparsegrid {
 
 EvaluatorStock::EvaluatorStock(const std::vector<Sample>& samples, const Settings& settings,
                                const std::vector<double>& columnXs, int threads)
-    : settings_(settings), columnXs_(columnXs), tables_(samples, settings) {
+    : settings_(settings), columnXs_(columnXs), tables_(samples, settings, threads) {
     free_.reserve(threads > 1 ? static_cast<std::size_t>(threads) : 1u);
 }
 

@@ -123,7 +123,7 @@ class NodeValues : public ::testing::TestWithParam<Case> {};
 TEST_P(NodeValues, MatchTheRules) {
     const Case& c = GetParam();
     const std::vector<double> column = {c.x};
-    SearchTables tables(c.samples, c.settings);
+    SearchTables tables(c.samples, c.settings, 1);
     NodeEvaluator evaluator(tables, c.settings, column);
     NodeResult r = evaluator.EvaluateRow(c.y, nullptr)[0];
     EXPECT_DOUBLE_EQ(r.value, c.value);
@@ -143,7 +143,7 @@ TEST(NodeValues, BothPathsAgreeOnTheOnNodeRule) {
     for (int k : {2, 3}) {
         const std::vector<double> column = {0.05};
         const Settings settings = With(k, 2.0, 100, 0.1);
-        SearchTables tables(samples, settings);
+        SearchTables tables(samples, settings, 1);
         NodeEvaluator evaluator(tables, settings, column);
         NodeResult r = evaluator.EvaluateRow(0, nullptr)[0];
         EXPECT_EQ(r.value, 1.0);

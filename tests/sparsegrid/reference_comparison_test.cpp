@@ -65,7 +65,7 @@ TEST(ReferenceComparison, NodesAgreeWithThePlainPass) {
         RandomCase c = MakeCase(random);
         std::vector<double> xs;
         for (int i = -2; i <= 14; ++i) xs.push_back(i * 0.5 + (trial % 3 == 0 ? 0.05 : 0.0));
-        SearchTables tables(c.samples, c.settings);
+        SearchTables tables(c.samples, c.settings, 1);
         NodeEvaluator evaluator(tables, c.settings, xs);
         for (int j = -2; j <= 14; j += 2) {
             double y = j * 0.5;
@@ -107,7 +107,7 @@ TEST(ReferenceComparison, ExtremeMagnitudesAgreeWithThePlainPass) {
         settings.searchRadius = 10.0 * extreme.coordinateScale;
         settings.tolerance = 0.0;
         const std::vector<double> xs = {0.25 * extreme.coordinateScale, 0.5 * extreme.coordinateScale};
-        SearchTables tables(samples, settings);
+        SearchTables tables(samples, settings, 1);
         NodeEvaluator evaluator(tables, settings, xs);
         const std::vector<NodeResult>& row = evaluator.EvaluateRow(0.5 * extreme.coordinateScale, nullptr);
         for (std::size_t i = 0; i < xs.size(); ++i) {
@@ -136,7 +136,7 @@ TEST(ReferenceComparison, ManySamplesFewNearestAgreeWithThePlainPass) {
             settings.nearestPoints = k;
             settings.searchRadius = radius;
             settings.tolerance = 0.1;
-            SearchTables tables(samples, settings);
+            SearchTables tables(samples, settings, 1);
             NodeEvaluator evaluator(tables, settings, xs);
             for (int j = -2; j < 43; j += 3) {
                 const std::vector<NodeResult>& row = evaluator.EvaluateRow(j, nullptr);
@@ -173,7 +173,7 @@ TEST(ReferenceComparison, LatticeNodesInAnyOrderAgreeWithThePlainPass) {
                     settings.plateau = plateau;
                     settings.searchRadius = radius;
                     settings.tolerance = 0.25;
-                    SearchTables tables(samples, settings);
+                    SearchTables tables(samples, settings, 1);
                     NodeEvaluator evaluator(tables, settings, xs);
                     for (double y : ys) {
                         const std::vector<NodeResult>& row = evaluator.EvaluateRow(y, nullptr);
@@ -213,7 +213,7 @@ void ExpectAllCandidatesAgree(std::size_t sampleCount, const std::vector<double>
     settings.searchRadius = c.radius;
     settings.tolerance = c.tolerance;
     settings.plateau = c.plateau;
-    SearchTables tables(samples, settings);
+    SearchTables tables(samples, settings, 1);
     NodeEvaluator evaluator(tables, settings, xs);
     for (double y : ys) {
         const std::vector<NodeResult>& row = evaluator.EvaluateRow(y, nullptr);
