@@ -2,11 +2,16 @@
 
 #include <algorithm>
 #include <limits>
-#include <numeric>
 
 namespace sparsegrid {
 
-void RowBand::Columns::Resize(std::size_t n) {
+void RowBand::Columns::Reserve(std::size_t n) {
+    for (std::vector<double>* v : {&xs, &ys, &dy2s, &orders, &weights, &weightedValues}) v->reserve(n);
+    ranks.reserve(n);
+}
+
+void RowBand::Columns::Fit(std::size_t n) {
+    if (xs.size() >= n) return;
     for (std::vector<double>* v : {&xs, &ys, &dy2s, &orders, &weights, &weightedValues}) v->resize(n);
     ranks.resize(n);
 }
@@ -21,29 +26,22 @@ inline void RowBand::Columns::Copy(std::size_t to, const Columns& from, std::siz
     ranks[to] = from.ranks[at];
 }
 
-RowBand::RowBand(const std::vector<Sample>& samples) {
-    std::vector<std::size_t> order(samples.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return samples[a].y < samples[b].y; });
-    sorted_.Resize(samples.size());
-    for (std::size_t r = 0; r < order.size(); ++r) {
-        const Sample& s = samples[order[r]];
-        sorted_.xs[r] = s.x;
-        sorted_.ys[r] = s.y;
-        sorted_.orders[r] = static_cast<double>(order[r]);
-        sorted_.weights[r] = s.weight;
-        sorted_.weightedValues[r] = s.value * s.weight;
-        sorted_.ranks[r] = r;
-    }
-    band_.Resize(samples.size() + kPadding);
-    next_.Resize(samples.size() + kPadding);
-    entering_.reserve(samples.size());
-    for (Columns* c : {&band_, &next_}) {
-        for (std::size_t i = 0; i < samples.size() + kPadding; ++i) {
-            c->xs[i] = std::numeric_limits<double>::infinity();
-            c->orders[i] = -1.0;
-        }
-    }
+inline void RowBand::Columns::CopySorted(std::size_t to, const SamplesByY& from, std::size_t rank) {
+    xs[to] = from.Xs()[rank];
+    ys[to] = from.Ys()[rank];
+    orders[to] = from.Orders()[rank];
+    weights[to] = from.Weights()[rank];
+    weightedValues[to] = from.WeightedValues()[rank];
+    ranks[to] = rank;
+}
+
+RowBand::RowBand(const SamplesByY& sorted) : sorted_(sorted) {
+    // Room for every sample, taken from the system but not written: only the
+    // pages that the widest band reaches are ever touched, and a band never
+    // allocates while rows are computed.
+    band_.Reserve(sorted.Size() + kPadding);
+    next_.Reserve(sorted.Size() + kPadding);
+    entering_.reserve(sorted.Size());
 }
 
 void RowBand::Gather(double y, double bound) {
@@ -51,7 +49,7 @@ void RowBand::Gather(double y, double bound) {
         double dy = y - ys;
         return dy * dy > bound;
     };
-    const std::vector<double>& ys = sorted_.ys;
+    const std::vector<double>& ys = sorted_.Ys();
     std::size_t first = static_cast<std::size_t>(
         std::partition_point(ys.begin(), ys.end(), [&](double v) { return v < y && beyond(v); }) - ys.begin());
     std::size_t end =
@@ -66,18 +64,20 @@ void RowBand::Gather(double y, double bound) {
     first_ = first;
     end_ = end;
     std::sort(entering_.begin(), entering_.end(),
-              [&](std::size_t a, std::size_t b) { return sorted_.xs[a] < sorted_.xs[b]; });
+              [&](std::size_t a, std::size_t b) { return sorted_.Xs()[a] < sorted_.Xs()[b]; });
+    // Within the room reserved: the band holds at most the new range.
+    next_.Fit(end - first + kPadding);
 
     // Those of the old band that stay, merged with those that enter.
     auto stays = [&](std::size_t i) { return band_.ranks[i] >= first && band_.ranks[i] < end; };
     std::size_t a = 0, b = 0, total = 0;
     for (;; ++total) {
         while (a < size_ && !stays(a)) ++a;
-        bool old = a < size_ && (b == entering_.size() || band_.xs[a] <= sorted_.xs[entering_[b]]);
+        bool old = a < size_ && (b == entering_.size() || band_.xs[a] <= sorted_.Xs()[entering_[b]]);
         if (old) {
             next_.Copy(total, band_, a++);
         } else if (b < entering_.size()) {
-            next_.Copy(total, sorted_, entering_[b++]);
+            next_.CopySorted(total, sorted_, entering_[b++]);
         } else {
             break;
         }

@@ -12,11 +12,12 @@ namespace {
 constexpr std::size_t kBlock = 4096;
 }  // namespace
 
-AllSamplesNodes::AllSamplesNodes(const std::vector<Sample>& samples, const NodeRule& rule, std::size_t columns)
+AllSamplesNodes::AllSamplesNodes(const std::vector<Sample>& samples, const BucketIndex& buckets, const NodeRule& rule,
+                                 std::size_t columns)
     : samples_(samples),
       rule_(rule),
       sumPlain_(ChoosePlainSums()),
-      index_(samples),
+      index_(buckets),
       nearest_(1),
       plainColumns_(columns),
       plainXs_(columns),

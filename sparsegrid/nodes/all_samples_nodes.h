@@ -16,8 +16,9 @@ namespace sparsegrid {
 // that the block stays in cache while the row goes over it.
 class AllSamplesNodes {
 public:
-    // May throw std::bad_alloc.
-    AllSamplesNodes(const std::vector<Sample>& samples, const NodeRule& rule, std::size_t columns);
+    // The samples, buckets and rule must outlive the nodes. May throw std::bad_alloc.
+    AllSamplesNodes(const std::vector<Sample>& samples, const BucketIndex& buckets, const NodeRule& rule,
+                    std::size_t columns);
 
     // Fills row[i] for every column i whose flag is nonzero (all when null).
     void EvaluateRow(double y, const std::vector<double>& xs, const int* flags, std::vector<NodeResult>& row);
@@ -34,7 +35,7 @@ private:
     const NodeRule& rule_;
     PlainSumsFunction sumPlain_;
     // For the nearest sample of a node: the fast sums need none on it or very near it.
-    BucketIndex index_;
+    const BucketIndex& index_;
     NearestSelection nearest_;
     // Whether the samples on a node can be taken from the buckets alone, and
     // room for them (every sample).

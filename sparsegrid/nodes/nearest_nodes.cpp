@@ -77,23 +77,27 @@ std::size_t PrefixEnd(std::size_t p, std::size_t n, Holds holds) {
 }
 }  // namespace
 
-NearestNodes::NearestNodes(const std::vector<Sample>& samples, const NodeRule& rule, int k, std::size_t columns)
-    : samples_(samples), rule_(rule), k_(static_cast<std::size_t>(k)), index_(samples), selection_(k) {
+NearestNodes::NearestNodes(const SearchTables& tables, const NodeRule& rule, std::size_t columns)
+    : samples_(tables.Samples()),
+      rule_(rule),
+      k_(static_cast<std::size_t>(tables.NearestPoints())),
+      index_(tables.Buckets()),
+      selection_(tables.NearestPoints()),
+      within_(new Entry[samples_.size()]) {
     pairedSums_ = rule.SquaresOnly();
-    for (const Sample& s : samples) {
+    for (const Sample& s : samples_) {
         pairedSums_ = pairedSums_ && FitsPlainSums(s.weight) && FitsPlainSums(s.value * s.weight);
     }
     low_ = std::max(rule.SquaredTolerance(), kPlainLowest);
     high_ = std::min(rule.SquaredRadius(), kPlainHighest);
-    within_.resize(samples.size());
     previousXs_.resize(k_);
     previousDy2s_.resize(k_);
     farthest_.reserve(columns);
-    bool finite = true;
-    for (const Sample& s : samples) finite = finite && std::isfinite(s.x) && std::isfinite(s.y);
-    if (finite) {
-        band_ = std::make_unique<RowBand>(samples);
-        windows_.assign(2, WindowCandidates(samples.size()));
+    if (tables.ByY()) {
+        band_ = std::make_unique<RowBand>(*tables.ByY());
+        // Built in place: a copy would not keep the room each one reserves.
+        windows_.reserve(2);
+        for (int i = 0; i < 2; ++i) windows_.emplace_back(samples_.size());
     }
 }
 
@@ -144,7 +148,7 @@ NodeResult NearestNodes::Evaluate(double x, double y) {
 }
 
 bool NearestNodes::EvaluateWithin(double x, double y, double bound, NodeResult& result) {
-    Entry* within = within_.data();
+    Entry* within = within_.get();
     std::size_t count = index_.CollectWithin(x, y, rule_, bound, within);
     // Fewer than k within the search bound is a true answer; fewer within a
     // bound of the k-th distance is not.

@@ -9,10 +9,13 @@
 #include "sparsegrid/bands/row_band.h"
 #include "sparsegrid/model/sample.h"
 #include "sparsegrid/candidates/window_candidates.h"
+#include "sparsegrid/nodes/search_tables.h"
 
 namespace sparsegrid {
 
 // Nodes that take only the k nearest samples (k below the sample count).
+// One object per thread: it keeps what the rows so far taught, and reads
+// the run's shared tables only.
 //
 // Neighbouring nodes of a row have nearly the same nearest samples: the k
 // candidates of the node before are k samples within the largest of their
@@ -26,8 +29,8 @@ namespace sparsegrid {
 // by ring in the buckets instead.
 class NearestNodes {
 public:
-    // May throw std::bad_alloc.
-    NearestNodes(const std::vector<Sample>& samples, const NodeRule& rule, int k, std::size_t columns);
+    // The tables and the rule must outlive the nodes. May throw std::bad_alloc.
+    NearestNodes(const SearchTables& tables, const NodeRule& rule, std::size_t columns);
 
     // Fills row[i] for every column i whose flag is nonzero (all when null).
     void EvaluateRow(double y, const std::vector<double>& xs, const int* flags, std::vector<NodeResult>& row);
@@ -68,9 +71,11 @@ private:
     const std::vector<Sample>& samples_;
     const NodeRule& rule_;
     std::size_t k_;
-    BucketIndex index_;
+    const BucketIndex& index_;
     NearestSelection selection_;
-    std::vector<Entry> within_;  // room for every sample
+    // Room for every sample, not written before it is needed: a bound
+    // rarely holds more than a few times k.
+    std::unique_ptr<Entry[]> within_;
     // Whether the paired sums may be tried at all (power 2, weights within
     // bounds), and the squared distances they take.
     bool pairedSums_ = false;

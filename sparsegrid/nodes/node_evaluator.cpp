@@ -2,14 +2,12 @@
 
 namespace sparsegrid {
 
-NodeEvaluator::NodeEvaluator(const std::vector<Sample>& samples, const Settings& settings,
-                             const std::vector<double>& columnXs)
+NodeEvaluator::NodeEvaluator(const SearchTables& tables, const Settings& settings, const std::vector<double>& columnXs)
     : rule_(settings), columnXs_(columnXs), row_(columnXs.size(), NodeResult{0.0, 0}) {
-    int k = EffectiveNearestPoints(settings.nearestPoints);
-    if (static_cast<std::size_t>(k) >= samples.size()) {
-        all_ = std::make_unique<AllSamplesNodes>(samples, rule_, columnXs.size());
+    if (tables.EverySample()) {
+        all_ = std::make_unique<AllSamplesNodes>(tables.Samples(), tables.Buckets(), rule_, columnXs.size());
     } else {
-        nearest_ = std::make_unique<NearestNodes>(samples, rule_, k, columnXs.size());
+        nearest_ = std::make_unique<NearestNodes>(tables, rule_, columnXs.size());
     }
 }
 

@@ -8,16 +8,19 @@
 #include "sparsegrid/model/node_rule.h"
 #include "sparsegrid/model/sample.h"
 #include "sparsegrid/model/settings.h"
+#include "sparsegrid/nodes/search_tables.h"
 
 namespace sparsegrid {
 
 // Values and counts of the nodes of a grid, a row at a time, from the stored
-// samples and the settings of a run. Built once per run; holds the run's one
-// candidate buffer and the results of the current row.
+// samples and the settings of a run. One per thread of a run, used by one
+// thread at a time: it holds that thread's candidate buffers, its search
+// state and the results of the current row, and shares the run's search
+// tables with the others.
 class NodeEvaluator {
 public:
-    // May throw std::bad_alloc.
-    NodeEvaluator(const std::vector<Sample>& samples, const Settings& settings, const std::vector<double>& columnXs);
+    // The tables and the columns must outlive the evaluator. May throw std::bad_alloc.
+    NodeEvaluator(const SearchTables& tables, const Settings& settings, const std::vector<double>& columnXs);
     NodeEvaluator(const NodeEvaluator&) = delete;
     NodeEvaluator& operator=(const NodeEvaluator&) = delete;
 
@@ -31,9 +34,6 @@ public:
     // search learns from row to row, and the order of its sums follows the
     // way it took.
     void StartBand();
-
-    // A nearest-point count below 1 is taken as 1.
-    static int EffectiveNearestPoints(int k) { return k < 1 ? 1 : k; }
 
 private:
     NodeRule rule_;

@@ -7,7 +7,7 @@ namespace sparsegrid {
 
 EvaluatorStock::EvaluatorStock(const std::vector<Sample>& samples, const Settings& settings,
                                const std::vector<double>& columnXs, int threads)
-    : samples_(samples), settings_(settings), columnXs_(columnXs) {
+    : settings_(settings), columnXs_(columnXs), tables_(samples, settings, threads) {
     free_.reserve(threads > 1 ? static_cast<std::size_t>(threads) : 1u);
 }
 
@@ -16,10 +16,10 @@ std::unique_ptr<NodeEvaluator> EvaluatorStock::Take() noexcept {
         std::lock_guard<std::mutex> hold(lock_);
         if (!free_.empty()) return PopFree();
     }
-    // Built outside the lock: building takes a pass over the samples, and
-    // the threads that start together build theirs side by side.
+    // Built outside the lock: the threads that start together allocate
+    // theirs side by side.
     try {
-        auto evaluator = std::make_unique<NodeEvaluator>(samples_, settings_, columnXs_);
+        auto evaluator = std::make_unique<NodeEvaluator>(tables_, settings_, columnXs_);
         std::lock_guard<std::mutex> hold(lock_);
         ++built_;
         return evaluator;

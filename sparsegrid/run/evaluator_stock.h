@@ -9,16 +9,19 @@
 #include "sparsegrid/model/sample.h"
 #include "sparsegrid/model/settings.h"
 #include "sparsegrid/nodes/node_evaluator.h"
+#include "sparsegrid/nodes/search_tables.h"
 
 namespace sparsegrid {
 
 // The node evaluators of one run, shared by its threads: a band of rows
 // takes one that is free, or builds one, and gives it back at its end, so a
-// run builds no more evaluators than it has threads at work at once. Take
-// and Give may be called from any of the run's threads at once.
+// run builds no more evaluators than it has threads at work at once. The
+// search tables are built once, with the stock, and every evaluator reads
+// them. Take and Give may be called from any of the run's threads at once.
 class EvaluatorStock {
 public:
-    // The inputs must outlive the stock. May throw std::bad_alloc.
+    // The inputs must outlive the stock. Builds the run's search tables; may
+    // throw std::bad_alloc.
     EvaluatorStock(const std::vector<Sample>& samples, const Settings& settings, const std::vector<double>& columnXs,
                    int threads);
 
@@ -32,9 +35,9 @@ private:
     // With the lock held and an evaluator free.
     std::unique_ptr<NodeEvaluator> PopFree() noexcept;
 
-    const std::vector<Sample>& samples_;
     const Settings& settings_;
     const std::vector<double>& columnXs_;
+    const SearchTables tables_;
     std::mutex lock_;  // guards the two below
     std::condition_variable given_;
     std::vector<std::unique_ptr<NodeEvaluator>> free_;  // room for one per thread

@@ -123,7 +123,8 @@ class NodeValues : public ::testing::TestWithParam<Case> {};
 TEST_P(NodeValues, MatchTheRules) {
     const Case& c = GetParam();
     const std::vector<double> column = {c.x};
-    NodeEvaluator evaluator(c.samples, c.settings, column);
+    SearchTables tables(c.samples, c.settings, 1);
+    NodeEvaluator evaluator(tables, c.settings, column);
     NodeResult r = evaluator.EvaluateRow(c.y, nullptr)[0];
     EXPECT_DOUBLE_EQ(r.value, c.value);
     EXPECT_EQ(r.count, c.count);
@@ -141,7 +142,9 @@ TEST(NodeValues, BothPathsAgreeOnTheOnNodeRule) {
     const std::vector<Sample> samples = {{0, 0, 1, 1}, {2, 0, 3, 1}, {5, 5, 9, 1}};
     for (int k : {2, 3}) {
         const std::vector<double> column = {0.05};
-        NodeEvaluator evaluator(samples, With(k, 2.0, 100, 0.1), column);
+        const Settings settings = With(k, 2.0, 100, 0.1);
+        SearchTables tables(samples, settings, 1);
+        NodeEvaluator evaluator(tables, settings, column);
         NodeResult r = evaluator.EvaluateRow(0, nullptr)[0];
         EXPECT_EQ(r.value, 1.0);
         EXPECT_EQ(r.count, 1);

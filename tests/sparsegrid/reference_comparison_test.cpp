@@ -65,7 +65,8 @@ TEST(ReferenceComparison, NodesAgreeWithThePlainPass) {
         RandomCase c = MakeCase(random);
         std::vector<double> xs;
         for (int i = -2; i <= 14; ++i) xs.push_back(i * 0.5 + (trial % 3 == 0 ? 0.05 : 0.0));
-        NodeEvaluator evaluator(c.samples, c.settings, xs);
+        SearchTables tables(c.samples, c.settings, 1);
+        NodeEvaluator evaluator(tables, c.settings, xs);
         for (int j = -2; j <= 14; j += 2) {
             double y = j * 0.5;
             const std::vector<NodeResult>& row = evaluator.EvaluateRow(y, nullptr);
@@ -106,7 +107,8 @@ TEST(ReferenceComparison, ExtremeMagnitudesAgreeWithThePlainPass) {
         settings.searchRadius = 10.0 * extreme.coordinateScale;
         settings.tolerance = 0.0;
         const std::vector<double> xs = {0.25 * extreme.coordinateScale, 0.5 * extreme.coordinateScale};
-        NodeEvaluator evaluator(samples, settings, xs);
+        SearchTables tables(samples, settings, 1);
+        NodeEvaluator evaluator(tables, settings, xs);
         const std::vector<NodeResult>& row = evaluator.EvaluateRow(0.5 * extreme.coordinateScale, nullptr);
         for (std::size_t i = 0; i < xs.size(); ++i) {
             NodeResult want = testing::ReferenceNode(samples, settings, xs[i], 0.5 * extreme.coordinateScale);
@@ -134,7 +136,8 @@ TEST(ReferenceComparison, ManySamplesFewNearestAgreeWithThePlainPass) {
             settings.nearestPoints = k;
             settings.searchRadius = radius;
             settings.tolerance = 0.1;
-            NodeEvaluator evaluator(samples, settings, xs);
+            SearchTables tables(samples, settings, 1);
+            NodeEvaluator evaluator(tables, settings, xs);
             for (int j = -2; j < 43; j += 3) {
                 const std::vector<NodeResult>& row = evaluator.EvaluateRow(j, nullptr);
                 for (std::size_t i = 0; i < xs.size(); ++i) {
@@ -170,7 +173,8 @@ TEST(ReferenceComparison, LatticeNodesInAnyOrderAgreeWithThePlainPass) {
                     settings.plateau = plateau;
                     settings.searchRadius = radius;
                     settings.tolerance = 0.25;
-                    NodeEvaluator evaluator(samples, settings, xs);
+                    SearchTables tables(samples, settings, 1);
+                    NodeEvaluator evaluator(tables, settings, xs);
                     for (double y : ys) {
                         const std::vector<NodeResult>& row = evaluator.EvaluateRow(y, nullptr);
                         for (std::size_t i = 0; i < xs.size(); ++i) {
@@ -209,7 +213,8 @@ void ExpectAllCandidatesAgree(std::size_t sampleCount, const std::vector<double>
     settings.searchRadius = c.radius;
     settings.tolerance = c.tolerance;
     settings.plateau = c.plateau;
-    NodeEvaluator evaluator(samples, settings, xs);
+    SearchTables tables(samples, settings, 1);
+    NodeEvaluator evaluator(tables, settings, xs);
     for (double y : ys) {
         const std::vector<NodeResult>& row = evaluator.EvaluateRow(y, nullptr);
         for (std::size_t i = 0; i < xs.size(); ++i) {

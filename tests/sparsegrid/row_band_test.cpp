@@ -30,7 +30,8 @@ TEST(RowBand, HoldsTheSamplesWithinTheBoundSortedByX) {
     // zero, and a band beyond every sample.
     const Row rows[] = {{0.0, 1.0}, {0.5, 1.0}, {1.0, 2.25}, {1.0, 2.25}, {0.5, 0.25}, {9.5, 1.0},
                         {3.0, 0.0}, {3.0, 4.0}, {2.75, 4.0}, {-30, 1.0},  {5.0, 1e6},  {4.0, 0.25}};
-    RowBand band(samples);
+    const SamplesByY sorted(samples, 1);
+    RowBand band(sorted);
     for (const Row& row : rows) {
         band.Gather(row.y, row.bound);
         SCOPED_TRACE(::testing::Message() << "row " << row.y << " bound " << row.bound);
