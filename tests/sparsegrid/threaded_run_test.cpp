@@ -180,9 +180,15 @@ TEST(ThreadedRun, ProgressOnlyGrowsAndEndsWhereANodeByNodeRunEnds) {
     ASSERT_EQ(ProgressTally::SerialEnd(static_cast<std::size_t>(rows * rows)), 999);
     g.SetPower(testing::SlowJob::kPower);
     ASSERT_EQ(g.CalculateInThread(), 0);
-    std::vector<int> seen;
-    while (!g.Finished()) seen.push_back(g.Progress());
-    seen.push_back(g.Progress());
+    // Only changes are kept: a poll as fast as the machine allows would fill a
+    // 32-bit process's memory with repeats of one figure on a slow run.
+    std::vector<int> seen{g.Progress()};
+    auto poll = [&] {
+        const int now = g.Progress();
+        if (now != seen.back()) seen.push_back(now);
+    };
+    while (!g.Finished()) poll();
+    poll();
     EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
     EXPECT_EQ(seen.back(), 999);
 }
