@@ -2,26 +2,29 @@
 // files made by the tests.
 #include <png.h>
 
+#include <chrono>
 #include <cstdint>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "bitmap/image_files.h"
 #include "isolith.h"
+#include "isolith_ext.h"
 
 namespace {
+
+std::string GreyPng() {
+    return bitmap_test::WriteTempPng(
+        bitmap_test::MakePng(4, 2, PNG_COLOR_TYPE_GRAY, 8, std::vector<std::uint16_t>(8, 128)));
+}
 
 class BitmapExports : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_EQ(ContourCreate(), 0); }
     void TearDown() override { EXPECT_EQ(ContourDelete(), 0); }
-
-    static std::string GreyPng() {
-        return bitmap_test::WriteTempPng(
-            bitmap_test::MakePng(4, 2, PNG_COLOR_TYPE_GRAY, 8, std::vector<std::uint16_t>(8, 128)));
-    }
 };
 
 TEST_F(BitmapExports, WithoutABitmapLocateAndDrawAreRefused) {
@@ -88,6 +91,39 @@ TEST_F(BitmapExports, DrawnImageAppearsInThePictureFile) {
             ASSERT_EQ(p.b, 77) << x << ", " << y;
         }
     }
+}
+
+// The load cancel lives outside the working object: it needs none, and a
+// request stands across a delete and a new create until it is cleared.
+TEST(LoadCancelExports, NeedNoWorkingObjectAndOutliveOne) {
+    const std::string path = GreyPng();
+    EXPECT_EQ(IsolithCancelLoad(), 0);
+    ASSERT_EQ(ContourCreate(), 0);
+    EXPECT_EQ(ContourBitmapLoad(path.c_str()), -1);
+    EXPECT_EQ(IsolithClearCancelLoad(), 0);
+    EXPECT_EQ(ContourBitmapLoad(path.c_str()), 0);
+    EXPECT_EQ(ContourDelete(), 0);
+    EXPECT_EQ(IsolithCancelLoad(), 0);
+    EXPECT_EQ(IsolithClearCancelLoad(), 0);
+    ASSERT_EQ(ContourCreate(), 0);
+    EXPECT_EQ(ContourBitmapLoad(path.c_str()), 0);
+    EXPECT_EQ(ContourDelete(), 0);
+}
+
+// The loading thread holds the library for seconds; the cancel must not
+// wait for it, or the load would finish and succeed.
+TEST_F(BitmapExports, ACancelFromAnotherThreadStopsALoadUnderWay) {
+    const std::string path = bitmap_test::TempPath(".jpg");
+    bitmap_test::WriteSlowProgressiveJpeg(path, 4096);
+    ASSERT_EQ(ContourCanvasCreate(), 0);
+    int loaded = 0;
+    std::thread loader([&] { loaded = ContourBitmapLoad(path.c_str()); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(IsolithCancelLoad(), 0);
+    loader.join();
+    EXPECT_EQ(loaded, -1);
+    EXPECT_EQ(ContourBitmapDraw(), -1);
+    EXPECT_EQ(IsolithClearCancelLoad(), 0);
 }
 
 }  // namespace
