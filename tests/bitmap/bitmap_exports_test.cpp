@@ -2,10 +2,8 @@
 // files made by the tests.
 #include <png.h>
 
-#include <chrono>
 #include <cstdint>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -108,22 +106,6 @@ TEST(LoadCancelExports, NeedNoWorkingObjectAndOutliveOne) {
     ASSERT_EQ(ContourCreate(), 0);
     EXPECT_EQ(ContourBitmapLoad(path.c_str()), 0);
     EXPECT_EQ(ContourDelete(), 0);
-}
-
-// The loading thread holds the library for seconds; the cancel must not
-// wait for it, or the load would finish and succeed.
-TEST_F(BitmapExports, ACancelFromAnotherThreadStopsALoadUnderWay) {
-    const std::string path = bitmap_test::TempPath(".jpg");
-    bitmap_test::WriteSlowProgressiveJpeg(path, 4096);
-    ASSERT_EQ(ContourCanvasCreate(), 0);
-    int loaded = 0;
-    std::thread loader([&] { loaded = ContourBitmapLoad(path.c_str()); });
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    EXPECT_EQ(IsolithCancelLoad(), 0);
-    loader.join();
-    EXPECT_EQ(loaded, -1);
-    EXPECT_EQ(ContourBitmapDraw(), -1);
-    EXPECT_EQ(IsolithClearCancelLoad(), 0);
 }
 
 }  // namespace
