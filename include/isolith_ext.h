@@ -4,9 +4,9 @@
  * the behaviour of isolith.h. They follow its rules: they work on the single
  * working object, return -1 for a missing object or a refused request (and
  * then change nothing), and are serialised with every other call under the
- * library's lock. The one exception is the thread count, a setting of the
- * library rather than of the working object: it needs no working object and
- * may be called at any time from any thread.
+ * library's lock. The exceptions are the thread count and the load cancel,
+ * settings of the library rather than of the working object: they need no
+ * working object, take no lock and may be called at any time from any thread.
  */
 #ifndef ISOLITH_EXT_H
 #define ISOLITH_EXT_H
@@ -31,6 +31,26 @@ ISOLITH_API int ISOLITH_CALL IsolithLabelResetDecimals(void);
    machine's hardware threads. Results never depend on the count. 0, or -1 for
    a count below 0 or above 256, which changes nothing. */
 ISOLITH_API int ISOLITH_CALL IsolithSetThreadCount(int count);
+
+/* Cancelling a background image load. Both calls may come from any thread
+   at any time, a signal handler included: each is one lock-free store, takes
+   no lock and needs no working object, so neither waits for the load it
+   cancels. Both return 0.
+   IsolithCancelLoad requests that image loads stop. A ContourBitmapLoad under
+   way stops at its reader's next check (between the passes of a JPEG file
+   over each row of blocks, between the reads of a few KiB of a PNG file:
+   well within a second on the largest image) and returns -1, with no bitmap
+   left and nothing held; a ContourBitmapLoad that starts while the request
+   stands returns -1 at once, without opening the file. Nothing else stops:
+   a calculation or a picture write goes on.
+   The request stands until IsolithClearCancelLoad; no load clears it. So a
+   cancel made just before a load begins is never lost, and one meant for an
+   earlier load is the host's to clear: clear, check the host's own cancel
+   state, then load. A request made after the clear stops that load; one
+   made before it is in the host's own state, which its check sees. A host
+   that never requests a cancel loads exactly as isolith.h says. */
+ISOLITH_API int ISOLITH_CALL IsolithCancelLoad(void);
+ISOLITH_API int ISOLITH_CALL IsolithClearCancelLoad(void);
 
 /* The results of the last calculation in bulk, one call instead of one per
    line. list 0 is the contours list (polygons in painting order), list 1 the

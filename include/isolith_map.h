@@ -13,7 +13,9 @@
  * from any thread at any time. A map uses isolith's single working object:
  * at most one map exists at a time in a process, it is made, used and
  * deleted on one thread, and the host makes no other isolith call while it
- * exists. IsolithMapLastError reports the failure of the calling thread.
+ * exists but those that need no working object (IsolithSetThreadCount,
+ * IsolithCancelLoad, IsolithClearCancelLoad). IsolithMapLastError reports
+ * the failure of the calling thread.
  */
 #ifndef ISOLITH_MAP_H
 #define ISOLITH_MAP_H
@@ -126,7 +128,9 @@ ISOLITH_MAP_API int ISOLITH_CALL IsolithMapCounts(IsolithMap* map, int* levels, 
 #define ISOLITH_MAP_JPEG 1
 
 /* Draws the contoured map in style and writes it to file as kind. -1 also
-   when no complete picture of the style's size was written. */
+   when no complete picture of the style's size was written, and when the
+   style's background image could not be loaded, a load that
+   IsolithCancelLoad stopped included. */
 ISOLITH_MAP_API int ISOLITH_CALL IsolithMapDraw(IsolithMap* map, const IsolithMapStyle* style, int kind,
                                                 const char* file);
 

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include "isolith/bitmap/jpeg_reader.h"
+#include "isolith/bitmap/load_cancel.h"
 #include "isolith/bitmap/png_reader.h"
 
 namespace isolith {
@@ -26,18 +27,18 @@ GBitmap::GBitmap(ImageLimits limits) : limits_(limits) {
     location_.SetDefault(0, 0);
 }
 
-GBitmap::GBitmap(const char* path, ImageLimits limits) : GBitmap(limits) {
+GBitmap::GBitmap(const char* path, ImageLimits limits, const LoadCancel* cancel) : GBitmap(limits) {
     if (!path || !IsRegularFile(path)) return;
     const ImageFileKind kind = ImageFileKindOf(path);
     if (kind == ImageFileKind::Unsupported) return;
     const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path, "rb"));
-    if (file) Read(file.get(), kind);
+    if (file) Read(file.get(), kind, cancel);
 }
 
-void GBitmap::Read(std::FILE* file, ImageFileKind kind) {
+void GBitmap::Read(std::FILE* file, ImageFileKind kind, const LoadCancel* cancel) {
     Release();
-    if (kind == ImageFileKind::Jpeg) ReadJpegImage(file, *this);
-    if (kind == ImageFileKind::Png) ReadPngImage(file, *this);
+    if (kind == ImageFileKind::Jpeg) ReadJpegImage(file, *this, cancel);
+    if (kind == ImageFileKind::Png) ReadPngImage(file, *this, cancel);
     location_.SetDefault(Width(), Height());
 }
 
@@ -63,9 +64,12 @@ bool GBitmap::MakePalette(int count, const std::uint8_t* red, const std::uint8_t
     return true;
 }
 
-int LoadBitmap(std::unique_ptr<GBitmap>& bitmap, const char* path) {
+int LoadBitmap(std::unique_ptr<GBitmap>& bitmap, const char* path, const LoadCancel& cancel) {
     bitmap.reset();
-    auto loaded = std::make_unique<GBitmap>(path);
+    // A request made before the load stands for it too: the host may have
+    // cancelled between its own last check and this call.
+    if (cancel.Requested()) return -1;
+    auto loaded = std::make_unique<GBitmap>(path, ImageLimits{}, &cancel);
     if (!loaded->HasImage()) return -1;
     bitmap = std::move(loaded);
     return 0;

@@ -13,6 +13,7 @@
 namespace isolith {
 
 class GCanvas;
+class LoadCancel;
 
 // How the drawing reads the colour table of an image below 16 bits per pixel.
 enum class ColorTableKind : std::uint32_t {
@@ -29,14 +30,16 @@ public:
     explicit GBitmap(ImageLimits limits = {});
     // Reads the file if it is a regular file whose extension is "jpg" or
     // "png" (in any case); without an image otherwise. Either way the
-    // placement is the default for the image's size.
-    explicit GBitmap(const char* path, ImageLimits limits = {});
+    // placement is the default for the image's size. A request of `cancel`
+    // seen while the file is read leaves no image.
+    explicit GBitmap(const char* path, ImageLimits limits = {}, const LoadCancel* cancel = nullptr);
     GBitmap(const GBitmap&) = delete;
     GBitmap& operator=(const GBitmap&) = delete;
 
     // Reads an open file with the reader of `kind`, then sets the default
-    // placement. A file that cannot be read leaves no image.
-    void Read(std::FILE* file, ImageFileKind kind);
+    // placement. A file that cannot be read, or a read that `cancel` (may be
+    // null) asks to stop, leaves no image.
+    void Read(std::FILE* file, ImageFileKind kind, const LoadCancel* cancel = nullptr);
 
     // A zero-filled image of the given size and depth in place of the current
     // one; false, and no image, when the size is beyond the limits or memory
@@ -80,7 +83,8 @@ private:
 };
 
 // ContourBitmapLoad: the current bitmap is discarded first, in every case, so
-// a load that fails leaves none. 0 when the file gave an image, else -1.
-int LoadBitmap(std::unique_ptr<GBitmap>& bitmap, const char* path);
+// a load that fails leaves none. 0 when the file gave an image, else -1: also
+// when `cancel` is requested before the load or while the file is read.
+int LoadBitmap(std::unique_ptr<GBitmap>& bitmap, const char* path, const LoadCancel& cancel);
 
 }  // namespace isolith

@@ -5,6 +5,7 @@
 
 #include "isolith/bitmap/bitmap.h"
 #include "isolith/bitmap/cmyk_color_cube.h"
+#include "isolith/bitmap/load_cancel.h"
 
 // After the platform header: the library defines TRUE and FALSE as macros,
 // which would break the platform's constants of the same names. It also
@@ -36,10 +37,25 @@ struct JpegErrors {
 
 void DropMessage(j_common_ptr) {}
 
-// Called by the library as it reads the input, scan by scan among others:
-// a file past the scan limit ends as a fatal error does.
-void LimitScans(j_common_ptr common) {
+// The progress monitor with what it watches: the scan limit and the
+// host's cancel request.
+struct LoadWatch {
+    jpeg_progress_mgr manager;  // first, so the library's pointer is ours too
+    const LoadCancel* cancel = nullptr;
+    bool cancelled = false;
+};
+
+// Called by the library once per row of blocks of every scan it reads and
+// once per output call, so a whole-image pass never runs unwatched: a file
+// past the scan limit ends as a fatal error does, and so does a load the
+// host cancels, which then also gives up the rows decoded so far.
+void WatchLoad(j_common_ptr common) {
     const auto* info = reinterpret_cast<j_decompress_ptr>(common);
+    auto* watch = reinterpret_cast<LoadWatch*>(info->progress);
+    if (watch->cancel && watch->cancel->Requested()) {
+        watch->cancelled = true;
+        ReturnToRecoveryPoint(common);
+    }
     if (info->input_scan_number > kMostScans) ReturnToRecoveryPoint(common);
 }
 
@@ -47,7 +63,7 @@ void LimitScans(j_common_ptr common) {
 struct JpegDecompressor {
     jpeg_decompress_struct info{};
     JpegErrors errors{};
-    jpeg_progress_mgr progress{};
+    LoadWatch watch{};
     bool created = false;
 
     ~JpegDecompressor() {
@@ -100,8 +116,8 @@ void Decode(JpegDecompressor& d, std::FILE* file, GBitmap& image) {
 
     d.created = true;
     jpeg_create_decompress(&info);
-    d.progress.progress_monitor = LimitScans;
-    info.progress = &d.progress;
+    d.watch.manager.progress_monitor = WatchLoad;
+    info.progress = &d.watch.manager;
     jpeg_stdio_src(&info, file);
     jpeg_read_header(&info, TRUE);
 
@@ -147,9 +163,11 @@ void Decode(JpegDecompressor& d, std::FILE* file, GBitmap& image) {
 
 }  // namespace
 
-void ReadJpegImage(std::FILE* file, GBitmap& image) {
+void ReadJpegImage(std::FILE* file, GBitmap& image, const LoadCancel* cancel) {
     JpegDecompressor decompressor;
+    decompressor.watch.cancel = cancel;
     Decode(decompressor, file, image);
+    if (decompressor.watch.cancelled) image.Release();
 }
 
 }  // namespace isolith

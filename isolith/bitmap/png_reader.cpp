@@ -11,15 +11,11 @@
 #include <new>
 
 #include "isolith/bitmap/bitmap.h"
+#include "isolith/bitmap/load_cancel.h"
 
 namespace isolith {
 
 namespace {
-
-void ReadFromFile(png_structp png, png_bytep data, std::size_t length) {
-    auto* file = static_cast<std::FILE*>(png_get_io_ptr(png));
-    if (std::fread(data, 1, length, file) != length) png_error(png, "file ends early");
-}
 
 // Errors go back to the recovery point in Decode; the message is dropped, as
 // are warnings, which do not stop the read: no export writes a log.
@@ -40,6 +36,8 @@ constexpr png_uint_32 kMostCachedChunks = 1000;
 struct PngDecoder {
     png_structp png = nullptr;
     png_infop info = nullptr;
+    std::FILE* file = nullptr;
+    const LoadCancel* cancel = nullptr;
     std::unique_ptr<png_bytep[]> rows;
     // The largest block the library may have. The library checks a chunk's
     // length against its own limit only as a warning and then allocates
@@ -50,6 +48,15 @@ struct PngDecoder {
 
     ~PngDecoder() { png_destroy_read_struct(&png, info ? &info : nullptr, nullptr); }
 };
+
+// Every byte of the file comes through here, a few KiB at a time, and no
+// read inflates to more than about a thousand times its size: checked here,
+// a cancel request stops the chunk walk and the image rows alike, soon.
+void ReadFromFile(png_structp png, png_bytep data, std::size_t length) {
+    const auto* decoder = static_cast<const PngDecoder*>(png_get_io_ptr(png));
+    if (decoder->cancel && decoder->cancel->Requested()) png_error(png, "cancelled");
+    if (std::fread(data, 1, length, decoder->file) != length) png_error(png, "file ends early");
+}
 
 png_voidp AllocateCapped(png_structp png, png_alloc_size_t bytes) {
     const auto* decoder = static_cast<const PngDecoder*>(png_get_mem_ptr(png));
@@ -135,9 +142,9 @@ void LimitChunks(png_structp png, const ImageLimits& limits) {
 // Every library call, and so every jump back from an error, happens in here.
 // It keeps no local with a destructor and reads no local after the jump;
 // what must survive lives in `d` and `image`.
-bool Decode(PngDecoder& d, std::FILE* file, GBitmap& image) {
+bool Decode(PngDecoder& d, GBitmap& image) {
     if (setjmp(png_jmpbuf(d.png))) return false;
-    png_set_read_fn(d.png, file, ReadFromFile);
+    png_set_read_fn(d.png, &d, ReadFromFile);
     LimitChunks(d.png, image.Limits());
     png_read_info(d.png, d.info);
     png_uint_32 width = 0, height = 0;
@@ -175,13 +182,15 @@ bool Decode(PngDecoder& d, std::FILE* file, GBitmap& image) {
 
 }  // namespace
 
-void ReadPngImage(std::FILE* file, GBitmap& image) {
+void ReadPngImage(std::FILE* file, GBitmap& image, const LoadCancel* cancel) {
     PngDecoder decoder;
+    decoder.file = file;
+    decoder.cancel = cancel;
     decoder.png = png_create_read_struct_2(PNG_LIBPNG_VER_STRING, nullptr, ReturnToRecoveryPoint, DropWarning, &decoder,
                                            AllocateCapped, Release);
     if (!decoder.png) return;
     decoder.info = png_create_info_struct(decoder.png);
-    if (!decoder.info || !Decode(decoder, file, image)) image.Release();
+    if (!decoder.info || !Decode(decoder, image)) image.Release();
 }
 
 }  // namespace isolith

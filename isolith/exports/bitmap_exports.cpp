@@ -1,11 +1,12 @@
 #include "isolith/bitmap/bitmap.h"
+#include "isolith/bitmap/load_cancel.h"
 #include "isolith/canvas/canvas.h"
 #include "isolith/exports/export_frame.h"
 
 using namespace isolith;
 
 ISOLITH_API int ISOLITH_CALL ContourBitmapLoad(const char* path) {
-    return WithObject(-1, [&](GContourPolygon& o) { return LoadBitmap(o.bitmap, path); });
+    return WithObject(-1, [&](GContourPolygon& o) { return LoadBitmap(o.bitmap, path, ProcessLoadCancel()); });
 }
 
 ISOLITH_API int ISOLITH_CALL ContourBitmapSetLocate(int x1, int y1, int x2, int y2, double wx1, double wy1, double wx2,

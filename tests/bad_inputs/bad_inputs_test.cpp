@@ -1,6 +1,7 @@
 // One row for each bad input a host may hand over and what it gets, through
 // the exported functions of both libraries. docs/bad-inputs.md lists the rows.
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <chrono>
 #include <climits>
@@ -585,6 +586,21 @@ const Row kRows[] = {
          bitmap_test::WriteJpeg(path, image);
          bitmap_test::WriteFileBytes(path, bitmap_test::WithLastScanRepeated(bitmap_test::ReadFileBytes(path), 20000));
          EXPECT_EQ(ContourBitmapLoad(path.c_str()), -1);
+         std::remove(path.c_str());
+     }},
+    {"ImageLoadCancelled",
+     [] {
+         const std::string path = TempPath("cancelled.png");
+         bitmap_test::WritePng(path, bitmap_test::MakePng(2, 1, PNG_COLOR_TYPE_GRAY, 8, {7, 9}));
+         ASSERT_EQ(ContourCanvasCreate(), 0);
+         ASSERT_EQ(ContourBitmapLoad(path.c_str()), 0);
+         EXPECT_EQ(IsolithCancelLoad(), 0);
+         for (int load = 0; load < 2; ++load) {
+             EXPECT_EQ(ContourBitmapLoad(path.c_str()), -1);
+             EXPECT_EQ(ContourBitmapDraw(), -1);
+         }
+         EXPECT_EQ(IsolithClearCancelLoad(), 0);
+         EXPECT_EQ(ContourBitmapLoad(path.c_str()), 0);
          std::remove(path.c_str());
      }},
     {"ImageOtherExtension",

@@ -10,18 +10,19 @@
 
 #include "bitmap/image_files.h"
 #include "isolith.h"
+#include "isolith_ext.h"
 
 namespace {
+
+std::string GreyPng() {
+    return bitmap_test::WriteTempPng(
+        bitmap_test::MakePng(4, 2, PNG_COLOR_TYPE_GRAY, 8, std::vector<std::uint16_t>(8, 128)));
+}
 
 class BitmapExports : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_EQ(ContourCreate(), 0); }
     void TearDown() override { EXPECT_EQ(ContourDelete(), 0); }
-
-    static std::string GreyPng() {
-        return bitmap_test::WriteTempPng(
-            bitmap_test::MakePng(4, 2, PNG_COLOR_TYPE_GRAY, 8, std::vector<std::uint16_t>(8, 128)));
-    }
 };
 
 TEST_F(BitmapExports, WithoutABitmapLocateAndDrawAreRefused) {
@@ -88,6 +89,23 @@ TEST_F(BitmapExports, DrawnImageAppearsInThePictureFile) {
             ASSERT_EQ(p.b, 77) << x << ", " << y;
         }
     }
+}
+
+// The load cancel lives outside the working object: it needs none, and a
+// request stands across a delete and a new create until it is cleared.
+TEST(LoadCancelExports, NeedNoWorkingObjectAndOutliveOne) {
+    const std::string path = GreyPng();
+    EXPECT_EQ(IsolithCancelLoad(), 0);
+    ASSERT_EQ(ContourCreate(), 0);
+    EXPECT_EQ(ContourBitmapLoad(path.c_str()), -1);
+    EXPECT_EQ(IsolithClearCancelLoad(), 0);
+    EXPECT_EQ(ContourBitmapLoad(path.c_str()), 0);
+    EXPECT_EQ(ContourDelete(), 0);
+    EXPECT_EQ(IsolithCancelLoad(), 0);
+    EXPECT_EQ(IsolithClearCancelLoad(), 0);
+    ASSERT_EQ(ContourCreate(), 0);
+    EXPECT_EQ(ContourBitmapLoad(path.c_str()), 0);
+    EXPECT_EQ(ContourDelete(), 0);
 }
 
 }  // namespace

@@ -203,6 +203,16 @@ std::vector<std::uint8_t> WithLastScanRepeated(const std::vector<std::uint8_t>& 
     return out;
 }
 
+void WriteSlowProgressiveJpeg(const std::string& path, int side) {
+    JpegImage image;
+    image.width = image.height = side;
+    image.components = 1;
+    image.progressive = true;  // 6 scans
+    image.samples.assign(static_cast<std::size_t>(side) * static_cast<std::size_t>(side), 128);
+    WriteJpeg(path, image);
+    WriteFileBytes(path, WithLastScanRepeated(ReadFileBytes(path), 480));
+}
+
 std::vector<std::uint8_t> ReadFileBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

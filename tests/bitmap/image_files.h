@@ -60,6 +60,11 @@ std::vector<std::uint8_t> PngClaimingChunk(const char* type, std::uint32_t lengt
 // The bytes of a JPEG file with its last scan (the start-of-scan segment and
 // its coded data) repeated `times` more times before the end marker.
 std::vector<std::uint8_t> WithLastScanRepeated(const std::vector<std::uint8_t>& jpeg, int times);
+// side x side grey pixels of one value in 486 progressive scans, just under
+// the reader's limit of 500. Every scan is a pass over all the blocks, so
+// the loader takes seconds over it (some twenty at a side of 8192, which
+// makes a file of 300 KB) while it is made in under one.
+void WriteSlowProgressiveJpeg(const std::string& path, int side);
 
 std::vector<std::uint8_t> ReadFileBytes(const std::string& path);
 void WriteFileBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);

@@ -1,9 +1,10 @@
-// A signal while the built program grids: it stops the gridder and leaves no
-// output behind, hidden or not.
+// A signal while the built program grids or loads its background image: it
+// stops the work under way and leaves no output behind, hidden or not.
 #include <gtest/gtest.h>
 
 #include <csignal>
 
+#include "bitmap/image_files.h"
 #include "program_run.h"
 
 namespace contourmap {
@@ -22,6 +23,19 @@ TEST(ContourmapCancel, EachEndingSignalWhileGriddingLeavesNothing) {
         EXPECT_EQ(run.err, "contourmap: cancelled; nothing was written\n") << "signal " << signal;
         EXPECT_EQ(folder.Entries(), std::vector<std::string>{"many.csv"}) << "signal " << signal;
     }
+}
+
+// The load holds the library until it returns, so only the signal handler's
+// request reaches it; the gridding of 100 samples is long over by the signal.
+TEST(ContourmapCancel, ASignalDuringTheBackgroundLoadEndsTheRunWithinASecond) {
+    ScratchFolder folder;
+    folder.Write("s.csv", SampleCsv(10, 10));
+    bitmap_test::WriteSlowProgressiveJpeg(folder / "slow.jpg", 8192);
+    ProgramRun run = RunContourmap(folder.path(), {"s.csv", "map.png", "--background", "slow.jpg"}, 1500, SIGINT);
+    EXPECT_EQ(run.status, 130) << run.err;
+    EXPECT_EQ(run.err, "contourmap: cancelled; nothing was written\n");
+    EXPECT_LT(run.msFromSignalToEnd, 1000.0);
+    EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"s.csv", "slow.jpg"}));
 }
 
 }  // namespace

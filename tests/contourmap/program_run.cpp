@@ -54,13 +54,18 @@ ProgramRun RunContourmap(const std::string& folder, const std::vector<std::strin
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) throw std::runtime_error("cannot start " + words[0]);
 
+    std::chrono::steady_clock::time_point signalled;
     if (interruptAfterMs > 0) {
         std::this_thread::sleep_for(std::chrono::milliseconds(interruptAfterMs));
+        signalled = std::chrono::steady_clock::now();
         kill(pid, signal);
     }
     int wait = 0;
     waitpid(pid, &wait, 0);
     ProgramRun run;
+    if (interruptAfterMs > 0)
+        run.msFromSignalToEnd =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - signalled).count();
     run.status = WIFEXITED(wait) ? WEXITSTATUS(wait) : 128 + WTERMSIG(wait);
     run.out = ReadAll(outPath);
     run.err = ReadAll(errPath);

@@ -11,6 +11,7 @@ namespace contourmap {
 struct ProgramRun {
     int status = -1;  // exit status, or 128 + signal when a signal ended it
     std::string out, err;
+    double msFromSignalToEnd = -1.0;  // when a signal was sent
 };
 
 // Runs the program in folder with the given arguments and waits for it. With

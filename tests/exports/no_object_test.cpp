@@ -127,9 +127,9 @@ TEST_P(NoObject, RefusesWithMinusOne) {
 INSTANTIATE_TEST_SUITE_P(EveryExport, NoObject, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& param) { return std::string(param.param.name); });
 
-// Both export tables but ContourCreate and IsolithSetThreadCount, which needs
-// no working object (thread_count_exports_test.cpp): 71 specified and 9
-// extension exports.
+// Both export tables but ContourCreate and the exports that need no working
+// object, IsolithSetThreadCount (thread_count_exports_test.cpp) and the load
+// cancel (bitmap_exports_test.cpp): 71 specified and 9 extension exports.
 TEST(NoObject, CoversEveryExportButCreate) {
     EXPECT_EQ(std::size(kCases), 80u);
 }

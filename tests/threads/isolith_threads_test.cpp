@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <functional>
+#include <string>
 #include <thread>
 #include <vector>
 
+#include "bitmap/image_files.h"
 #include "isolith.h"
+#include "isolith_ext.h"
 
 namespace {
 
@@ -117,6 +121,24 @@ TEST(IsolithThreads, CreateAndDeleteFromFourThreads) {
     int left = creates - deletes;
     ASSERT_TRUE(left == 0 || left == 1) << left;
     EXPECT_EQ(ContourDelete(), left == 1 ? 0 : -1);
+}
+
+// The loading thread holds the library for seconds; the cancel must not
+// wait for it, or the load would finish and succeed.
+TEST(IsolithThreads, ACancelFromAnotherThreadStopsALoadUnderWay) {
+    ASSERT_EQ(ContourCreate(), 0);
+    const std::string path = bitmap_test::TempPath(".jpg");
+    bitmap_test::WriteSlowProgressiveJpeg(path, 4096);
+    ASSERT_EQ(ContourCanvasCreate(), 0);
+    int loaded = 0;
+    std::thread loader([&] { loaded = ContourBitmapLoad(path.c_str()); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(IsolithCancelLoad(), 0);
+    loader.join();
+    EXPECT_EQ(loaded, -1);
+    EXPECT_EQ(ContourBitmapDraw(), -1);
+    EXPECT_EQ(IsolithClearCancelLoad(), 0);
+    EXPECT_EQ(ContourDelete(), 0);
 }
 
 }  // namespace

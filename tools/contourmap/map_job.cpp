@@ -4,6 +4,8 @@
 #include <memory>
 #include <optional>
 
+#include "isolith_ext.h"
+
 #include "tools/contourmap/cancel_signal.h"
 #include "tools/contourmap/demo_data.h"
 #include "tools/contourmap/gdal_session.h"
@@ -127,6 +129,18 @@ int ISOLITH_CALL StopOnCancel(void*) {
     return CancelSignal::Requested() ? 1 : 0;
 }
 
+// A background image load that a signal stopped fails the drawing: the
+// run then reports the cancel, not the failure.
+bool DrawUnlessCancelled(CoreMap& map, const MapOptions& style, PictureKind kind, const std::string& file) {
+    try {
+        map.Draw(style, kind, file);
+    } catch (const RunError&) {
+        if (CancelSignal::Requested()) return false;
+        throw;
+    }
+    return true;
+}
+
 std::string AbsolutePath(const std::string& path) {
     std::error_code error;
     std::filesystem::path absolute = std::filesystem::canonical(path, error);
@@ -140,8 +154,12 @@ int RunMapJob(const Options& given, std::ostream& report) {
     StartGdal();
     const std::string givenCrs = options.srs.empty() ? "" : CrsFromUserText(options.srs, "-a_srs");
     // The signals are caught before the first pending folder is made, so
-    // that none can end the run with one left behind.
-    CancelSignal cancel;
+    // that none can end the run with one left behind. A signal also stops a
+    // background image load under way, which never returns to poll; the
+    // library's request is cleared before the handlers go in, so a signal
+    // that comes later is never lost to the clear.
+    IsolithClearCancelLoad();
+    CancelSignal cancel([] { IsolithCancelLoad(); });
     OutputPlan plan = PlanOutputs(options);
     std::optional<Grid> grid = LoadGrid(options);
     if (!grid || CancelSignal::Requested()) return kExitCancelled;
@@ -152,7 +170,9 @@ int RunMapJob(const Options& given, std::ostream& report) {
     const CoreMap::Counts counts = map.counts();
     if (CancelSignal::Requested()) return kExitCancelled;
 
-    if (plan.picture) map.Draw(options.map, *plan.picture, plan.pictureFolder->Inside(Base(options.output)));
+    if (plan.picture &&
+        !DrawUnlessCancelled(map, options.map, *plan.picture, plan.pictureFolder->Inside(Base(options.output))))
+        return kExitCancelled;
     std::vector<BandFeature> bands;
     if (plan.vectorFormat) {
         bands = map.BandRegions(&StopOnCancel);
