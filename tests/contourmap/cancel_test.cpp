@@ -27,14 +27,17 @@ TEST(ContourmapCancel, EachEndingSignalWhileGriddingLeavesNothing) {
 
 // The load holds the library until it returns, so only the signal handler's
 // request reaches it; the gridding of 100 samples is long over by the signal.
-TEST(ContourmapCancel, ASignalDuringTheBackgroundLoadEndsTheRunWithinASecond) {
+// Uncancelled, the load takes many seconds (18 s on a fast machine); the bound
+// only tells a cancelled load from one that ran to its end, with room for a
+// slow or busy machine: how fast a cancel is belongs to no test.
+TEST(ContourmapCancel, ASignalDuringTheBackgroundLoadEndsTheRunWithoutWaitingForTheLoad) {
     ScratchFolder folder;
     folder.Write("s.csv", SampleCsv(10, 10));
     bitmap_test::WriteSlowProgressiveJpeg(folder / "slow.jpg", 8192);
     ProgramRun run = RunContourmap(folder.path(), {"s.csv", "map.png", "--background", "slow.jpg"}, 1500, SIGINT);
     EXPECT_EQ(run.status, 130) << run.err;
     EXPECT_EQ(run.err, "contourmap: cancelled; nothing was written\n");
-    EXPECT_LT(run.msFromSignalToEnd, 1000.0);
+    EXPECT_LT(run.msFromSignalToEnd, 5000.0);
     EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"s.csv", "slow.jpg"}));
 }
 
