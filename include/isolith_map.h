@@ -57,6 +57,13 @@ ISOLITH_MAP_API int ISOLITH_CALL IsolithMapListLevels(const double* given, int c
 /* Decimal places, 0 to 6, that show every one of the count values exactly. */
 ISOLITH_MAP_API int ISOLITH_CALL IsolithMapDecimals(const double* values, int count);
 
+/* What a map writes for its count levels: the decimals of the numbers on its
+   lines and in its legend (0 to 15, as many as the levels need), and 1 when
+   the levels are equally spaced (the legend's boxes then follow the values),
+   0 when not (boxes of equal height). */
+ISOLITH_MAP_API int ISOLITH_CALL IsolithMapLevelDecimals(const double* levels, int count);
+ISOLITH_MAP_API int ISOLITH_CALL IsolithMapLevelsAreEven(const double* levels, int count);
+
 /* Round axis ticks over low to high, about count of them: the first at the
    smallest multiple of step not below low, intervals more within the span,
    and the decimals that show them. */

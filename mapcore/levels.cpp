@@ -137,4 +137,18 @@ int DecimalsFor(const std::vector<double>& levels, int maxPlaces) {
     return maxPlaces;
 }
 
+int LevelDecimals(const std::vector<double>& levels) {
+    return DecimalsFor(levels, 15);
+}
+
+bool LevelsAreEven(const std::vector<double>& levels) {
+    if (levels.size() < 3) return true;
+    double shortest = levels[1] - levels[0], longest = shortest;
+    for (std::size_t k = 2; k < levels.size(); ++k) {
+        shortest = std::min(shortest, levels[k] - levels[k - 1]);
+        longest = std::max(longest, levels[k] - levels[k - 1]);
+    }
+    return longest - shortest <= 1e-6 * (levels.back() - levels.front());
+}
+
 }  // namespace mapcore

@@ -32,6 +32,14 @@ std::vector<double> ListLevels(std::vector<double> levels);
 // a level that is not 0 never counts as shown by a 0.
 int DecimalsFor(const std::vector<double>& levels, int maxPlaces = 6);
 
+// The decimals of every number that names a level, on the lines and in the
+// legend alike: as many as the levels need ("300 m", "1000.001"), up to 15.
+int LevelDecimals(const std::vector<double>& levels);
+
+// Equally spaced levels, to a millionth of their span; the legend gives
+// uneven ones boxes of equal height.
+bool LevelsAreEven(const std::vector<double>& levels);
+
 // Round axis ticks for the span from low to high: about count of them at a
 // round step, the first at the smallest multiple of the step not below low.
 struct TickPlan {

@@ -91,23 +91,6 @@ void PrepareAxes(const MapFrame& frame, const MapStyle& options) {
     if (!options.axes.empty()) RequireIsolith(ContourAxisCalculate(), "ContourAxisCalculate");
 }
 
-// The decimals of every number that names a level, on the lines and in the
-// legend alike: as many as the levels need ("300 m", "1000.001").
-int LevelDecimals(const ContourResult& result) {
-    return DecimalsFor(result.levels, 15);
-}
-
-// Equally spaced levels, to a millionth of their span.
-bool LevelsAreEven(const std::vector<double>& levels) {
-    if (levels.size() < 3) return true;
-    double shortest = levels[1] - levels[0], longest = shortest;
-    for (std::size_t k = 2; k < levels.size(); ++k) {
-        shortest = std::min(shortest, levels[k] - levels[k - 1]);
-        longest = std::max(longest, levels[k] - levels[k - 1]);
-    }
-    return longest - shortest <= 1e-6 * (levels.back() - levels.front());
-}
-
 // The colour table entry after the bands paints areas without data. The
 // legend shows only the bands.
 int NoDataIndex(const ContourResult& result) {
@@ -150,7 +133,7 @@ void PrepareColorScale(const MapFrame& frame, const ContourResult& result, const
     RequireIsolith(ContourColorScaleSetLimits(lower, upper), "ContourColorScaleSetLimits");
     for (int k = 1; k < bands; ++k)
         RequireIsolith(ContourColorScaleSetColorValue(k, result.levels[k - 1]), "ContourColorScaleSetColorValue");
-    ContourColorScaleSetDecimalPlace(LevelDecimals(result));
+    ContourColorScaleSetDecimalPlace(LevelDecimals(result.levels));
     if (!options.legendSuffix.empty()) ContourColorScaleSetLabelSuffix(options.legendSuffix.c_str());
     // Every level named where it has room; uneven levels get boxes of one
     // height, so that no band shrinks to a few pixels.
@@ -229,7 +212,7 @@ void DrawLines(const ContourResult& result, const MapStyle& options) {
     else
         RequireIsolith(ContourCanvasSetLabelDistances(kNoLabelDistance, kNoLabelDistance),
                        "ContourCanvasSetLabelDistances");
-    RequireIsolith(IsolithLabelSetDecimals(LevelDecimals(result)), "IsolithLabelSetDecimals");
+    RequireIsolith(IsolithLabelSetDecimals(LevelDecimals(result.levels)), "IsolithLabelSetDecimals");
     // All pieces in one pass, so that their labels keep clear of each other
     // and of every line.
     RequireIsolith(IsolithLabelSetKeepClear(1), "IsolithLabelSetKeepClear");

@@ -63,6 +63,14 @@ ISOLITH_MAP_API int ISOLITH_CALL IsolithMapDecimals(const double* values, int co
     return Guarded(-1, [&] { return DecimalsFor(FiniteValues(values, count, "the values")); });
 }
 
+ISOLITH_MAP_API int ISOLITH_CALL IsolithMapLevelDecimals(const double* levels, int count) {
+    return Guarded(-1, [&] { return LevelDecimals(FiniteValues(levels, count, "the levels")); });
+}
+
+ISOLITH_MAP_API int ISOLITH_CALL IsolithMapLevelsAreEven(const double* levels, int count) {
+    return Guarded(-1, [&] { return LevelsAreEven(FiniteValues(levels, count, "the levels")) ? 1 : 0; });
+}
+
 ISOLITH_MAP_API int ISOLITH_CALL IsolithMapRoundTicks(double low, double high, int count, double* first, double* step,
                                                       int* intervals, int* decimals) {
     return Guarded(-1, [&] {

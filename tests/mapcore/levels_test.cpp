@@ -71,6 +71,18 @@ TEST(Levels, DecimalsShowEveryLevel) {
     EXPECT_EQ(DecimalsFor({5e6, 5.1e6}, 15), 0);
 }
 
+TEST(Levels, EvenLevelsAreEquallySpacedToAMillionthOfTheirSpan) {
+    const struct {
+        std::vector<double> levels;
+        bool even;
+    } cases[] = {
+        {{100, 200, 300}, true},     {{5e6, 5.1e6, 5.2e6}, true},
+        {{1e-7, 2e-7, 3e-7}, true},  {{0.1, 0.2, 0.30000000000000004}, true},
+        {{1, 2, 5, 10, 100}, false}, {{7}, true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(LevelsAreEven(c.levels), c.even) << c.levels.size();
+}
+
 TEST(Levels, RoundTicksStartAtTheFirstMultipleInside) {
     struct Case {
         double low, high;

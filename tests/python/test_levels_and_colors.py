@@ -5,7 +5,7 @@ import tempfile
 import unittest
 
 import isolith
-from isolith import _colors, _levels
+from isolith import _colors, _mapcore
 from test_map import png_pixels, read_png_size
 
 try:
@@ -33,16 +33,16 @@ class LevelsTest(unittest.TestCase):
         ]
         for low, high, count, expected in cases:
             with self.subTest(low=low, high=high, count=count):
-                self.assertEqual(_levels.round_levels(low, high, count), expected)
+                self.assertEqual(_mapcore.round_levels(low, high, count), expected)
 
     def test_interval_levels_and_their_bounds(self):
-        self.assertEqual(_levels.interval_levels(-12.0, 31.0, 10.0), [-10, 0, 10, 20, 30])
-        self.assertEqual(_levels.interval_levels(0.0, 30.0, 10.0), [10, 20])
-        self.assertEqual(_levels.interval_levels(1.0, 2.0, 5.0), [1.5])
+        self.assertEqual(_mapcore.interval_levels(-12.0, 31.0, 10.0), [-10, 0, 10, 20, 30])
+        self.assertEqual(_mapcore.interval_levels(0.0, 30.0, 10.0), [10, 20])
+        self.assertEqual(_mapcore.interval_levels(1.0, 2.0, 5.0), [1.5])
         for low, high, interval in ((0.0, 1e6, 1.0), (0.0, 1.0, 0.0), (0.0, 1.0, -1.0), (-1e308, 1e308, 1e300)):
             with self.subTest(interval=interval):
-                with self.assertRaises(ValueError):
-                    _levels.interval_levels(low, high, interval)
+                with self.assertRaises(isolith.IsolithError):
+                    _mapcore.interval_levels(low, high, interval)
 
     def test_the_engine_takes_a_count_an_interval_or_a_list(self):
         xs = [float(i) for i in range(11)]
@@ -57,6 +57,9 @@ class LevelsTest(unittest.TestCase):
             for bad in (0, -3, 1001):
                 with self.assertRaises(ValueError):
                     engine.contours(bad)
+            for bad in (0.0, -1.0, 0.001):  # not positive, or more than 1000 levels
+                with self.assertRaises(ValueError):
+                    engine.contours(interval=bad)
 
 
 class ColorTest(unittest.TestCase):
@@ -93,15 +96,13 @@ class ColorTest(unittest.TestCase):
         with self.assertRaises(ValueError):
             _colors.band_colors("no-such-map", 4)
 
-    def test_ramps_run_from_their_first_anchor_to_their_last(self):
-        for name, anchors in _colors.RAMPS.items():
+    def test_our_ramps_are_the_cores(self):
+        self.assertEqual(isolith.RAMPS, tuple(name for name, _ in _mapcore.ramps()))
+        self.assertIn("viridis", isolith.RAMPS)
+        for name in isolith.RAMPS:
             with self.subTest(ramp=name):
-                refs = [ref for ref, _ in _colors.band_colors(name, 7)]
-                self.assertEqual(len(set(refs)), 7)
-                for ref, anchor in ((refs[0], anchors[0]), (refs[-1], anchors[-1])):
-                    rgb = (ref & 0xFF, ref >> 8 & 0xFF, ref >> 16)
-                    expected = (anchor >> 16, anchor >> 8 & 0xFF, anchor & 0xFF)
-                    self.assertLessEqual(max(abs(a - b) for a, b in zip(rgb, expected)), 1)
+                self.assertEqual(_colors.band_colors(name, 7), [(ref, 1.0) for ref in _mapcore.ramp_colors(name, 7)])
+                self.assertEqual(len(set(_mapcore.ramp_colors(name, 7))), 7)
 
 
 class OpacityTest(unittest.TestCase):

@@ -263,18 +263,17 @@ class ReadableMapTest(unittest.TestCase):
     """The defaults that make maps read well, and the switches that turn them off."""
 
     def test_decimals_and_spacing_of_levels(self):
-        from isolith.map import level_decimals, level_digits, levels_are_even
+        from isolith.map import level_decimals, levels_are_even
         cases = [
-            ([100, 200, 300], 0, 1, True),
-            ([1000.001, 1000.002, 1000.003], 3, 7, True),
-            ([2.5, 5.0, 7.5], 1, 2, True),
-            ([1e-7, 2e-7, 3e-7], 7, 1, True),
-            ([5e6, 5.1e6, 5.2e6], 0, 2, True),
-            ([1, 2, 5, 10, 100], 0, 1, False),
+            ([100, 200, 300], 0, True),
+            ([1000.001, 1000.002, 1000.003], 3, True),
+            ([2.5, 5.0, 7.5], 1, True),
+            ([1e-7, 2e-7, 3e-7], 7, True),
+            ([5e6, 5.1e6, 5.2e6], 0, True),
+            ([1, 2, 5, 10, 100], 0, False),
         ]
-        for levels, decimals, digits, even in cases:
+        for levels, decimals, even in cases:
             self.assertEqual(level_decimals(levels), decimals, levels)
-            self.assertEqual(level_digits(levels), digits, levels)
             self.assertEqual(levels_are_even(levels), even, levels)
 
     def test_each_option_changes_the_picture_and_its_switch_restores_it(self):

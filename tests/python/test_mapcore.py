@@ -115,35 +115,6 @@ class CoreAnswers(unittest.TestCase):
         self.assertEqual(stopped, [])
 
 
-@unittest.skipUnless(HAVE_CORE, "the map-making core is not built")
-class PackageRulesAgreeWithTheCore(unittest.TestCase):
-    """The package's own levels and ramps, which serve where the core is not
-    installed, give what the core gives."""
-
-    RANGES = [(0.0, 100.0), (-84.4, -84.0), (10760000.0, 10790000.0), (-3.7, 12.25), (0.001, 0.0047), (7.0, 7.0)]
-
-    def test_levels_and_decimals(self):
-        from isolith import _levels
-        for low, high in self.RANGES:
-            for count in (1, 3, 10, 25):
-                with self.subTest(low=low, high=high, count=count):
-                    levels = _mapcore.round_levels(low, high, count)
-                    self.assertEqual(_levels.round_levels(low, high, count), levels)
-                    self.assertEqual(_levels.decimals_for(levels), _mapcore.decimals(levels))
-            interval = (high - low) / 7 or 1.0
-            with self.subTest(low=low, high=high, interval=interval):
-                self.assertEqual(_levels.interval_levels(low, high, interval),
-                                 _mapcore.interval_levels(low, high, interval))
-
-    def test_ramps(self):
-        from isolith import _colors
-        self.assertEqual(sorted(_colors.RAMPS), sorted(name for name, _ in _mapcore.ramps()))
-        for name, anchors in _colors.RAMPS.items():
-            for count in (1, 2, 11, 40):
-                with self.subTest(ramp=name, count=count):
-                    self.assertEqual(_colors.sample_ramp(anchors, count), _mapcore.ramp_colors(name, count))
-
-
 @unittest.skipUnless(HAVE_CORE and PROGRAM, "contourmap and the map-making core are not built")
 class SamePictureAsContourmap(unittest.TestCase):
     def test_python_and_contourmap_draw_the_same_pixels(self):

@@ -16,10 +16,18 @@ ContourEngine can be alive at a time; a second raises SingletonError.
 from .contours import ContourEngine
 from .errors import Cancelled, IsolithError, SingletonError
 from .gridder import Grid, Gridder
-from .map import RAMPS, Map, color_ref
+from .map import Map, color_ref
 from .results import Contours, Isoline, Polygon
 
 __all__ = [
     "Cancelled", "ContourEngine", "Contours", "Grid", "Gridder", "Isoline", "IsolithError", "Map", "Polygon",
     "RAMPS", "SingletonError", "color_ref",
 ]
+
+
+def __getattr__(name):
+    # The ramps' names come from the map-making core, which is loaded only when used.
+    if name == "RAMPS":
+        from . import map as _map
+        return _map.RAMPS
+    raise AttributeError(f"module {__name__!r} has no attribute {name!r}")

@@ -1,8 +1,11 @@
-"""Colours as matplotlib takes them, and the colour ramps of the contourmap program, as
-the library's colour references (0x00BBGGRR) with an alpha of 0 to 1."""
+"""Colours as matplotlib takes them, and the colour ramps of the map-making core (those
+of the contourmap program), as the library's colour references (0x00BBGGRR) with an
+alpha of 0 to 1."""
 
 import math
 import re
+
+from . import _mapcore
 
 try:
     import matplotlib.colors as _mpl_colors
@@ -16,16 +19,6 @@ _BASIC = {
     "b": (0, 0, 255), "yellow": (255, 255, 0), "y": (255, 255, 0), "cyan": (0, 255, 255), "c": (0, 255, 255),
     "magenta": (255, 0, 255), "m": (255, 0, 255), "gray": (128, 128, 128), "grey": (128, 128, 128),
     "orange": (255, 165, 0), "purple": (128, 0, 128), "brown": (165, 42, 42),
-}
-
-# The contourmap program's ramps (anchors 0xRRGGBB), sampled at equal distances in OKLab.
-RAMPS = {
-    "viridis": (0x440154, 0x472c7a, 0x3b518b, 0x2c718e, 0x21908d, 0x27ad81, 0x5cc863, 0xaadc32, 0xfde725),
-    "magma": (0x000004, 0x1c1044, 0x4f127b, 0x812581, 0xb5367a, 0xe55964, 0xfb8761, 0xfec287, 0xfcfdbf),
-    "cividis": (0x00224e, 0x35456c, 0x666970, 0x948e77, 0xc8b866, 0xfee838),
-    "terrain": (0x1d4f36, 0x3f7f4a, 0x8eae5a, 0xcdbf7a, 0xdcc3a6, 0xe8e2d8),
-    "bluered": (0x3b4cc0, 0xdddddd, 0xb40426),
-    "gray": (0x202020, 0xf0f0f0),
 }
 
 _HEX = re.compile(r"#([0-9a-fA-F]{3,4}|[0-9a-fA-F]{6}|[0-9a-fA-F]{8})")
@@ -62,12 +55,17 @@ def color_ref(color) -> int:
     return red | (green << 8) | (blue << 16)
 
 
+def ramp_names():
+    """The names of the core's colour ramps, in contourmap's --help order."""
+    return tuple(name for name, _ in _mapcore.ramps())
+
+
 def band_colors(colors, count):
     """count colour references and their alphas for the bands: from a ramp name of our
-    own (see RAMPS), a matplotlib colormap name or object, or a sequence of count
-    colours."""
-    if isinstance(colors, str) and colors in RAMPS:
-        return [(ref, 1.0) for ref in sample_ramp(RAMPS[colors], count)]
+    own (see ramp_names()), a matplotlib colormap name or object, or a sequence of
+    count colours."""
+    if isinstance(colors, str) and colors in ramp_names():
+        return [(ref, 1.0) for ref in _mapcore.ramp_colors(colors, count)]
     if isinstance(colors, str) or _is_colormap(colors):
         cmap = _colormap(colors)
         samples = [cmap(k / (count - 1) if count > 1 else 0.0) for k in range(count)]
@@ -79,27 +77,6 @@ def band_colors(colors, count):
     for sample in samples:
         red, green, blue, alpha = rgba(sample)
         result.append((red | (green << 8) | (blue << 16), alpha))
-    return result
-
-
-def sample_ramp(anchors, count):
-    """count colour references from the first anchor to the last at equal perceptual
-    distances along the anchors' path through OKLab."""
-    points = [_hex_to_lab(anchor) for anchor in anchors]
-    along = [0.0]
-    for a, b in zip(points, points[1:]):
-        along.append(along[-1] + math.dist(a, b))
-    result = []
-    for k in range(count):
-        target = along[-1] * k / (count - 1) if count > 1 else 0.0
-        i = 1
-        while i + 1 < len(points) and along[i] < target:
-            i += 1
-        length = along[i] - along[i - 1]
-        t = min(max((target - along[i - 1]) / length, 0.0), 1.0) if length > 0.0 else 0.0
-        lab = [points[i - 1][c] + t * (points[i][c] - points[i - 1][c]) for c in range(3)]
-        red, green, blue = (_linear_to_byte(v) for v in _lab_to_linear(lab))
-        result.append(red | (green << 8) | (blue << 16))
     return result
 
 
@@ -129,14 +106,14 @@ def _colormap(value):
     if _is_colormap(value):
         return value
     if _mpl_colors is None:
-        raise ValueError(f"{value!r} is not one of the ramps {', '.join(RAMPS)}; matplotlib's colormaps need "
+        raise ValueError(f"{value!r} is not one of the ramps {', '.join(ramp_names())}; matplotlib's colormaps need "
                          "matplotlib installed")
     import matplotlib
 
     try:
         return matplotlib.colormaps[value]
     except KeyError:
-        raise ValueError(f"{value!r} is neither one of the ramps {', '.join(RAMPS)} nor a matplotlib "
+        raise ValueError(f"{value!r} is neither one of the ramps {', '.join(ramp_names())} nor a matplotlib "
                          "colormap") from None
 
 
@@ -146,38 +123,3 @@ def _is_int(value):
 
 def _byte(value):
     return int(math.floor(value * 255.0 + 0.5))
-
-
-def _to_linear(c):
-    return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
-
-
-def _linear_to_byte(linear):
-    c = min(max(linear, 0.0), 1.0)
-    c = 12.92 * c if c <= 0.0031308 else 1.055 * c ** (1.0 / 2.4) - 0.055
-    return int(_round_half_away(min(max(c, 0.0), 1.0) * 255.0))
-
-
-def _round_half_away(value):
-    return math.floor(value + 0.5) if value >= 0 else -math.floor(-value + 0.5)
-
-
-def _hex_to_lab(rgb):
-    r, g, b = (_to_linear(((rgb >> shift) & 0xFF) / 255.0) for shift in (16, 8, 0))
-    lms = [0.4122214708 * r + 0.5363325363 * g + 0.0514459929 * b,
-           0.2119034982 * r + 0.6806995451 * g + 0.1073969566 * b,
-           0.0883024619 * r + 0.2817188376 * g + 0.6299787005 * b]
-    l, m, s = (math.copysign(abs(v) ** (1.0 / 3.0), v) for v in lms)
-    return (0.2104542553 * l + 0.7936177850 * m - 0.0040720468 * s,
-            1.9779984951 * l - 2.4285922050 * m + 0.4505937099 * s,
-            0.0259040371 * l + 0.7827717662 * m - 0.8086757660 * s)
-
-
-def _lab_to_linear(lab):
-    l = lab[0] + 0.3963377774 * lab[1] + 0.2158037573 * lab[2]
-    m = lab[0] - 0.1055613458 * lab[1] - 0.0638541728 * lab[2]
-    s = lab[0] - 0.0894841775 * lab[1] - 1.2914855480 * lab[2]
-    l, m, s = l ** 3, m ** 3, s ** 3
-    return (4.0767416621 * l - 3.3077115913 * m + 0.2309699292 * s,
-            -1.2684380046 * l + 2.6097574011 * m - 0.3413193965 * s,
-            -0.0041960863 * l - 0.7034186147 * m + 1.7076147010 * s)

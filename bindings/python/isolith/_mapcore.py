@@ -23,8 +23,8 @@ from . import _native
 from ._native import _c_char_p, _c_double, _c_int, _c_void_p, _p_double, _p_int
 from .errors import IsolithError, SingletonError
 
-__all__ = ["CoreMap", "MAX_LEVELS", "decimals", "interval_levels", "list_levels", "ramp_colors", "ramps",
-           "round_levels", "round_ticks"]
+__all__ = ["CoreMap", "MAX_LEVELS", "decimals", "interval_levels", "level_decimals", "levels_are_even",
+           "list_levels", "ramp_colors", "ramps", "round_levels", "round_ticks"]
 
 #: A map has fewer levels than this (ISOLITH_MAP_MAX_LEVELS).
 MAX_LEVELS = 1000
@@ -59,6 +59,8 @@ _FUNCTIONS = {
     "IsolithMapIntervalLevels": (_c_int, [_c_double, _c_double, _c_double, _c_double, _p_double, _c_int]),
     "IsolithMapListLevels": (_c_int, [_p_double, _c_int, _p_double, _c_int]),
     "IsolithMapDecimals": (_c_int, [_p_double, _c_int]),
+    "IsolithMapLevelDecimals": (_c_int, [_p_double, _c_int]),
+    "IsolithMapLevelsAreEven": (_c_int, [_p_double, _c_int]),
     "IsolithMapRoundTicks": (_c_int, [_c_double, _c_double, _c_int, _p_double, _p_double, _p_int, _p_int]),
     "IsolithMapRampCount": (_c_int, []),
     "IsolithMapRampName": (_c_char_p, [_c_int]),
@@ -128,6 +130,20 @@ def decimals(values):
     """Decimal places (0 to 6) that show every value exactly."""
     given, count = _doubles(values)
     return _check(_lib().IsolithMapDecimals(given, count))
+
+
+def level_decimals(levels):
+    """The decimals, 0 to 15, that a map writes its levels with on its lines and in
+    its legend: as many as the levels need (0 for 100, 200; 3 for 1000.001)."""
+    given, count = _doubles(levels)
+    return _check(_lib().IsolithMapLevelDecimals(given, count))
+
+
+def levels_are_even(levels):
+    """True when the levels are equally spaced (to a millionth of their span): the
+    legend's boxes then follow the values, else they are of one height."""
+    given, count = _doubles(levels)
+    return bool(_check(_lib().IsolithMapLevelsAreEven(given, count)))
 
 
 def round_ticks(low, high, count):

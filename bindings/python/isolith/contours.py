@@ -2,10 +2,10 @@
 
 import ctypes
 
-from . import _arrays, _levels, _native
+from . import _arrays, _mapcore, _native
 from ._grid_input import grid_input
 from ._singleton import LibraryObject, serialised
-from .errors import check
+from .errors import IsolithError, check
 from .map import Map
 from ._line_sequence import BulkCopy, LineSequence
 from .results import Contours
@@ -55,11 +55,14 @@ class ContourEngine(LibraryObject):
         inside the grid's range; with interval, every multiple of it inside the range.
         These are the levels the contourmap program chooses for --count and --interval."""
         if interval is not None:
-            return _levels.interval_levels(*self.grid_range(), float(interval))
+            try:
+                return _mapcore.interval_levels(*self.grid_range(), float(interval))
+            except IsolithError as refusal:  # an interval that is not positive, or too fine
+                raise ValueError(str(refusal)) from None
         if isinstance(levels, int) or (_arrays.numpy is not None and isinstance(levels, _arrays.numpy.integer)):
-            if not 1 <= levels <= _levels.MAX_LEVELS:
-                raise ValueError(f"a level count must lie between 1 and {_levels.MAX_LEVELS}, not {levels}")
-            return _levels.round_levels(*self.grid_range(), int(levels))
+            if not 1 <= levels <= _mapcore.MAX_LEVELS:
+                raise ValueError(f"a level count must lie between 1 and {_mapcore.MAX_LEVELS}, not {levels}")
+            return _mapcore.round_levels(*self.grid_range(), int(levels))
         return levels
 
     @serialised

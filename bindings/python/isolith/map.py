@@ -6,7 +6,7 @@ import tempfile
 from dataclasses import dataclass
 from typing import Optional, Sequence, Tuple
 
-from . import _arrays, _colors
+from . import _arrays, _colors, _mapcore
 from .results import Contours
 from .errors import IsolithError, check
 
@@ -19,7 +19,13 @@ _SCRATCH_ENTRY = 1255
 _BACKGROUND = 0xFFFFFF
 
 color_ref = _colors.color_ref
-RAMPS = tuple(_colors.RAMPS)
+
+
+def __getattr__(name):
+    # RAMPS, the names of the core's colour ramps, asks the core when first read.
+    if name == "RAMPS":
+        return _colors.ramp_names()
+    raise AttributeError(f"module {__name__!r} has no attribute {name!r}")
 
 
 @dataclass
@@ -38,31 +44,13 @@ class _Lines:
 def level_decimals(levels: Sequence[float]) -> int:
     """The fewest decimals, 0 to 15, that write every level exactly (to a millionth of
     its value): 0 for levels 100, 200, ...; 3 for 1000.001, 1000.002, ...; 7 for 1e-7,
-    2e-7, ..."""
-    for places in range(16):
-        scale = 10.0 ** places
-        if all(abs(v * scale - round(v * scale)) <= 1e-6 * abs(v * scale) for v in levels):
-            return places
-    return 15
-
-
-def level_digits(levels: Sequence[float]) -> int:
-    """The fewest significant digits, 1 to 15, that write every level exactly: the
-    legend's precision for values so small that it writes them in %g form."""
-    for digits in range(1, 16):
-        if all(v == 0 or abs(float(f"{v:.{digits}g}") - v) <= 1e-6 * abs(v) for v in levels):
-            return digits
-    return 15
+    2e-7, ... The labels and the legend of contourmap's maps take the same."""
+    return _mapcore.level_decimals(levels)
 
 
 def levels_are_even(levels: Sequence[float]) -> bool:
     """True when the levels are equally spaced (to a millionth of their span)."""
-    levels = [float(v) for v in levels]
-    if len(levels) < 3:
-        return True
-    steps = [b - a for a, b in zip(levels, levels[1:])]
-    span = abs(levels[-1] - levels[0])
-    return max(steps) - min(steps) <= 1e-6 * span
+    return _mapcore.levels_are_even(levels)
 
 
 class Map:
@@ -264,10 +252,7 @@ class Map:
         levels = [float(v) for v in self._bands[0].levels]
         decimals = legend["decimals"]
         if decimals is None:
-            # The legend writes values inside +-1e-5 in %g form, where the precision
-            # counts significant digits.
-            low, high = self._legend_limits()
-            decimals = level_digits(levels) if low > -1e-5 and high < 1e-5 else level_decimals(levels)
+            decimals = level_decimals(levels)
         lib.ContourColorScaleSetDecimalPlace(decimals)
         if legend["suffix"]:
             lib.ContourColorScaleSetLabelSuffix(legend["suffix"].encode())
