@@ -37,7 +37,7 @@ std::string NoiseJpeg(bool progressive) {
     image.components = 1;
     image.progressive = progressive;
     image.samples = NoiseBytes(512 * 512);
-    const std::string path = bitmap_test::TempPath(".jpg");
+    std::string path = bitmap_test::TempPath(".jpg");
     bitmap_test::WriteJpeg(path, image);
     return path;
 }
