@@ -19,10 +19,11 @@ BUILD_DIR=build-asan ./scripts/build.sh -DCMAKE_BUILD_TYPE=Debug -DISOLITH_BUILD
 # interpreter cannot load instrumented libraries. So are the install and
 # package tests (label "install"): their consumer programs are built without
 # the sanitizers, and packaging an instrumented build shows nothing the plain
-# run does not. Tests ask for absurd sizes on purpose and expect a null
-# result, not an abort.
+# run does not. The leak checker keeps its list of used suppressions to itself,
+# since programs' messages are compared whole. Tests ask for absurd sizes on
+# purpose and expect a null result, not an abort.
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:allocator_may_return_null=1 \
-  LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan --output-on-failure -j "$JOBS" -LE "python|install"
 
 BUILD_DIR=build-tsan ./scripts/build.sh -DCMAKE_BUILD_TYPE=Debug -DISOLITH_BUILD_BENCH=OFF \
