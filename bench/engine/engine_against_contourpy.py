@@ -88,8 +88,8 @@ def worker(argv):
     """One side on one workload in this process: prints the times."""
     side, workload, threads, repetitions = argv[0], argv[1], int(argv[2]), int(argv[3])
     library = argv[4] if len(argv) > 4 else None
-    spec = dict([MEMORY_WORKLOAD], **WORKLOADS)[workload]
-    axis, z, levels = field(*spec)
+    field_args = dict([MEMORY_WORKLOAD], **WORKLOADS)[workload]
+    axis, z, levels = field(*field_args)
     if side == "ours":
         times = ours(library, axis, z, levels, threads, repetitions)
     else:

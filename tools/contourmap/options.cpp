@@ -104,13 +104,13 @@ std::string FieldName(const std::string& option, const std::string& text) {
 
 using Handler = std::function<void(Options&, const std::string& option, const std::string& value)>;
 
-struct OptionSpec {
+struct OptionRule {
     bool takesValue;
     Handler handle;
 };
 
-const std::map<std::string, OptionSpec>& OptionTable() {
-    static const std::map<std::string, OptionSpec> table = {
+const std::map<std::string, OptionRule>& OptionTable() {
+    static const std::map<std::string, OptionRule> table = {
         {"-o", {true, [](Options& o, const std::string&, const std::string& v) { o.output = v; }}},
         {"--output", {true, [](Options& o, const std::string&, const std::string& v) { o.output = v; }}},
         {"--geojson", {true, [](Options& o, const std::string&, const std::string& v) {
@@ -262,7 +262,7 @@ const std::map<std::string, OptionSpec>& OptionTable() {
 
 std::vector<std::string> OptionNames() {
     std::vector<std::string> names = {"-h", "--help", "--version", "-fl"};
-    for (const auto& [name, spec] : OptionTable()) names.push_back(name);
+    for (const auto& entry : OptionTable()) names.push_back(entry.first);
     return names;
 }
 
