@@ -111,6 +111,7 @@ const Case kCases[] = {
     {"IsolithLegendSetLevelLabels", [] { return IsolithLegendSetLevelLabels(1); }},
     {"IsolithLegendSetEqualBoxes", [] { return IsolithLegendSetEqualBoxes(1); }},
     {"IsolithLegendSetTitle", [] { return IsolithLegendSetTitle("m"); }},
+    {"IsolithPictureReset", [] { return IsolithPictureReset(); }},
 };
 
 class NoObject : public ::testing::TestWithParam<Case> {};
