@@ -235,6 +235,9 @@ void DrawLines(const ContourResult& result, const MapStyle& options) {
 
 void DrawMap(const MapFrame& frame, const ContourResult& result, const MapStyle& options, PictureKind kind,
              const std::string& file) {
+    // Nothing an earlier picture set (on this working object or by the host
+    // that holds it) may show through.
+    RequireIsolith(IsolithPictureReset(), "IsolithPictureReset");
     RequireIsolith(ContourCanvasCreate(), "ContourCanvasCreate");
     RequireIsolith(ContourCanvasSetSize(options.width, options.height), "ContourCanvasSetSize");
     RequireIsolith(ContourCanvasSetXYRate(options.keepAspect ? 1 : 0), "ContourCanvasSetXYRate");
