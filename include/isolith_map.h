@@ -112,6 +112,14 @@ typedef struct IsolithMapStyle {
     int centerGiven;                       /* 1: center is where bluered has its middle */
     double center;                         /* and terrain its coast */
     const char* legendTitle;               /* above the legend */
+    /* Labels and legend in detail; -1 for a number: as the levels or ticks
+       decide. */
+    int keepClear;            /* 1: labels placed together, none over another or a line */
+    int labelDecimals;        /* -1: as many as the levels need */
+    int legendDecimals;       /* -1: as many as the levels need */
+    int legendLevelLabels;    /* 1: every level numbered where it has room */
+    int equalBoxes;           /* 1, 0; -1: boxes of one height for uneven levels */
+    int xDecimals, yDecimals; /* axis numbers; -1: what the round ticks need */
 } IsolithMapStyle;
 
 /* size is sizeof(IsolithMapStyle) as the host knows it; -1 for another. */

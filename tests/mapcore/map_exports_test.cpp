@@ -75,6 +75,11 @@ TEST(MapExports, StyleDefaultsNeedTheRightSize) {
     EXPECT_STREQ(style.ramp, "viridis");
     EXPECT_STREQ(style.axes, "left,bottom");
     EXPECT_LT(style.lineOpacity, 0.0);
+    // The finer settings leave the choice to the levels and ticks.
+    EXPECT_EQ(style.keepClear, 1);
+    EXPECT_EQ(style.legendLevelLabels, 1);
+    for (int unset : {style.labelDecimals, style.legendDecimals, style.equalBoxes, style.xDecimals, style.yDecimals})
+        EXPECT_EQ(unset, -1);
 }
 
 // A 3 x 3 grid, a peak of 9 in the middle:
@@ -152,6 +157,10 @@ TEST(MapExports, StylesTheDrawingCannotFollowAreRefusedBeforeDrawing) {
         {[](IsolithMapStyle& s) { s.axes = "left,middle"; }, "axis side 'middle'"},
         {[](IsolithMapStyle& s) { s.ramp = "rainbow"; }, "unknown ramp"},
         {[](IsolithMapStyle& s) { s.labelSpacing = 0; }, "label spacing"},
+        {[](IsolithMapStyle& s) { s.labelDecimals = 16; }, "label decimals"},
+        {[](IsolithMapStyle& s) { s.legendDecimals = -2; }, "legend decimals"},
+        {[](IsolithMapStyle& s) { s.yDecimals = INT_MIN; }, "y axis decimals"},
+        {[](IsolithMapStyle& s) { s.equalBoxes = 2; }, "equal boxes"},
     };
     for (const Case& c : cases) {
         IsolithMapStyle style;
