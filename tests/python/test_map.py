@@ -317,6 +317,18 @@ class MapTest(unittest.TestCase):
                 self.assertEqual(_as_list(after.starts), _as_list(before.starts))
                 self.assertEqual(_as_list(after.x), _as_list(before.x))
 
+    def test_every_defaulted_argument_of_the_map_is_documented(self):
+        import inspect
+
+        for owner in (isolith.Map, isolith.ContourEngine):
+            for name, function in vars(owner).items():
+                if name.startswith("_") and name != "__init__" or not callable(function):
+                    continue
+                doc = (owner.__doc__ if name == "__init__" else function.__doc__) or ""
+                for parameter in inspect.signature(function).parameters.values():
+                    if parameter.default is not inspect.Parameter.empty:
+                        self.assertIn(parameter.name, doc, f"{owner.__name__}.{name}: {parameter.name}")
+
 
 def _as_list(values):
     return values.tolist() if hasattr(values, "tolist") else list(values)

@@ -134,8 +134,8 @@ class Map:
     def lines(self, contours: Contours, color=LINE_COLOR, width: int = 1, labels: bool = True, suffix: str = "",
               boxed: bool = False, opacity: Optional[float] = None, label_spacing: int = 250,
               keep_clear: bool = True):
-        """Draws every isoline piece in one colour (any form bands() takes for one colour;
-        default contourmap's dark grey LINE_COLOR).
+        """Draws every isoline piece in one colour: color, in any form bands() takes for
+        one colour (default LINE_COLOR, contourmap's dark grey).
 
         width: pen width in pixels (default 1; 0 draws as 1). labels: the level on each
         line, with the decimals the levels need (see label_decimals()) and the suffix
