@@ -246,7 +246,7 @@ void DrawMap(const MapFrame& frame, const ContourResult& result, const MapStyle&
              const std::string& file) {
     // Nothing an earlier picture set (on this working object or by the host
     // that holds it) may show through.
-    RequireIsolith(IsolithPictureReset(), "IsolithPictureReset");
+    if (IsolithPictureReset() != 0) throw MapError("isolith has no working object to draw on (ContourCreate)");
     RequireIsolith(ContourCanvasCreate(), "ContourCanvasCreate");
     RequireIsolith(ContourCanvasSetSize(options.width, options.height), "ContourCanvasSetSize");
     RequireIsolith(ContourCanvasSetXYRate(options.keepAspect ? 1 : 0), "ContourCanvasSetXYRate");

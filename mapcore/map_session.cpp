@@ -24,6 +24,7 @@ MapSession::MapSession(const GridView& grid) : range_(SetGrid(grid)), contours_(
 
 void MapSession::Contour(const std::vector<double>& levels) {
     RequireMapLevels(levels);
+    // The old contours go first, so that a large grid holds one set at a time.
     contours_.Clear();
     contours_.Set(mapcore::Contour(levels, range_));
 }

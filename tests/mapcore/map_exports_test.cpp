@@ -315,6 +315,12 @@ TEST_F(GivenContours, DrawTheMapOfTheGridOnTheHostsWorkingObject) {
     ASSERT_EQ(ContourGridGetMinMax(&low, &high), 0);
     EXPECT_EQ(high, 9.0);
     ASSERT_EQ(ContourDelete(), 0);
+    // Without the host's working object there is nothing to draw on.
+    IsolithMap* unheld = IsolithMapCreateFromContours(&contours, Size());
+    ASSERT_NE(unheld, nullptr) << Reason();
+    EXPECT_EQ(IsolithMapDraw(unheld, &style, ISOLITH_MAP_PNG, given.c_str()), -1);
+    EXPECT_NE(Reason().find("no working object"), std::string::npos) << Reason();
+    IsolithMapDelete(unheld);
 
     IsolithMap* map = IsolithMapCreate(3, 3, peak.x, peak.y, peak.z, nullptr, nullptr, nullptr);
     ASSERT_NE(map, nullptr) << Reason();
