@@ -33,8 +33,8 @@ void Check(const GivenLines& lines) {
     if (lines.count == 0) return;
     if (lines.offsets[0] < 0 || lines.offsets[lines.count] > lines.vertexCount)
         throw MapError(what + ": offsets outside the vertex count");
-    if (std::adjacent_find(lines.offsets, lines.offsets + lines.count + 1, std::greater<int>()) !=
-        lines.offsets + lines.count + 1)
+    const int* end = lines.offsets + static_cast<std::size_t>(lines.count) + 1;
+    if (std::adjacent_find(lines.offsets, end, std::greater<int>()) != end)
         throw MapError(what + ": offsets must not descend");
     if (!AllFinite(lines.levels, lines.count) || !AllFinite(lines.x, lines.vertexCount) ||
         !AllFinite(lines.y, lines.vertexCount))
