@@ -105,6 +105,14 @@ ISOLITH_API int ISOLITH_CALL IsolithLegendSetLevelLabels(int flag);
 ISOLITH_API int ISOLITH_CALL IsolithLegendSetEqualBoxes(int flag);
 ISOLITH_API int ISOLITH_CALL IsolithLegendSetTitle(const char* title);
 
+/* The next picture starts from the defaults, as on a new working object:
+   the canvas, the axes, the colour scale and a loaded background image go,
+   with every setting made on them (label suffix and decimals, legend suffix
+   and title, axis titles and ticks, ...). The grid and the last
+   calculation's results stay. 0, also when there was no picture to drop;
+   -1 without a working object. */
+ISOLITH_API int ISOLITH_CALL IsolithPictureReset(void);
+
 #ifdef __cplusplus
 }
 #endif

@@ -10,12 +10,16 @@
  * reason is then in IsolithMapLastError. No function throws.
  *
  * Threads: the level, tick and ramp functions need no map and may be called
- * from any thread at any time. A map uses isolith's single working object:
- * at most one map exists at a time in a process, it is made, used and
- * deleted on one thread, and the host makes no other isolith call while it
- * exists but those that need no working object (IsolithSetThreadCount,
- * IsolithCancelLoad, IsolithClearCancelLoad). IsolithMapLastError reports
- * the failure of the calling thread.
+ * from any thread at any time. A map of a grid (IsolithMapCreate) uses
+ * isolith's single working object: at most one such map exists at a time in
+ * a process, it is made, used and deleted on one thread, and the host makes
+ * no other isolith call while it exists but those that need no working
+ * object (IsolithSetThreadCount, IsolithCancelLoad, IsolithClearCancelLoad).
+ * A map of contours the host traced (IsolithMapCreateFromContours) holds no
+ * working object: any number may exist, each used by one thread at a time;
+ * IsolithMapDraw on it draws on the working object the host holds, and the
+ * host makes no other isolith call during that draw. IsolithMapLastError
+ * reports the failure of the calling thread.
  */
 #ifndef ISOLITH_MAP_H
 #define ISOLITH_MAP_H
@@ -108,6 +112,14 @@ typedef struct IsolithMapStyle {
     int centerGiven;                       /* 1: center is where bluered has its middle */
     double center;                         /* and terrain its coast */
     const char* legendTitle;               /* above the legend */
+    /* Labels and legend in detail; -1 for a number: as the levels or ticks
+       decide. */
+    int keepClear;            /* 1: labels placed together, none over another or a line */
+    int labelDecimals;        /* -1: as many as the levels need */
+    int legendDecimals;       /* -1: as many as the levels need */
+    int legendLevelLabels;    /* 1: every level numbered where it has room */
+    int equalBoxes;           /* 1, 0; -1: boxes of one height for uneven levels */
+    int xDecimals, yDecimals; /* axis numbers; -1: what the round ticks need */
 } IsolithMapStyle;
 
 /* size is sizeof(IsolithMapStyle) as the host knows it; -1 for another. */
@@ -124,6 +136,43 @@ ISOLITH_MAP_API IsolithMap* ISOLITH_CALL IsolithMapCreate(int nx, int ny, const 
                                                           const double* z, const int* valid, double* minimum,
                                                           double* maximum);
 ISOLITH_MAP_API void ISOLITH_CALL IsolithMapDelete(IsolithMap* map);
+
+/* Contours a host traced itself, for a map that draws them without a grid
+   of its own: the levels, the data's value range (the legend's ends), the
+   world rectangle drawn (xMin < xMax, yMin < yMax), the polygons in painting
+   order and the isoline pieces. Polygon p has the vertices polygonOffsets[p]
+   to polygonOffsets[p + 1] - 1 of polygonX and polygonY; offsets ascend from
+   0 or more to at most the vertex count. A polygon's band is 0 below the
+   first level, k between levels k - 1 and k, and -1 for an area without
+   data, painted in the background's colour over what lies under it. The
+   isoline pieces are laid out in the same way. Arrays may be null where
+   their count is 0. These are the columns of isolith_ext.h's
+   IsolithResultsGetAll. */
+typedef struct IsolithMapContours {
+    int levelCount;       /* 1 to ISOLITH_MAP_MAX_LEVELS */
+    const double* levels; /* finite, strictly ascending */
+    double minimum, maximum;
+    double xMin, yMin, xMax, yMax;
+    int polygonCount, polygonVertexCount;
+    const int* polygonOffsets; /* polygonCount + 1 entries */
+    const double *polygonX, *polygonY;
+    const double* polygonLevels; /* polygonCount entries each */
+    const int* polygonBands;
+    int isolineCount, isolineVertexCount;
+    const int* isolineOffsets; /* isolineCount + 1 entries */
+    const double *isolineX, *isolineY;
+    const double* isolineLevels; /* isolineCount entries */
+} IsolithMapContours;
+
+/* A map of the given contours, copied; size is sizeof(IsolithMapContours)
+   as the host knows it. Null when refused: a count or offset out of range, a
+   value that is not finite, a missing array, levels not ascending, a band
+   beyond the levels. Such a map cannot contour again (IsolithMapContour
+   refuses it); the other calls take it as a map of a grid. IsolithMapDraw on
+   it needs the working object the host holds (ContourCreate): each picture
+   starts with IsolithPictureReset, and the grid and results on that object
+   stay as they were. */
+ISOLITH_MAP_API IsolithMap* ISOLITH_CALL IsolithMapCreateFromContours(const IsolithMapContours* contours, int size);
 
 /* Contours at count ascending levels, replacing earlier ones. */
 ISOLITH_MAP_API int ISOLITH_CALL IsolithMapContour(IsolithMap* map, int count, const double* levels);

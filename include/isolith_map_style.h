@@ -48,6 +48,11 @@ struct MapStyle {
     std::optional<int> fontHeight;
     std::string background;
     std::optional<std::array<double, 8>> backgroundRef;  // px1 py1 wx1 wy1 px2 py2 wx2 wy2
+    // Labels and legend in detail; unset numbers: what the levels or the
+    // round ticks need, and equal boxes for uneven levels.
+    bool keepClear = true, legendLevelLabels = true;
+    std::optional<int> labelDecimals, legendDecimals, xDecimals, yDecimals;
+    std::optional<bool> equalBoxes;
 };
 
 // The C form of a style. It points into the style it was made from, so it
@@ -86,6 +91,13 @@ public:
         c_.centerGiven = style.center ? 1 : 0;
         c_.center = style.center.value_or(0.0);
         c_.legendTitle = style.legendTitle.c_str();
+        c_.keepClear = style.keepClear;
+        c_.labelDecimals = style.labelDecimals.value_or(-1);
+        c_.legendDecimals = style.legendDecimals.value_or(-1);
+        c_.legendLevelLabels = style.legendLevelLabels;
+        c_.equalBoxes = style.equalBoxes ? (*style.equalBoxes ? 1 : 0) : -1;
+        c_.xDecimals = style.xDecimals.value_or(-1);
+        c_.yDecimals = style.yDecimals.value_or(-1);
     }
     CStyle(const CStyle&) = delete;
     CStyle& operator=(const CStyle&) = delete;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "mapcore/map_error.h"
@@ -106,6 +107,14 @@ std::vector<double> ListLevels(std::vector<double> levels) {
     if (static_cast<int>(levels.size()) > kMaxLevels)
         throw MapError("a list holds at most " + std::to_string(kMaxLevels) + " levels");
     return levels;
+}
+
+void RequireMapLevels(const std::vector<double>& levels) {
+    if (levels.empty() || static_cast<int>(levels.size()) > kMaxLevels)
+        throw MapError("a map needs 1 to " + std::to_string(kMaxLevels) + " levels");
+    if (!std::all_of(levels.begin(), levels.end(), [](double v) { return std::isfinite(v); }) ||
+        std::adjacent_find(levels.begin(), levels.end(), std::greater_equal<double>()) != levels.end())
+        throw MapError("the levels must be finite and strictly ascending");
 }
 
 TickPlan RoundTicks(double low, double high, int count) {

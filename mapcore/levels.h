@@ -28,6 +28,10 @@ std::vector<double> IntervalLevels(double minimum, double maximum, double interv
 // it is empty or longer than kMaxLevels.
 std::vector<double> ListLevels(std::vector<double> levels);
 
+// The levels a map is contoured or drawn at: 1 to kMaxLevels finite values,
+// strictly ascending; throws MapError for others.
+void RequireMapLevels(const std::vector<double>& levels);
+
 // Decimal places (0 to maxPlaces) that show every level without rounding;
 // a level that is not 0 never counts as shown by a 0.
 int DecimalsFor(const std::vector<double>& levels, int maxPlaces = 6);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 #include "isolith.h"
 #include "isolith_ext.h"
@@ -47,9 +48,11 @@ int FontHeight(const MapStyle& options, int nominal = kTextHeight) {
 // Round ticks, as many as fit: numbers side by side need their width and a
 // gap, numbers one above the other a little more than their height. The
 // plot's pixel size is estimated before the margins are known.
-TickPlan TicksThatFit(double low, double high, double pixels, bool horizontal, int fontHeight) {
+TickPlan TicksThatFit(double low, double high, double pixels, bool horizontal, int fontHeight,
+                      std::optional<int> decimals) {
     for (int target = 12; target > 2; --target) {
         TickPlan plan = RoundTicks(low, high, target);
+        if (decimals) plan.decimals = *decimals;
         double need = 2.5 * fontHeight;
         if (horizontal) {
             std::size_t characters = 0;
@@ -62,15 +65,19 @@ TickPlan TicksThatFit(double low, double high, double pixels, bool horizontal, i
         }
         if ((plan.intervals + 1) * need <= pixels) return plan;
     }
-    return RoundTicks(low, high, 2);
+    TickPlan plan = RoundTicks(low, high, 2);
+    if (decimals) plan.decimals = *decimals;
+    return plan;
 }
 
 void SetRoundTicks(int code, bool horizontal, const MapFrame& frame, const MapStyle& options) {
     const double xSpan = frame.xMax - frame.xMin, ySpan = frame.yMax - frame.yMin;
     double xScale = 0.75 * options.width / xSpan, yScale = 0.8 * options.height / ySpan;
     if (options.keepAspect) xScale = yScale = std::min(xScale, yScale);
-    const TickPlan plan = horizontal ? TicksThatFit(frame.xMin, frame.xMax, xSpan * xScale, true, FontHeight(options))
-                                     : TicksThatFit(frame.yMin, frame.yMax, ySpan * yScale, false, FontHeight(options));
+    const TickPlan plan =
+        horizontal
+            ? TicksThatFit(frame.xMin, frame.xMax, xSpan * xScale, true, FontHeight(options), options.xDecimals)
+            : TicksThatFit(frame.yMin, frame.yMax, ySpan * yScale, false, FontHeight(options), options.yDecimals);
     RequireIsolith(ContourAxisSetTicks(code, plan.first, plan.step, plan.intervals), "ContourAxisSetTicks");
     RequireIsolith(ContourAxisSetDecimalPlace(code, plan.decimals), "ContourAxisSetDecimalPlace");
 }
@@ -133,12 +140,13 @@ void PrepareColorScale(const MapFrame& frame, const ContourResult& result, const
     RequireIsolith(ContourColorScaleSetLimits(lower, upper), "ContourColorScaleSetLimits");
     for (int k = 1; k < bands; ++k)
         RequireIsolith(ContourColorScaleSetColorValue(k, result.levels[k - 1]), "ContourColorScaleSetColorValue");
-    ContourColorScaleSetDecimalPlace(LevelDecimals(result.levels));
+    ContourColorScaleSetDecimalPlace(options.legendDecimals.value_or(LevelDecimals(result.levels)));
     if (!options.legendSuffix.empty()) ContourColorScaleSetLabelSuffix(options.legendSuffix.c_str());
     // Every level named where it has room; uneven levels get boxes of one
     // height, so that no band shrinks to a few pixels.
-    RequireIsolith(IsolithLegendSetLevelLabels(1), "IsolithLegendSetLevelLabels");
-    RequireIsolith(IsolithLegendSetEqualBoxes(LevelsAreEven(result.levels) ? 0 : 1), "IsolithLegendSetEqualBoxes");
+    RequireIsolith(IsolithLegendSetLevelLabels(options.legendLevelLabels ? 1 : 0), "IsolithLegendSetLevelLabels");
+    const bool equalBoxes = options.equalBoxes.value_or(!LevelsAreEven(result.levels));
+    RequireIsolith(IsolithLegendSetEqualBoxes(equalBoxes ? 1 : 0), "IsolithLegendSetEqualBoxes");
     if (!options.legendTitle.empty())
         RequireIsolith(IsolithLegendSetTitle(options.legendTitle.c_str()), "IsolithLegendSetTitle");
     ContourColorScaleSetFontHeight(FontHeight(options));
@@ -212,10 +220,11 @@ void DrawLines(const ContourResult& result, const MapStyle& options) {
     else
         RequireIsolith(ContourCanvasSetLabelDistances(kNoLabelDistance, kNoLabelDistance),
                        "ContourCanvasSetLabelDistances");
-    RequireIsolith(IsolithLabelSetDecimals(LevelDecimals(result.levels)), "IsolithLabelSetDecimals");
-    // All pieces in one pass, so that their labels keep clear of each other
-    // and of every line.
-    RequireIsolith(IsolithLabelSetKeepClear(1), "IsolithLabelSetKeepClear");
+    RequireIsolith(IsolithLabelSetDecimals(options.labelDecimals.value_or(LevelDecimals(result.levels))),
+                   "IsolithLabelSetDecimals");
+    // All pieces in one pass, so that their labels can keep clear of each
+    // other and of every line.
+    RequireIsolith(IsolithLabelSetKeepClear(options.keepClear ? 1 : 0), "IsolithLabelSetKeepClear");
     std::vector<int> counts;
     std::vector<double> xs, ys, levels;
     for (const IsolinePiece& piece : result.lines) {
@@ -235,6 +244,9 @@ void DrawLines(const ContourResult& result, const MapStyle& options) {
 
 void DrawMap(const MapFrame& frame, const ContourResult& result, const MapStyle& options, PictureKind kind,
              const std::string& file) {
+    // Nothing an earlier picture set (on this working object or by the host
+    // that holds it) may show through.
+    if (IsolithPictureReset() != 0) throw MapError("isolith has no working object to draw on (ContourCreate)");
     RequireIsolith(ContourCanvasCreate(), "ContourCanvasCreate");
     RequireIsolith(ContourCanvasSetSize(options.width, options.height), "ContourCanvasSetSize");
     RequireIsolith(ContourCanvasSetXYRate(options.keepAspect ? 1 : 0), "ContourCanvasSetXYRate");

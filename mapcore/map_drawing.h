@@ -15,8 +15,10 @@ struct MapFrame {
     double valueMin = 0.0, valueMax = 1.0;
 };
 
-// Draws the finished map off-screen through isolith (inside a
-// ContourSession that holds the contoured grid) and writes it to file.
+// Draws the finished map off-screen through isolith, on the working object
+// that exists (a ContourSession's or the host's), and writes it to file.
+// Each picture starts from isolith's defaults; the grid and results on the
+// working object are left as they were.
 // Throws MapError when a call is refused or no picture of the right size
 // was written.
 void DrawMap(const MapFrame& frame, const ContourResult& result, const MapStyle& options, PictureKind kind,

@@ -1,20 +1,17 @@
 #pragma once
 
-#include <functional>
-#include <optional>
-#include <string>
 #include <vector>
 
-#include "mapcore/band_regions.h"
 #include "mapcore/contouring.h"
-#include "mapcore/map_drawing.h"
+#include "mapcore/map_contours.h"
 
 namespace mapcore {
 
-// One map from one grid: isolith's working object holding the grid, the
-// last contouring and its band regions. isolith has one working object per
-// process, so one session exists at a time, and all its calls come from the
-// thread that made it.
+// One map of one grid that the core contours itself: isolith's working
+// object, made here, holds the grid, and each contouring replaces the
+// map's contours. isolith has one working object per process, so one
+// session exists at a time, and all its calls come from the thread that
+// made it.
 class MapSession {
 public:
     // Hands the grid to isolith, which copies it; throws MapError when
@@ -23,24 +20,16 @@ public:
 
     const ValueRange& range() const { return range_; }
 
-    // levels: 1 to kMaxLevels finite values, strictly ascending. Earlier
-    // contours and regions are dropped.
+    // levels as RequireMapLevels takes them. Earlier contours and regions
+    // are dropped.
     void Contour(const std::vector<double>& levels);
-    // Throws MapError before the first contouring.
-    const ContourResult& result() const;
 
-    void Draw(const MapStyle& style, PictureKind kind, const std::string& file) const;
-
-    // Band regions of the last contouring; stop as for MakeBandRegions.
-    const std::vector<BandRegion>& MakeRegions(const std::function<bool()>& stop);
-    const std::vector<BandRegion>& regions() const { return regions_; }
+    MapContours& contours() { return contours_; }
 
 private:
     ContourSession session_;  // first: the grid needs the working object
-    MapFrame frame_;
     ValueRange range_;
-    std::optional<ContourResult> result_;
-    std::vector<BandRegion> regions_;
+    MapContours contours_;
 };
 
 }  // namespace mapcore

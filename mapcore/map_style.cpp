@@ -39,6 +39,25 @@ std::vector<std::string> Sides(const char* text) {
     return sides;
 }
 
+// -1 for unset, else 0 to 15 decimals.
+std::optional<int> Decimals(int value, const char* what) {
+    if (value == -1) return std::nullopt;
+    if (value < 0 || value > 15) throw MapError(std::string(what) + " decimals must lie from 0 to 15, or be -1");
+    return value;
+}
+
+// The finer label, legend and axis settings of the style's last fields.
+void ReadDetail(const IsolithMapStyle& c, MapStyle& style) {
+    style.keepClear = c.keepClear != 0;
+    style.legendLevelLabels = c.legendLevelLabels != 0;
+    style.labelDecimals = Decimals(c.labelDecimals, "label");
+    style.legendDecimals = Decimals(c.legendDecimals, "legend");
+    style.xDecimals = Decimals(c.xDecimals, "x axis");
+    style.yDecimals = Decimals(c.yDecimals, "y axis");
+    if (c.equalBoxes < -1 || c.equalBoxes > 1) throw MapError("equal boxes are 1, 0 or -1");
+    if (c.equalBoxes != -1) style.equalBoxes = c.equalBoxes == 1;
+}
+
 }  // namespace
 
 void InitCStyle(IsolithMapStyle& style) {
@@ -92,6 +111,7 @@ MapStyle FromCStyle(const IsolithMapStyle& c) {
             throw MapError("the background's reference points must be finite");
         style.backgroundRef = ref;
     }
+    ReadDetail(c, style);
     return style;
 }
 

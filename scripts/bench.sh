@@ -10,3 +10,6 @@ for program in build-release/bench/*/*_bench; do
 done
 echo "== bench/python/contours_vs_contourpy.py"
 ISOLITH_LIBRARY=build-release/isolith/libisolith.so python3 bench/python/contours_vs_contourpy.py
+echo "== bench/python/map_save.py"
+ISOLITH_LIBRARY=build-release/isolith/libisolith.so ISOLITH_MAP_LIBRARY=build-release/mapcore/libisolith_map.so \
+  python3 bench/python/map_save.py

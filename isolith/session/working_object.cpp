@@ -21,6 +21,10 @@ GContourPolygon::~GContourPolygon() {
     results.DiscardContours();
     tracers.Clear();
     grid.Discard();
+    ResetPicture();
+}
+
+void GContourPolygon::ResetPicture() {
     bitmap.reset();
     canvas.reset();
     axisSet.reset();

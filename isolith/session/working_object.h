@@ -55,6 +55,11 @@ public:
     }
     int GetContourBand(int index) const { return results.GetContourBand(index); }
 
+    // Drops what one picture set up (canvas, axes, colour scale, background
+    // image), so that the next starts from the defaults; the grid and the
+    // results stay.
+    void ResetPicture();
+
     GridModel grid;
     // Colour id of the first level's depressions.
     int baseColorId = 0;

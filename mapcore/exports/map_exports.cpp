@@ -2,29 +2,41 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "isolith_map.h"
 #include "mapcore/exports/export_frame.h"
+#include "mapcore/given_contours.h"
 #include "mapcore/levels.h"
 #include "mapcore/map_session.h"
 #include "mapcore/ogr_shapes.h"
 
 using namespace mapcore;
 
+// A map of a grid owns its session, and with it isolith's working object;
+// a map of a host's contours owns only those.
 struct IsolithMap {
-    explicit IsolithMap(const GridView& grid) : session(grid) {}
-    MapSession session;
+    explicit IsolithMap(const GridView& grid) { session.emplace(grid); }
+    explicit IsolithMap(MapContours contours) : given(std::move(contours)) {}
+    std::optional<MapSession> session;
+    std::optional<MapContours> given;
 };
 
 namespace {
 
-// isolith's single working object allows one map per process.
+// isolith's single working object allows one map of a grid per process.
 std::atomic<bool> gMapExists{false};
 
-MapSession& SessionOf(IsolithMap* map) {
+MapContours& SessionOf(IsolithMap* map) {
     if (!map) throw MapError("no map given");
-    return map->session;
+    return map->session ? map->session->contours() : *map->given;
+}
+
+MapSession& GridSessionOf(IsolithMap* map) {
+    SessionOf(map);
+    if (!map->session) throw MapError("a map of given contours has no grid to contour");
+    return *map->session;
 }
 
 template <class T>
@@ -58,8 +70,8 @@ ISOLITH_MAP_API IsolithMap* ISOLITH_CALL IsolithMapCreate(int nx, int ny, const 
         if (gMapExists.exchange(true)) throw MapError("another map is in use");
         try {
             auto map = std::make_unique<IsolithMap>(GridView{nx, ny, x, y, z, valid});
-            if (minimum) *minimum = map->session.range().minimum;
-            if (maximum) *maximum = map->session.range().maximum;
+            if (minimum) *minimum = map->session->range().minimum;
+            if (maximum) *maximum = map->session->range().maximum;
             return map.release();
         } catch (...) {
             gMapExists = false;
@@ -70,13 +82,22 @@ ISOLITH_MAP_API IsolithMap* ISOLITH_CALL IsolithMapCreate(int nx, int ny, const 
 
 ISOLITH_MAP_API void ISOLITH_CALL IsolithMapDelete(IsolithMap* map) {
     if (!map) return;
+    const bool ownsWorkingObject = map->session.has_value();
     delete map;
-    gMapExists = false;
+    if (ownsWorkingObject) gMapExists = false;
+}
+
+ISOLITH_MAP_API IsolithMap* ISOLITH_CALL IsolithMapCreateFromContours(const IsolithMapContours* contours, int size) {
+    return Guarded<IsolithMap*>(nullptr, [&] {
+        if (!contours || size != static_cast<int>(sizeof(IsolithMapContours)))
+            throw MapError("the contours are not of this library's version");
+        return std::make_unique<IsolithMap>(ReadGivenContours(*contours)).release();
+    });
 }
 
 ISOLITH_MAP_API int ISOLITH_CALL IsolithMapContour(IsolithMap* map, int count, const double* levels) {
     return Guarded(-1, [&] {
-        MapSession& session = SessionOf(map);
+        MapSession& session = GridSessionOf(map);
         if (count < 1 || count > kMaxLevels || !levels)
             throw MapError("a map needs 1 to " + std::to_string(kMaxLevels) + " levels");
         session.Contour(std::vector<double>(levels, levels + count));
@@ -97,20 +118,20 @@ ISOLITH_MAP_API int ISOLITH_CALL IsolithMapCounts(IsolithMap* map, int* levels, 
 ISOLITH_MAP_API int ISOLITH_CALL IsolithMapDraw(IsolithMap* map, const IsolithMapStyle* style, int kind,
                                                 const char* file) {
     return Guarded(-1, [&] {
-        MapSession& session = SessionOf(map);
+        const MapContours& contours = SessionOf(map);
         if (!style || !file) throw MapError("a style and a file are needed");
         if (kind != ISOLITH_MAP_PNG && kind != ISOLITH_MAP_JPEG) throw MapError("the picture is PNG or JPEG");
-        session.Draw(FromCStyle(*style), kind == ISOLITH_MAP_PNG ? PictureKind::kPng : PictureKind::kJpeg, file);
+        contours.Draw(FromCStyle(*style), kind == ISOLITH_MAP_PNG ? PictureKind::kPng : PictureKind::kJpeg, file);
         return 0;
     });
 }
 
 ISOLITH_MAP_API int ISOLITH_CALL IsolithMapMakeBandRegions(IsolithMap* map, IsolithMapStop stop, void* context) {
     return Guarded(-1, [&] {
-        MapSession& session = SessionOf(map);
+        MapContours& contours = SessionOf(map);
         std::function<bool()> asked;
         if (stop) asked = [stop, context] { return stop(context) != 0; };
-        return static_cast<int>(session.MakeRegions(asked).size());
+        return static_cast<int>(contours.MakeRegions(asked).size());
     });
 }
 

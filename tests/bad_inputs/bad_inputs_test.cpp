@@ -645,6 +645,30 @@ const Row kRows[] = {
          EXPECT_EQ(IsolithLegendSetTitle(std::string(255, 'm').c_str()), 0);
          EXPECT_EQ(IsolithLegendSetTitle(""), 0);
      }},
+    {"PictureResetDropsOnlyThePicture",
+     [] {
+         EXPECT_EQ(IsolithPictureReset(), 0);  // nothing to drop yet
+         RampResults();
+         const std::vector<double> before = AllResults();
+         const std::string path = TempPath("reset.png");
+         bitmap_test::WritePng(path, bitmap_test::MakePng(2, 1, PNG_COLOR_TYPE_GRAY, 8, {7, 9}));
+         ASSERT_EQ(ContourCanvasCreate(), 0);
+         ASSERT_EQ(ContourColorScaleCreate(), 0);
+         ASSERT_EQ(ContourAxisAdd("left"), 3);
+         ASSERT_EQ(ContourBitmapLoad(path.c_str()), 0);
+         std::remove(path.c_str());
+         EXPECT_EQ(IsolithPictureReset(), 0);
+         // Each part is gone until made again; a colour scale may be made anew.
+         EXPECT_EQ(ContourCanvasSetSize(10, 10), -1);
+         EXPECT_EQ(ContourAxisSetTitle(3, "y"), -1);
+         EXPECT_EQ(ContourBitmapDraw(), -1);
+         EXPECT_EQ(IsolithLegendSetTitle("m"), -1);
+         EXPECT_EQ(ContourColorScaleCreate(), 0);
+         EXPECT_EQ(AllResults(), before);
+         GridMinMax(0, 8);
+         EXPECT_EQ(IsolithPictureReset(), 0);
+         EXPECT_EQ(IsolithPictureReset(), 0);
+     }},
     {"UnknownAxisSide",
      [] {
          EXPECT_EQ(ContourAxisAdd("middle"), -1);

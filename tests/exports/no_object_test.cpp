@@ -111,6 +111,7 @@ const Case kCases[] = {
     {"IsolithLegendSetLevelLabels", [] { return IsolithLegendSetLevelLabels(1); }},
     {"IsolithLegendSetEqualBoxes", [] { return IsolithLegendSetEqualBoxes(1); }},
     {"IsolithLegendSetTitle", [] { return IsolithLegendSetTitle("m"); }},
+    {"IsolithPictureReset", [] { return IsolithPictureReset(); }},
 };
 
 class NoObject : public ::testing::TestWithParam<Case> {};
@@ -129,9 +130,9 @@ INSTANTIATE_TEST_SUITE_P(EveryExport, NoObject, ::testing::ValuesIn(kCases),
 
 // Both export tables but ContourCreate and the exports that need no working
 // object, IsolithSetThreadCount (thread_count_exports_test.cpp) and the load
-// cancel (bitmap_exports_test.cpp): 71 specified and 9 extension exports.
+// cancel (bitmap_exports_test.cpp): 71 specified and 10 extension exports.
 TEST(NoObject, CoversEveryExportButCreate) {
-    EXPECT_EQ(std::size(kCases), 80u);
+    EXPECT_EQ(std::size(kCases), 81u);
 }
 
 }  // namespace

@@ -58,6 +58,18 @@ def png_pixels(data):
     return rows
 
 
+# The margin round every map, as contourmap draws it.
+PADDING = 16
+
+
+def map_pixel(rows, size, span, x, y):
+    """The pixel at the world point (x, y) of a square map of size pixels over 0 ... span
+    each way, without axes or legend: the plot fills the picture less the margin."""
+    scale = (size - 2 * PADDING) / span
+    column, row = PADDING + round(x * scale), PADDING + round((span - y) * scale)
+    return rows[row][column * 3:column * 3 + 3]
+
+
 class MapTest(unittest.TestCase):
     def test_scattered_samples_to_a_png_map_with_bands_lines_legend_and_axes(self):
         rng = random.Random(7)
@@ -98,10 +110,9 @@ class MapTest(unittest.TestCase):
             path = os.path.join(folder, "ramp.png")
             engine.map(110, 110, (0, 0, 10, 10)).bands(contours, colors).save(path)
             rows = png_pixels(read_png_size(path)[2])
-            row = rows[55]
-            self.assertEqual(row[10 * 3:10 * 3 + 3], bytes(colors[0]))
-            self.assertEqual(row[55 * 3:55 * 3 + 3], bytes(colors[1]))
-            self.assertEqual(row[100 * 3:100 * 3 + 3], bytes(colors[2]))
+            self.assertEqual(map_pixel(rows, 110, 10, 1.0, 5.0), bytes(colors[0]))
+            self.assertEqual(map_pixel(rows, 110, 10, 5.0, 5.0), bytes(colors[1]))
+            self.assertEqual(map_pixel(rows, 110, 10, 9.0, 5.0), bytes(colors[2]))
 
     def test_holes_of_the_data_are_left_unpainted_and_islands_in_them_painted(self):
         # Nodes 0 ... 20 each way hold c + r; the square within 5 of the centre holds no
@@ -127,8 +138,7 @@ class MapTest(unittest.TestCase):
                 rows = png_pixels(read_png_size(path)[2])
 
                 def at(x, y):
-                    column, row = round(x * 10), round((20 - y) * 10)
-                    return rows[row][column * 3:column * 3 + 3]
+                    return map_pixel(rows, 201, 20, x, y)
 
                 for x, y in ((13.5, 10), (6.5, 10), (10, 13.5), (10, 6.5), (7, 7)):
                     self.assertEqual(at(x, y), white, f"hole at ({x}, {y})")
@@ -156,8 +166,8 @@ class MapTest(unittest.TestCase):
             path = os.path.join(folder, "reach.png")
             engine.map(101, 101, (0, 0, 10, 10)).bands(contours, colors).save(path)
             rows = png_pixels(read_png_size(path)[2])
-            self.assertEqual(rows[50][90 * 3:90 * 3 + 3], bytes((255, 255, 255)))
-            self.assertIn(rows[50][20 * 3:20 * 3 + 3], {bytes(c) for c in colors})
+            self.assertEqual(map_pixel(rows, 101, 10, 9.0, 5.0), bytes((255, 255, 255)))
+            self.assertIn(map_pixel(rows, 101, 10, 2.0, 5.0), {bytes(c) for c in colors})
 
     def test_writing_into_a_missing_folder_raises(self):
         with isolith.ContourEngine() as engine:
@@ -173,20 +183,19 @@ class MapTest(unittest.TestCase):
             path = os.path.join(folder, "map.png")
             with open(path, "wb") as old:
                 old.write(b"old picture")
-            lib = engine.lib
-            real = lib.ContourCanvasWriteToPNG
+            real = isolith._mapcore.CoreMap.draw
 
-            def disk_full(pending):
+            def disk_full(core, pending, **style):
                 with open(pending, "wb") as half:
                     half.write(b"\x89PNG\r\n\x1a\n")
-                return -1
+                raise isolith.IsolithError("isolith: ContourCanvasWriteToPNG failed")
 
-            lib.ContourCanvasWriteToPNG = disk_full
+            isolith._mapcore.CoreMap.draw = disk_full
             try:
                 with self.assertRaises(isolith.IsolithError):
                     engine.map(50, 50, (0, 0, 1, 1)).lines(contours).save(path)
             finally:
-                lib.ContourCanvasWriteToPNG = real
+                isolith._mapcore.CoreMap.draw = real
             with open(path, "rb") as kept:
                 self.assertEqual(kept.read(), b"old picture")
             self.assertEqual(os.listdir(folder), ["map.png"])
@@ -257,6 +266,72 @@ class MapTest(unittest.TestCase):
             picture = engine.map(10, 10)
             with self.assertRaises(AttributeError):
                 picture.colour = "red"  # a misspelt option is no silent new field
+
+    def test_options_the_map_cannot_follow_are_refused(self):
+        with isolith.ContourEngine() as engine:
+            engine.set_grid([0, 1, 2], [0, 1, 2], [0, 1, 2, 1, 2, 3, 2, 3, 4])
+            first, second = engine.contours([1.5, 2.5]), engine.contours([1.5, 2.5])
+            gray = ["#000000", "#777777", "#ffffff"]
+            cases = [
+                ("two contours", lambda: engine.map().bands(first).lines(second).save("x.png"), "same Contours"),
+                ("nothing", lambda: engine.map().save("x.png"), "nothing to draw"),
+                ("legend alone", lambda: engine.map().lines(first).legend().save("x.png"), "needs bands"),
+                ("titles", lambda: engine.map().lines(first).axis("left", "a").axis("right", "b").save("x.png"),
+                 "share one title"),
+                ("decimals", lambda: engine.map().lines(first).axis("top", decimals=1).axis("bottom").save("x.png"),
+                 "share one decimals"),
+                ("grid lines", lambda: engine.map().lines(first).axis("left", grid_lines=True).axis("bottom")
+                 .save("x.png"), "all axes or for none"),
+                ("centre", lambda: engine.map().bands(first, gray, center=2.0), "center applies"),
+                ("reference", lambda: engine.map().background("x.png", (0, 0)), "together"),
+                ("limits", lambda: engine.map(limits=(0, 0, 0, 1)), "limits"),
+                ("width", lambda: engine.map().lines(first, width=-1), "width"),
+                ("axis decimals", lambda: engine.map().axis("left", decimals=16), "decimals"),
+            ]
+            for name, call, reason in cases:
+                with self.subTest(name), self.assertRaises(ValueError) as caught:
+                    call()
+                self.assertIn(reason, str(caught.exception))
+
+    def test_saving_leaves_the_engines_grid_and_results(self):
+        xs = [float(i) for i in range(11)]
+        z = [[float(i * j) for i in range(11)] for j in range(11)]
+        with isolith.ContourEngine() as engine, tempfile.TemporaryDirectory() as folder:
+            engine.set_grid(xs, xs, z)
+            contours = engine.contours(5)
+            sizes = [engine._bulk(which) for which in (0, 1)]
+
+            def picture(name, m):
+                m.save(os.path.join(folder, name))
+                return png_pixels(read_png_size(os.path.join(folder, name))[2])
+
+            plain = picture("plain.png", engine.map(300, 200).bands(contours).lines(contours))
+            busy = (engine.map(300, 200).bands(contours, "terrain").lines(contours, suffix=" m")
+                    .legend(title="Depth", suffix=" m").axis("left", "y", decimals=3).axis("bottom", "x"))
+            self.assertNotEqual(picture("busy.png", busy), plain)
+            # Nothing of the busy picture stays for the next one.
+            self.assertTrue(picture("again.png", engine.map(300, 200).bands(contours).lines(contours)) == plain)
+            self.assertEqual(engine.grid_range(), (0.0, 100.0))
+            for before, which in zip(sizes, (0, 1)):
+                after = engine._bulk(which)
+                self.assertEqual(_as_list(after.starts), _as_list(before.starts))
+                self.assertEqual(_as_list(after.x), _as_list(before.x))
+
+    def test_every_defaulted_argument_of_the_map_is_documented(self):
+        import inspect
+
+        for owner in (isolith.Map, isolith.ContourEngine):
+            for name, function in vars(owner).items():
+                if name.startswith("_") and name != "__init__" or not callable(function):
+                    continue
+                doc = (owner.__doc__ if name == "__init__" else function.__doc__) or ""
+                for parameter in inspect.signature(function).parameters.values():
+                    if parameter.default is not inspect.Parameter.empty:
+                        self.assertIn(parameter.name, doc, f"{owner.__name__}.{name}: {parameter.name}")
+
+
+def _as_list(values):
+    return values.tolist() if hasattr(values, "tolist") else list(values)
 
 
 class ReadableMapTest(unittest.TestCase):

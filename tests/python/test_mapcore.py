@@ -149,5 +149,80 @@ class SamePictureAsContourmap(unittest.TestCase):
                     self.assertEqual(png_pixels(python_png.read_bytes()), png_pixels(program_png.read_bytes()))
 
 
+def _contourmap_defaults(m, contours):
+    """What contourmap draws unasked: bands, labelled lines, the legend, two axes."""
+    return m.bands(contours).lines(contours).legend().axis("left").axis("bottom")
+
+
+@unittest.skipUnless(HAVE_CORE and PROGRAM, "contourmap and the map-making core are not built")
+class PublicMapSameAsContourmap(unittest.TestCase):
+    """Python's Map, through ContourEngine, draws contourmap's pixels for the same
+    options."""
+
+    # contourmap's arguments, the levels of contours(), and the Map of the same options.
+    CASES = [
+        ([], {}, _contourmap_defaults),
+        (["--interval", "2.5", "--ramp", "terrain", "--suffix", " m", "--x-title", "Easting", "--line-opacity", "0.5",
+          "--size", "640x480"], {"interval": 2.5},
+         lambda m, c: m.bands(c, "terrain").lines(c, suffix=" m", opacity=0.5).legend(suffix=" m")
+         .axis("left").axis("bottom", "Easting")),
+        (["--levels", "15,22", "--colors", "#ff0000,#00ff00,#0000ff", "--legend-title", "Height",
+          "--legend-suffix", " m"], {"levels": [15.0, 22.0]},
+         lambda m, c: m.bands(c, ["#ff0000", "#0f0", (0.0, 0.0, 1.0)]).lines(c).legend(title="Height", suffix=" m")
+         .axis("left").axis("bottom")),
+        (["--ramp", "bluered", "--center", "20"], {},
+         lambda m, c: m.bands(c, "bluered", center=20).lines(c).legend().axis("left").axis("bottom")),
+        (["--fill-opacity", "0.6", "--ramp", "magma", "--no-legend", "--axes", "none"], {},
+         lambda m, c: m.bands(c, "magma", opacity=0.6).lines(c)),
+        (["--no-labels", "--line-color", "#ff00ff", "--line-width", "2", "--no-fill"], {},
+         lambda m, c: m.lines(c, color="#ff00ff", width=2, labels=False).axis("left").axis("bottom")),
+        (["--axes", "left,bottom,top", "--x-title", "East", "--y-title", "North", "--grid-lines", "--count", "5"],
+         {"levels": 5},
+         lambda m, c: m.bands(c).lines(c).legend().axis("left", "North", grid_lines=True)
+         .axis("bottom", "East", grid_lines=True).axis("top", "East", grid_lines=True)),
+        (["--label-boxes", "--label-spacing", "100", "--label-suffix", " m", "--font-height", "12",
+          "--stretch", "--size", "500x300"], {},
+         lambda m, c: m.bands(c).lines(c, boxed=True, label_spacing=100, suffix=" m").legend()
+         .axis("left").axis("bottom")),
+        (["--background", "{image}", "--background-ref", "0,0,100,240,200,150,160,200", "--fill-opacity", "0.5"], {},
+         lambda m, c, image: m.background(image, (0, 0), (200, 150), (100, 240), (160, 200)).bands(c, opacity=0.5)
+         .lines(c).legend().axis("left").axis("bottom")),
+        (["--background", "{image}", "--fill-opacity", "0.4", "--no-lines"], {},
+         lambda m, c, image: m.background(image).bands(c, opacity=0.4).legend().axis("left").axis("bottom")),
+    ]
+    def _python_map(self, engine, arguments, levels, build, image, path):
+        options = {}
+        if "--size" in arguments:
+            width, height = arguments[arguments.index("--size") + 1].split("x")
+            options.update(width=int(width), height=int(height))
+        if "--stretch" in arguments:
+            options["keep_aspect"] = False
+        if "--font-height" in arguments:
+            options["font_height"] = int(arguments[arguments.index("--font-height") + 1])
+        contours = engine.contours(**levels)
+        picture = engine.map(**options)
+        (build(picture, contours, image) if "{image}" in arguments else build(picture, contours)).save(path)
+
+    def test_the_public_map_draws_contourmaps_pixels(self):
+        x, y, z, valid = grid_of_asc()
+        with tempfile.TemporaryDirectory() as folder:
+            folder = Path(folder)
+            write_asc(folder / "ridge.asc")
+            image = folder / "under.png"
+            subprocess.run([PROGRAM, str(folder / "ridge.asc"), str(image), "-q", "--size", "200x150", "--ramp",
+                            "gray", "--axes", "none", "--no-legend"], check=True)
+            with ContourEngine() as engine:
+                engine.set_grid(x, y, z, valid)
+                for number, (arguments, levels, build) in enumerate(self.CASES):
+                    arguments = [a.replace("{image}", str(image)) if a == "{image}" else a for a in arguments]
+                    with self.subTest(arguments=arguments):
+                        program_png = folder / f"program{number}.png"
+                        python_png = folder / f"python{number}.png"
+                        subprocess.run([PROGRAM, str(folder / "ridge.asc"), str(program_png), "-q", *arguments],
+                                       check=True)
+                        self._python_map(engine, self.CASES[number][0], levels, build, str(image), python_png)
+                        self.assertTrue(png_pixels(python_png.read_bytes()) == png_pixels(program_png.read_bytes()))
+
+
 if __name__ == "__main__":
     unittest.main()

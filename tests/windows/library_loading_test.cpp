@@ -62,6 +62,10 @@ TEST(WindowsLibraries, ExtensionExportsHaveBothNames) {
     EXPECT_EQ(Export<IntCall>(isolith.get(), "IsolithLabelResetDecimals"), reset);
     EXPECT_EQ(setDecimals(3), -1);  // no working object
     EXPECT_EQ(reset(), -1);
+    const auto pictureReset = Export<IntCall>(isolith.get(), "_IsolithPictureReset@0");
+    ASSERT_NE(pictureReset, nullptr);
+    EXPECT_EQ(Export<IntCall>(isolith.get(), "IsolithPictureReset"), pictureReset);
+    EXPECT_EQ(pictureReset(), -1);
 
     // Five arguments: the callee removes all 20 bytes of them.
     using DrawLinesCall = int(__stdcall*)(int, const int*, const double*, const double*, const double*);

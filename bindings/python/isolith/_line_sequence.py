@@ -75,6 +75,48 @@ class LineSequence(Sequence):
     def __repr__(self):
         return repr(self._all())
 
+    def columns(self):
+        """The lines as one compact copy, as the map-making core takes them: (offsets,
+        levels, bands, x, y), line k having the vertices offsets[k] to offsets[k + 1] - 1;
+        bands shifted as the polygons' are, a hole as -1, and None for isoline pieces.
+        NumPy arrays with NumPy (vertices gathered without a loop over them), else lists."""
+        copy = self._copy
+        bands = copy.bands
+        if self._picks is None:
+            offsets, levels, x, y = copy.starts, copy.levels, copy.x, copy.y
+        elif _arrays.numpy is not None and isinstance(copy.x, _arrays.numpy.ndarray):
+            offsets, levels, bands, x, y = self._gathered(_arrays.numpy)
+        else:
+            offsets, x, y = [0], [], []
+            for line in self._picks:
+                start, stop = copy.starts[line], copy.starts[line + 1]
+                x.extend(copy.x[start:stop])
+                y.extend(copy.y[start:stop])
+                offsets.append(len(x))
+            levels = [copy.levels[line] for line in self._picks]
+            bands = None if bands is None else [bands[line] for line in self._picks]
+        if bands is not None:
+            bands = self._core_bands(bands)
+        return offsets, levels, bands, x, y
+
+    def _core_bands(self, bands):
+        shift, holes = self._shift, self._holes
+        if _arrays.numpy is not None and isinstance(bands, _arrays.numpy.ndarray):
+            return _arrays.numpy.where(bands == 0, -1, bands - shift) if holes else bands - shift
+        return [-1 if holes and band == 0 else band - shift for band in bands]
+
+    def _gathered(self, numpy):
+        copy = self._copy
+        picks = numpy.asarray(self._picks, dtype=numpy.intp)
+        first = copy.starts[picks]
+        counts = copy.starts[picks + 1] - first
+        offsets = numpy.zeros(len(picks) + 1, dtype=numpy.int32)
+        numpy.cumsum(counts, out=offsets[1:])
+        # Vertex i of the compact copy comes from first[k] + (i - offsets[k]) of its line k.
+        index = numpy.repeat(first - offsets[:-1], counts) + numpy.arange(offsets[-1], dtype=numpy.intp)
+        bands = None if copy.bands is None else copy.bands[picks]
+        return offsets, copy.levels[picks], bands, copy.x[index], copy.y[index]
+
     def _band(self, band):
         return None if self._holes and band == 0 else band - self._shift
 

@@ -10,16 +10,18 @@ them, so that the same grid and options give the same picture from both.
         core.draw("map.png", ramp="terrain", label_suffix=" m")
 
 The library is found as the other two are: ISOLITH_MAP_LIBRARY (its file),
-ISOLITH_LIBRARY_DIR or the package's _libs folder. It keeps isolith's single working
-object while a CoreMap lives: one at a
-time per process, used from the thread that made it, and no ContourEngine meanwhile.
-The level, tick and ramp functions may be called from any thread.
+ISOLITH_LIBRARY_DIR or the package's _libs folder. A CoreMap of a grid keeps isolith's
+single working object while it lives: one at a time per process, used from the thread
+that made it, and no ContourEngine meanwhile. A CoreMap of contours the host traced
+(CoreMap.from_contours, what Map.save uses) holds none: any number may exist, and its
+draw() draws on the working object of the live ContourEngine, whose lock the caller
+holds meanwhile. The level, tick and ramp functions may be called from any thread.
 """
 
 import ctypes
 from pathlib import Path
 
-from . import _native
+from . import _arrays, _native
 from ._native import _c_char_p, _c_double, _c_int, _c_void_p, _p_double, _p_int
 from .errors import IsolithError, SingletonError
 
@@ -47,6 +49,24 @@ class _Style(ctypes.Structure):
         ("background", _c_char_p), ("background_ref_given", _c_int), ("background_ref", _c_double * 8),
         ("colors", _p_uint), ("color_count", _c_int), ("center_given", _c_int), ("center", _c_double),
         ("legend_title", _c_char_p),
+        ("keep_clear", _c_int), ("label_decimals", _c_int), ("legend_decimals", _c_int),
+        ("legend_level_labels", _c_int), ("equal_boxes", _c_int), ("x_decimals", _c_int), ("y_decimals", _c_int),
+    ]
+
+# Style fields where None leaves the choice to the levels or ticks (-1 in C).
+_CHOSEN_BY_THE_MAP = ("label_decimals", "legend_decimals", "equal_boxes", "x_decimals", "y_decimals")
+
+
+class _Contours(ctypes.Structure):
+    """IsolithMapContours, field for field."""
+
+    _fields_ = [
+        ("level_count", _c_int), ("levels", _p_double), ("minimum", _c_double), ("maximum", _c_double),
+        ("x_min", _c_double), ("y_min", _c_double), ("x_max", _c_double), ("y_max", _c_double),
+        ("polygon_count", _c_int), ("polygon_vertex_count", _c_int), ("polygon_offsets", _p_int),
+        ("polygon_x", _p_double), ("polygon_y", _p_double), ("polygon_levels", _p_double), ("polygon_bands", _p_int),
+        ("isoline_count", _c_int), ("isoline_vertex_count", _c_int), ("isoline_offsets", _p_int),
+        ("isoline_x", _p_double), ("isoline_y", _p_double), ("isoline_levels", _p_double),
     ]
 
 
@@ -69,6 +89,7 @@ _FUNCTIONS = {
     "IsolithMapStyleInit": (_c_int, [ctypes.POINTER(_Style), _c_int]),
     "IsolithMapCreate": (_c_void_p, [_c_int, _c_int, _p_double, _p_double, _p_double, _p_int, _p_double, _p_double]),
     "IsolithMapDelete": (None, [_c_void_p]),
+    "IsolithMapCreateFromContours": (_c_void_p, [ctypes.POINTER(_Contours), _c_int]),
     "IsolithMapContour": (_c_int, [_c_void_p, _c_int, _p_double]),
     "IsolithMapCounts": (_c_int, [_c_void_p, _p_int, _p_int, _p_int]),
     "IsolithMapDraw": (_c_int, [_c_void_p, ctypes.POINTER(_Style), _c_int, _c_char_p]),
@@ -194,6 +215,8 @@ def _style(options):
             continue
         if name in ("line_opacity", "fill_opacity") and value is None:
             value = -1.0
+        if name in _CHOSEN_BY_THE_MAP and value is None:
+            value = -1
         if name not in dict(_Style._fields_) or name in ("background_ref_given", "color_count", "center_given"):
             raise TypeError(f"unknown map option {name!r}")
         if isinstance(value, str):
@@ -234,6 +257,40 @@ class CoreMap:
             raise (SingletonError if "in use" in reason else IsolithError)(reason)
         self._handle = handle
         self._minimum, self._maximum = minimum.value, maximum.value
+
+    @classmethod
+    def from_contours(cls, levels, value_range, rect, polygons, isolines):
+        """A map of contours the host traced, copied into the core: the ascending
+        levels, the data's (smallest, largest) value, the world rectangle drawn (x min,
+        y min, x max, y max), and polygons in painting order and isoline pieces, each as
+        columns (offsets, levels, bands, x, y) as LineSequence.columns() gives them
+        (bands None for the pieces). It holds no working object, so any number may
+        exist; draw() draws on the one the host holds (a live ContourEngine, whose lock
+        the host holds meanwhile), and contour() is refused."""
+        given = _Contours()
+        level_array = _arrays.doubles(levels, "levels")
+        given.level_count, given.levels = level_array.length, level_array.pointer
+        given.minimum, given.maximum = (float(v) for v in value_range)
+        given.x_min, given.y_min, given.x_max, given.y_max = (float(v) for v in rect)
+        kept = [level_array]  # every array lives until the core has copied it
+        for prefix, (offsets, line_levels, bands, x, y) in (("polygon", polygons), ("isoline", isolines)):
+            columns = [_arrays.CArray(_c_int, offsets), _arrays.CArray(_c_double, line_levels),
+                       _arrays.CArray(_c_double, x), _arrays.CArray(_c_double, y)]
+            if bands is not None:
+                columns.append(_arrays.CArray(_c_int, bands))
+                setattr(given, prefix + "_bands", columns[4].pointer)
+            kept += columns
+            setattr(given, prefix + "_count", columns[1].length)
+            setattr(given, prefix + "_vertex_count", columns[2].length)
+            for name, column in zip(("_offsets", "_levels", "_x", "_y"), columns):
+                setattr(given, prefix + name, column.pointer)
+        handle = _lib().IsolithMapCreateFromContours(ctypes.byref(given), ctypes.sizeof(_Contours))
+        if not handle:
+            raise IsolithError(_lib().IsolithMapLastError().decode("utf-8", "replace"))
+        made = cls.__new__(cls)
+        made._handle = handle
+        made._minimum, made._maximum = given.minimum, given.maximum
+        return made
 
     @property
     def minimum(self):
@@ -287,7 +344,11 @@ class CoreMap:
         axes=("left", "bottom"), x_title, y_title, font_height (0: each part's own),
         background (an image file), background_ref (px1 py1 wx1 wy1 px2 py2 wx2 wy2),
         colors (band colours 0x00BBGGRR: one per band, else a ramp through them), center
-        (where a diverging ramp has its middle, terrain its coast) and legend_title."""
+        (where a diverging ramp has its middle, terrain its coast), legend_title,
+        keep_clear (True: labels placed together, none over another or a line),
+        label_decimals, legend_decimals (None: as many as the levels need),
+        legend_level_labels (True), equal_boxes (None: for uneven levels) and
+        x_decimals, y_decimals (None: what the round ticks need)."""
         suffix = Path(file).suffix.lower()
         if suffix not in (".png", ".jpg", ".jpeg"):
             raise ValueError(f"{file}: the picture name must end in .png, .jpg or .jpeg")

@@ -81,6 +81,7 @@ ISOLITH_FUNCTIONS = {
     "IsolithLegendSetLevelLabels": (_c_int, [_c_int]),
     "IsolithLegendSetEqualBoxes": (_c_int, [_c_int]),
     "IsolithLegendSetTitle": (_c_int, [_c_char_p]),
+    "IsolithPictureReset": (_c_int, []),
 }
 
 SPARSEGRID_FUNCTIONS = {

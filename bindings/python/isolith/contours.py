@@ -21,6 +21,8 @@ class ContourEngine(LibraryObject):
     _load = staticmethod(_native.isolith)
     _create = "ContourCreate"
     _delete = "ContourDelete"
+    # x and y of the grid's first and last nodes, once a grid is set.
+    _extent = None
 
     @serialised
     def set_grid(self, x, y, z, valid=None):
@@ -33,6 +35,7 @@ class ContourEngine(LibraryObject):
         Missing data: masked entries of a NumPy masked array, NaN and infinite values,
         and nodes whose flag in valid (optional, the shape of z) is not positive."""
         grid = grid_input(x, y, z, valid)
+        xs, ys = grid.x.values(), grid.y.values()
         if grid.flags is None:
             result = self.lib.ContourSetGrid(grid.x.length, grid.y.length, grid.x.pointer, grid.y.pointer,
                                              grid.z.pointer)
@@ -40,6 +43,7 @@ class ContourEngine(LibraryObject):
             result = self.lib.ContourSetGridEx(grid.x.length, grid.y.length, grid.x.pointer, grid.y.pointer,
                                                grid.z.pointer, grid.flags.pointer)
         check("isolith", result, "the grid")
+        self._extent = (float(xs[0]), float(ys[0]), float(xs[-1]), float(ys[-1]))
 
     @serialised
     def grid_range(self):
@@ -75,7 +79,8 @@ class ContourEngine(LibraryObject):
         array = _arrays.doubles(self.levels(levels, interval), "levels")
         _arrays.require_finite(array, "levels")
         values = list(array.values())
-        minimum = self.grid_range()[0]
+        value_range = self.grid_range()
+        minimum = value_range[0]
         # Below a first level above the grid minimum, the minimum is traced first in the
         # same calculation: its hills are the data area and its depressions the holes of
         # the data, and the library places them in one painting order with the levels'
@@ -97,7 +102,8 @@ class ContourEngine(LibraryObject):
             outline = LineSequence(polygons, _arrays.indices(outline_flags))
             inside, pieces = LineSequence(polygons), None
         painting = LineSequence(polygons, shift=1 if floor else 0, holes=True)
-        return Contours(values, inside, LineSequence(isolines, pieces), outline, painting)
+        return Contours(values, inside, LineSequence(isolines, pieces), outline, painting,
+                        self._extent, value_range)
 
     def _bulk(self, which):
         """A result list (0 polygons, 1 isoline pieces) in one copy."""
@@ -119,8 +125,12 @@ class ContourEngine(LibraryObject):
                         None if bands is None else _arrays.column(bands, n), _arrays.column(xs, total),
                         _arrays.column(ys, total))
 
-    def map(self, width, height, limits=None):
-        """A map picture of width by height pixels over the world rectangle limits
-        (x min, y min, x max, y max; by default the grid's extent)."""
-        return Map(self, width, height, limits)
+    def map(self, width=900, height=700, limits=None, keep_aspect=True, font_height=None):
+        """A map picture of width by height pixels (default 900 by 700, as contourmap
+        draws) over the world rectangle limits (x min, y min, x max, y max; None, the
+        default: the extent of the grid the contours were traced on). keep_aspect
+        (default True): one world unit as many pixels across as up. font_height: the
+        pixel height of every text (None: each part's own, grown with the picture).
+        See Map."""
+        return Map(self, width, height, limits, keep_aspect, font_height)
 

@@ -2,7 +2,7 @@
 order in which a map paints them."""
 
 from dataclasses import dataclass
-from typing import List, Optional, Sequence
+from typing import List, Optional, Sequence, Tuple
 
 
 class _Vertices:
@@ -68,10 +68,17 @@ class Contours:
     The four lists are read-only sequences over the vertices of the whole calculation,
     copied once: a Polygon or Isoline is made when it is first read (by index, slice
     or iteration) and the same object is returned after that. They compare equal to
-    lists of the same objects; list(...) makes a plain list."""
+    lists of the same objects; list(...) makes a plain list.
+
+    extent is the grid's (x of its first node, y of its first node, x of its last,
+    y of its last) and value_range its (smallest, largest) value of a node with data,
+    as they were when the contours were traced; a Map draws from them (None when
+    unknown)."""
 
     levels: List[float]
     polygons: Sequence[Polygon]
     isolines: Sequence[Isoline]
     outline: Sequence[Polygon]
     painting: Sequence[Polygon]
+    extent: Optional[Tuple[float, float, float, float]] = None
+    value_range: Optional[Tuple[float, float]] = None
