@@ -9,8 +9,10 @@
  * Results are 0 (or a count) for success and -1 for a refused request; the
  * reason is then in IsolithMapLastError. No function throws.
  *
- * Threads: the level, tick and ramp functions need no map and may be called
- * from any thread at any time. A map of a grid (IsolithMapCreate) uses
+ * Threads: the level, tick and ramp functions and the vector format's
+ * (IsolithMapVectorFormat, IsolithMapIsolineFileName,
+ * IsolithMapVectorOptionsInit) need no map and may be called from any thread
+ * at any time. A map of a grid (IsolithMapCreate) uses
  * isolith's single working object: at most one such map exists at a time in
  * a process, it is made, used and deleted on one thread, and the host makes
  * no other isolith call while it exists but those that need no working
@@ -18,7 +20,8 @@
  * A map of contours the host traced (IsolithMapCreateFromContours) holds no
  * working object: any number may exist, each used by one thread at a time;
  * IsolithMapDraw on it draws on the working object the host holds, and the
- * host makes no other isolith call during that draw. IsolithMapLastError
+ * host makes no other isolith call during that draw. IsolithMapWriteVector
+ * calls no isolith function. IsolithMapLastError
  * reports the failure of the calling thread.
  */
 #ifndef ISOLITH_MAP_H
