@@ -449,7 +449,7 @@ class CoreMap:
         only once complete: they are written into a private folder beside path and
         renamed into place, so a failure (IsolithError with GDAL's reason) or a stop
         leaves older files as they were."""
-        path = os.fspath(path)
+        path = os.fsdecode(os.fspath(path))
         _, one_layer = vector_format(path, driver)
         files = [path, isoline_file_name(path)] if one_layer else [path]
         options = _VectorOptions()
@@ -466,7 +466,7 @@ class CoreMap:
                 if stop is not None and stop():
                     stopped.append(None)
                     return 1
-            except BaseException as error:  # noqa: B036 - raised again below
+            except BaseException as error:
                 stopped.append(error)
                 return 1
             return 0
