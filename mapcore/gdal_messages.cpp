@@ -1,6 +1,6 @@
 #include "mapcore/gdal_messages.h"
 
-#include <gdal.h>
+#include <gdal_priv.h>
 
 #include <utility>
 
@@ -29,6 +29,12 @@ void CPL_STDCALL GdalMessages::Keep(CPLErr level, CPLErrorNum, const char* messa
 void RegisterGdalDrivers() {
     static const bool registered = [] {
         GDALAllRegister();
+        // Some drivers fill in part of their metadata (their creation
+        // options) when first asked, which would race with a format lookup
+        // reading it on another thread; asked once here, it is only read
+        // from then on.
+        GDALDriverManager& drivers = *GetGDALDriverManager();
+        for (int i = 0; i < drivers.GetDriverCount(); ++i) drivers.GetDriver(i)->GetMetadata();
         return true;
     }();
     (void)registered;

@@ -53,6 +53,7 @@ VectorFormat FindVectorFormat(const std::string& path, const std::string& driver
         if (!CreatesVectors(named)) throw MapError("GDAL writes no vector format called '" + driver + "'");
         return Describe(named);
     }
+    if (path.empty()) throw MapError("a vector format needs a file name or a driver");
     const std::string extension = gis::ExtensionOf(path);
     if (extension.empty())
         throw MapError(path + ": the name has no extension that stands for a vector format; name a driver");

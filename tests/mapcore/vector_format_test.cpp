@@ -45,6 +45,7 @@ TEST(VectorFormat, RefusalsSayWhy) {
         {"dem.gpkg", "GTiff", "GDAL writes no vector format called 'GTiff'"},  // a raster driver
         {"dem.gif", "", "dem.gif: GDAL writes no vector format with the extension .gif"},
         {"dem", "", "dem: the name has no extension"},
+        {"", "", "a file name or a driver"},
     };
     for (const Case& c : cases) {
         try {
