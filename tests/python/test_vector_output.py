@@ -11,7 +11,7 @@ from pathlib import Path
 
 from test_mapcore import HAVE_CORE, PROGRAM, grid_of_asc, write_asc
 
-from isolith import Cancelled, IsolithError, _mapcore
+from isolith import Cancelled, ContourEngine, IsolithError, _mapcore
 
 try:
     from osgeo import ogr, osr
@@ -73,6 +73,23 @@ class VectorOutput(_RidgeMap):
                 self.assertEqual(len(features(written[0])), 4)
                 self.assertEqual(field_names(written[1]), ["ELEV"])
                 self.assertEqual(len(features(written[1])), len(self.core.isolines()))
+
+    def test_a_map_of_the_engines_contours_writes_the_layers_of_the_grids_map(self):
+        self.core.write_vector(self.folder / "grid.gpkg")
+        self.core.close()
+        x, y, z, valid = grid_of_asc()
+        with ContourEngine() as engine:
+            engine.set_grid(x, y, z, valid)
+            contours = engine.contours(LEVELS)
+            columns = (contours.painting.columns(), contours.isolines.columns())
+        # A map of given contours holds no working object: the engine is gone.
+        with _mapcore.CoreMap.from_contours(contours.levels, contours.value_range, contours.extent,
+                                            *columns) as given:
+            given.write_vector(self.folder / "given.gpkg")
+        for layer in ("bands", "isolines"):
+            with self.subTest(layer=layer):
+                self.assertEqual(features(self.folder / "given.gpkg", layer),
+                                 features(self.folder / "grid.gpkg", layer))
 
     def test_an_epsg_code_reaches_both_layers(self):
         path = self.folder / "ridge.gpkg"
