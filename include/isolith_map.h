@@ -3,14 +3,16 @@
  * host so that the same grid and options give the same map everywhere:
  * levels from a count, an interval or a list, colour ramps, round axis
  * ticks, the decimals of labels and legend, the drawing order of the bands
- * with the data's outline and holes, and the band regions of a vector output.
- * It reaches isolith only through isolith.h.
+ * with the data's outline and holes, and the band regions and files of a
+ * vector output (through GDAL). It reaches isolith only through isolith.h.
  *
  * Results are 0 (or a count) for success and -1 for a refused request; the
  * reason is then in IsolithMapLastError. No function throws.
  *
- * Threads: the level, tick and ramp functions need no map and may be called
- * from any thread at any time. A map of a grid (IsolithMapCreate) uses
+ * Threads: the level, tick and ramp functions and the vector format's
+ * (IsolithMapVectorFormat, IsolithMapIsolineFileName,
+ * IsolithMapVectorOptionsInit) need no map and may be called from any thread
+ * at any time. A map of a grid (IsolithMapCreate) uses
  * isolith's single working object: at most one such map exists at a time in
  * a process, it is made, used and deleted on one thread, and the host makes
  * no other isolith call while it exists but those that need no working
@@ -18,7 +20,8 @@
  * A map of contours the host traced (IsolithMapCreateFromContours) holds no
  * working object: any number may exist, each used by one thread at a time;
  * IsolithMapDraw on it draws on the working object the host holds, and the
- * host makes no other isolith call during that draw. IsolithMapLastError
+ * host makes no other isolith call during that draw. IsolithMapWriteVector
+ * calls no isolith function. IsolithMapLastError
  * reports the failure of the calling thread.
  */
 #ifndef ISOLITH_MAP_H
@@ -211,6 +214,71 @@ ISOLITH_MAP_API int ISOLITH_CALL IsolithMapBandRegion(IsolithMap* map, int index
    fewer than two distinct vertices. */
 ISOLITH_MAP_API int ISOLITH_CALL IsolithMapIsoline(IsolithMap* map, int index, double* level, unsigned char* wkb,
                                                    int capacity);
+
+/* Vector output: a map's band regions and isoline pieces written through
+   GDAL's vector drivers, as a layer "bands" (one MultiPolygon per band
+   region, fields BAND, and the band's lower and upper value, ELEV_MIN and
+   ELEV_MAX by default) and a layer "isolines" (one LineString per piece with
+   two or more distinct vertices, field ELEV by default). Formats that keep
+   one layer per file (GeoJSON, Shapefile, FlatGeobuf, CSV, ...) put the
+   isolines into a second file, NAME_isolines.EXT beside NAME.EXT. A host
+   plans its files with IsolithMapVectorFormat and
+   IsolithMapIsolineFileName (to write them into a folder of its own and
+   move them into place together, say), then writes with
+   IsolithMapWriteVector.
+   GDAL's messages during these calls go to a handler that the core pushes
+   for the calling thread and the call only: they end up in
+   IsolithMapLastError, never on the host's GDAL error handler, which stays
+   as it was. Texts out (a driver's or a file's name) come as their length
+   without the terminating zero, written with it only when that fits into
+   capacity bytes; name may be null to ask the length.
+   Threads: IsolithMapVectorFormat and IsolithMapIsolineFileName need no map
+   and may be called from any thread; IsolithMapWriteVector follows the
+   rules of the map. */
+
+/* The vector format for file: the GDAL driver called driver when it is not
+   null or "" (it must create vector datasets), else the one that file's
+   extension stands for (.gpkg GPKG, .geojson and .json GeoJSON, .shp ESRI
+   Shapefile, .fgb FlatGeobuf, .kml, .gml, .sqlite, .tab, .csv, .geojsonl,
+   else the first driver that lists the extension). Its driver name goes to
+   name and whether it keeps one layer per file (1) or both in one (0) to
+   oneLayerPerFile (may be null). -1 with the reason when there is none. */
+ISOLITH_MAP_API int ISOLITH_CALL IsolithMapVectorFormat(const char* file, const char* driver, char* name, int capacity,
+                                                        int* oneLayerPerFile);
+/* Where a one-layer format puts the isolines of file: NAME_isolines.EXT in
+   file's folder, into name. */
+ISOLITH_MAP_API int ISOLITH_CALL IsolithMapIsolineFileName(const char* file, char* name, int capacity);
+
+/* How a vector output is written. IsolithMapVectorOptionsInit fills in the
+   defaults; strings are read during IsolithMapWriteVector only. */
+typedef struct IsolithMapVectorOptions {
+    const char* driver;  /* a GDAL vector driver; null or "" (default): by the file's extension */
+    const char* crs;     /* the layers' coordinate system as WKT, EPSG:n, a PROJ string or any other
+                            text GDAL's SetFromUserInput takes but a file name or an address; null or ""
+                            (default): none. x is the easting whatever the system's axis order. */
+    const char* elev;    /* the isolines' level field: "ELEV" */
+    const char* elevMin; /* the bands' lower value: "ELEV_MIN" */
+    const char* elevMax; /* the bands' upper value: "ELEV_MAX" */
+} IsolithMapVectorOptions;
+
+/* size is sizeof(IsolithMapVectorOptions) as the host knows it; -1 for another. */
+ISOLITH_MAP_API int ISOLITH_CALL IsolithMapVectorOptionsInit(IsolithMapVectorOptions* options, int size);
+
+/* Writes the band regions of the last contouring (made anew, as
+   IsolithMapMakeBandRegions makes them, and kept for IsolithMapBandRegion)
+   and its isoline pieces to file and, for a one-layer format, to its
+   isoline file, replacing what was there. options may be null for the
+   defaults. stop (may be null) is asked before each band region is made,
+   before each is written and between isoline pieces. The result is the
+   number of band regions written; -1 with the reason (GDAL's message
+   included) when a request is refused, GDAL fails or stop answered nonzero:
+   the files are then incomplete and the host removes them. Field names may
+   not be empty, nor may BAND and the two limits repeat one another; a
+   format that would rename a field (a shapefile keeps ten characters) is
+   refused. */
+ISOLITH_MAP_API int ISOLITH_CALL IsolithMapWriteVector(IsolithMap* map, const char* file,
+                                                       const IsolithMapVectorOptions* options, IsolithMapStop stop,
+                                                       void* context);
 
 #ifdef __cplusplus
 }

@@ -1,5 +1,7 @@
 #include "mapcore/ogr_shapes.h"
 
+#include <utility>
+
 #include "mapcore/map_error.h"
 #include "mapcore/vertex_cleaning.h"
 
@@ -44,11 +46,16 @@ std::vector<unsigned char> RegionWkb(const std::vector<RegionPolygon>& polygons)
     return Wkb(*ToOgrMultiPolygon(polygons));
 }
 
+std::unique_ptr<OGRLineString> ToOgrLineString(VertexList line) {
+    if (!CleanLine(line)) return nullptr;
+    auto out = std::make_unique<OGRLineString>();
+    out->setPoints(static_cast<int>(line.size()), line.x.data(), line.y.data());
+    return out;
+}
+
 std::vector<unsigned char> LineWkb(VertexList line) {
-    if (!CleanLine(line)) return {};
-    OGRLineString out;
-    out.setPoints(static_cast<int>(line.size()), line.x.data(), line.y.data());
-    return Wkb(out);
+    const std::unique_ptr<OGRLineString> out = ToOgrLineString(std::move(line));
+    return out ? Wkb(*out) : std::vector<unsigned char>();
 }
 
 }  // namespace mapcore

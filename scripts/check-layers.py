@@ -45,8 +45,9 @@ SEPARATE = [
         ["platform/calls"],
     ],
     # The map-making core stands above the public headers and below the
-    # hosts: a host may include it, it includes no host.
-    [["mapcore"], ["mapcore/exports"], ["tools"]],
+    # hosts: a host may include it, it includes no host. The GDAL helpers
+    # of gis/ lie under both.
+    [["gis"], ["mapcore"], ["mapcore/exports"], ["tools"]],
 ]
 
 SHARED_BASES = ("platform", "parallel")

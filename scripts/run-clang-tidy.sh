@@ -20,7 +20,7 @@ log=$(mktemp)
 trap 'rm -f "$log" "$log.plain"' EXIT
 # Only our own folders; the regex is matched against the database's absolute paths.
 "$RUN_CLANG_TIDY" -quiet -j "$JOBS" -clang-tidy-binary "$(command -v "$CLANG_TIDY")" \
-  -p "$BUILD_DIR" "^$root/(isolith|sparsegrid|platform|mapcore|tools|tests|bench|fuzz)/" >"$log" 2>&1 || status=$?
+  -p "$BUILD_DIR" "^$root/(isolith|sparsegrid|platform|gis|mapcore|tools|tests|bench|fuzz)/" >"$log" 2>&1 || status=$?
 if [ "${status:-0}" -ne 0 ]; then
   cat "$log" >&2
   echo "clang-tidy: the run failed" >&2

@@ -12,11 +12,12 @@ if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 # bench/engine/engine_against_contourpy.py); setuptools, wheel, build, venv
 # and pip: the package's pip install into a fresh environment, offline, which
 # the tests do. gdal-bin also serves the gridder's benchmark beside gdal_grid
-# (bench/sparsegrid/gridder_against_gdal_grid.py).
+# (bench/sparsegrid/gridder_against_gdal_grid.py); python3-gdal reads the
+# Python package's vector output back in its tests.
 PACKAGES="build-essential cmake ninja-build pkg-config \
   zlib1g-dev libpng-dev libjpeg62-turbo-dev libfreetype-dev libfontconfig-dev fonts-liberation \
   libgtest-dev libgmock-dev libbenchmark-dev libgdal-dev gdal-bin \
-  python3 python3-numpy python3-matplotlib python3-contourpy python3-setuptools python3-wheel python3-build python3-venv python3-pip \
+  python3 python3-numpy python3-matplotlib python3-contourpy python3-setuptools python3-wheel python3-build python3-venv python3-pip python3-gdal \
   clang clang-format clang-tidy llvm libclang-rt-14-dev valgrind binutils \
   help2man man-db file"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <new>
 #include <string>
 #include <vector>
@@ -35,6 +36,15 @@ int CopyOut(const std::vector<T>& values, T* out, int capacity) {
     const int count = static_cast<int>(values.size());
     if (out && count <= capacity) std::copy(values.begin(), values.end(), out);
     return count;
+}
+
+// Copies a text with its terminating zero into an array of capacity when it
+// fits and answers its length without the zero.
+inline int CopyText(const std::string& text, char* out, int capacity) {
+    if (text.size() >= static_cast<std::size_t>(INT32_MAX)) throw MapError("a text too long for the interface");
+    const int length = static_cast<int>(text.size());
+    if (out && length < capacity) std::copy(text.c_str(), text.c_str() + length + 1, out);
+    return length;
 }
 
 }  // namespace mapcore

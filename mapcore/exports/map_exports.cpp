@@ -10,7 +10,9 @@
 #include "mapcore/given_contours.h"
 #include "mapcore/levels.h"
 #include "mapcore/map_session.h"
+#include "mapcore/map_vector_output.h"
 #include "mapcore/ogr_shapes.h"
+#include "mapcore/vector_options.h"
 
 using namespace mapcore;
 
@@ -43,6 +45,11 @@ template <class T>
 const T& At(const std::vector<T>& items, int index, const char* what) {
     if (index < 0 || index >= static_cast<int>(items.size())) throw MapError(std::string("no such ") + what);
     return items[static_cast<std::size_t>(index)];
+}
+
+std::function<bool()> HostStop(IsolithMapStop stop, void* context) {
+    if (!stop) return {};
+    return [stop, context] { return stop(context) != 0; };
 }
 
 int CopyWkb(const std::vector<unsigned char>& wkb, unsigned char* out, int capacity) {
@@ -127,12 +134,7 @@ ISOLITH_MAP_API int ISOLITH_CALL IsolithMapDraw(IsolithMap* map, const IsolithMa
 }
 
 ISOLITH_MAP_API int ISOLITH_CALL IsolithMapMakeBandRegions(IsolithMap* map, IsolithMapStop stop, void* context) {
-    return Guarded(-1, [&] {
-        MapContours& contours = SessionOf(map);
-        std::function<bool()> asked;
-        if (stop) asked = [stop, context] { return stop(context) != 0; };
-        return static_cast<int>(contours.MakeRegions(asked).size());
-    });
+    return Guarded(-1, [&] { return static_cast<int>(SessionOf(map).MakeRegions(HostStop(stop, context)).size()); });
 }
 
 ISOLITH_MAP_API int ISOLITH_CALL IsolithMapBandRegion(IsolithMap* map, int index, int* band, double* lower,
@@ -153,6 +155,15 @@ ISOLITH_MAP_API int ISOLITH_CALL IsolithMapIsoline(IsolithMap* map, int index, d
         if (level) *level = piece.level;
         return CopyWkb(LineWkb(piece.points), wkb, capacity);
     });
+}
+
+// Vector output.
+
+ISOLITH_MAP_API int ISOLITH_CALL IsolithMapWriteVector(IsolithMap* map, const char* file,
+                                                       const IsolithMapVectorOptions* options, IsolithMapStop stop,
+                                                       void* context) {
+    return Guarded(
+        -1, [&] { return WriteMapVector(SessionOf(map), FromCVectorOptions(file, options), HostStop(stop, context)); });
 }
 
 }  // extern "C"

@@ -7,10 +7,10 @@
 #include <cfloat>
 #include <memory>
 
+#include "gis/driver_lookup.h"
 #include "tools/contourmap/gdal_session.h"
 #include "tools/contourmap/input_error.h"
 #include "tools/contourmap/spatial_reference.h"
-#include "tools/contourmap/driver_lookup.h"
 
 namespace contourmap {
 namespace {
@@ -34,9 +34,9 @@ double NodataFor(const Grid& grid) {
 }  // namespace
 
 std::string RasterDriverFor(const std::string& file) {
-    const std::string extension = ExtensionOf(file);
+    const std::string extension = gis::ExtensionOf(file);
     if (extension == "tif" || extension == "tiff" || extension.empty()) return "GTiff";
-    if (GDALDriver* driver = DriverForExtension(extension, [](GDALDriver& d) { return WritesRasters(&d); }))
+    if (GDALDriver* driver = gis::DriverForExtension(extension, [](GDALDriver& d) { return WritesRasters(&d); }))
         return driver->GetDescription();
     throw UsageError("--write-grid: " + file + ": GDAL writes no raster format with the extension ." + extension);
 }

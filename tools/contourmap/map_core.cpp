@@ -28,12 +28,12 @@ std::vector<double> Levels(Call call) {
     return levels;
 }
 
-// Geometries come in two calls: the size, then the bytes.
+// Texts come in two calls: the length, then the characters.
 template <class Call>
-std::vector<unsigned char> Wkb(Call call) {
-    std::vector<unsigned char> wkb(static_cast<std::size_t>(RequireCore(call(nullptr, 0))));
-    if (!wkb.empty()) RequireCore(call(wkb.data(), static_cast<int>(wkb.size())));
-    return wkb;
+std::string Text(Call call) {
+    std::string text(static_cast<std::size_t>(RequireCore(call(nullptr, 0))) + 1, '\0');
+    text.resize(static_cast<std::size_t>(RequireCore(call(&text[0], static_cast<int>(text.size())))));
+    return text;
 }
 
 }  // namespace
@@ -82,6 +82,17 @@ PictureKind PictureKindOf(const std::string& path) {
     throw UsageError(path + ": the picture name must end in .png, .jpg or .jpeg");
 }
 
+std::optional<std::vector<std::string>> VectorFileNames(const std::string& path, const std::string& driver) {
+    int oneLayerPerFile = 0;
+    if (IsolithMapVectorFormat(path.c_str(), driver.c_str(), nullptr, 0, &oneLayerPerFile) < 0) {
+        if (driver.empty()) return std::nullopt;
+        throw UsageError("-f: " + Reason());
+    }
+    if (!oneLayerPerFile) return std::vector<std::string>{path};
+    return std::vector<std::string>{
+        path, Text([&](char* name, int capacity) { return IsolithMapIsolineFileName(path.c_str(), name, capacity); })};
+}
+
 CoreMap::CoreMap(const Grid& grid) {
     map_ = IsolithMapCreate(grid.nx, grid.ny, grid.x.data(), grid.y.data(), grid.z.data(), grid.valid.data(), &minimum_,
                             &maximum_);
@@ -108,28 +119,16 @@ void CoreMap::Draw(const MapOptions& options, PictureKind kind, const std::strin
                                file.c_str()));
 }
 
-std::vector<BandFeature> CoreMap::BandRegions(IsolithMapStop stop) {
-    const int count = RequireCore(IsolithMapMakeBandRegions(map_, stop, nullptr));
-    std::vector<BandFeature> bands(static_cast<std::size_t>(count));
-    for (int k = 0; k < count; ++k) {
-        BandFeature& band = bands[static_cast<std::size_t>(k)];
-        band.wkb = Wkb([&](unsigned char* out, int capacity) {
-            return IsolithMapBandRegion(map_, k, &band.band, &band.lower, &band.upper, out, capacity);
-        });
-    }
-    return bands;
-}
-
-std::vector<IsolineFeature> CoreMap::Isolines() {
-    std::vector<IsolineFeature> lines;
-    const int count = counts().isolines;
-    for (int k = 0; k < count; ++k) {
-        IsolineFeature line;
-        line.wkb = Wkb(
-            [&](unsigned char* out, int capacity) { return IsolithMapIsoline(map_, k, &line.level, out, capacity); });
-        if (!line.wkb.empty()) lines.push_back(std::move(line));
-    }
-    return lines;
+int CoreMap::WriteVector(const std::string& file, const VectorOptions& vector, const std::string& crs,
+                         IsolithMapStop stop) {
+    IsolithMapVectorOptions options;
+    RequireCore(IsolithMapVectorOptionsInit(&options, static_cast<int>(sizeof options)));
+    options.driver = vector.format.c_str();
+    options.crs = crs.c_str();
+    options.elev = vector.elev.c_str();
+    options.elevMin = vector.elevMin.c_str();
+    options.elevMax = vector.elevMax.c_str();
+    return RequireCore(IsolithMapWriteVector(map_, file.c_str(), &options, stop, nullptr));
 }
 
 }  // namespace contourmap

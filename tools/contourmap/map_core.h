@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,17 +39,11 @@ enum class PictureKind { kPng, kJpeg };
 // case); throws UsageError for anything else.
 PictureKind PictureKindOf(const std::string& path);
 
-// One band region or isoline piece as the vector writer takes it: its
-// numbers and its geometry as WKB.
-struct BandFeature {
-    int band = 0;
-    double lower = 0.0, upper = 0.0;
-    std::vector<unsigned char> wkb;
-};
-struct IsolineFeature {
-    double level = 0.0;
-    std::vector<unsigned char> wkb;
-};
+// The files of a vector output at path: path, and the isolines' own file
+// for a format of one layer per file. The format is the driver -f names, or
+// else the one path's extension stands for; nothing when the extension
+// names none. Throws UsageError for an -f the core refuses. Any thread.
+std::optional<std::vector<std::string>> VectorFileNames(const std::string& path, const std::string& driver);
 
 // The core's map of one grid, on the main thread; one at a time. Each step
 // throws RunError with the core's reason when it fails.
@@ -71,11 +66,12 @@ public:
 
     void Draw(const MapOptions& options, PictureKind kind, const std::string& file);
 
-    // stop is asked before each band; the bands made until it answers true
-    // come back.
-    std::vector<BandFeature> BandRegions(IsolithMapStop stop);
-    // Pieces with fewer than two distinct vertices are left out.
-    std::vector<IsolineFeature> Isolines();
+    // Writes the band regions and isoline pieces to file (and its isoline
+    // file) with the driver and field names of vector and the coordinate
+    // system crs (WKT, "" for none); returns the number of band regions.
+    // stop is asked between pieces of the work; when it answers true the
+    // core gives up, which throws RunError like any failure.
+    int WriteVector(const std::string& file, const VectorOptions& vector, const std::string& crs, IsolithMapStop stop);
 
 private:
     IsolithMap* map_ = nullptr;

@@ -19,8 +19,6 @@
 #include "tools/contourmap/pending_folder.h"
 #include "tools/contourmap/spatial_reference.h"
 #include "tools/contourmap/text_lines.h"
-#include "tools/contourmap/vector_format.h"
-#include "tools/contourmap/vector_writer.h"
 
 namespace contourmap {
 namespace {
@@ -49,8 +47,7 @@ struct OutputPlan {
     std::optional<PictureKind> picture;
     std::unique_ptr<PendingFolder> pictureFolder;
     std::string vectorPath;
-    std::optional<VectorFormat> vectorFormat;
-    std::vector<std::string> vectorFiles;  // their final names
+    std::vector<std::string> vectorFiles;  // their final names, path first
     std::unique_ptr<PendingFolder> vectorFolder;
     std::unique_ptr<PendingFolder> gridFolder;
 };
@@ -83,13 +80,13 @@ OutputPlan PlanOutputs(const Options& options) {
     if (plan.vectorPath.empty() && !options.vector.format.empty())
         throw UsageError("-f " + options.vector.format + ": there is no vector output (OUTPUT or --vector FILE)");
     if (!plan.vectorPath.empty()) {
-        plan.vectorFormat = FindVectorFormat(plan.vectorPath, options.vector.format);
-        if (!plan.vectorFormat)
+        std::optional<std::vector<std::string>> files = VectorFileNames(plan.vectorPath, options.vector.format);
+        if (!files)
             throw UsageError(plan.vectorPath +
                              (plan.picture ? ": the vector file needs a format: "
                                            : ": the output must end in .png, .jpg or .jpeg, or ") +
                              "name a vector format (.gpkg, .geojson, .shp, .fgb, ..., or -f FORMAT)");
-        plan.vectorFiles = VectorFileNames(plan.vectorPath, *plan.vectorFormat);
+        plan.vectorFiles = std::move(*files);
     }
     if (!options.writeGrid.empty()) RasterDriverFor(options.writeGrid);
     const std::vector<RunFile> outputs = RunOutputs(options, plan);
@@ -97,7 +94,7 @@ OutputPlan PlanOutputs(const Options& options) {
     RefuseSharedFiles(RunInputs(options), outputs);
     // Only now, with every name checked, is anything made on disk.
     if (plan.picture) plan.pictureFolder = std::make_unique<PendingFolder>(options.output);
-    if (plan.vectorFormat) plan.vectorFolder = std::make_unique<PendingFolder>(plan.vectorPath);
+    if (!plan.vectorFiles.empty()) plan.vectorFolder = std::make_unique<PendingFolder>(plan.vectorPath);
     if (!options.writeGrid.empty()) plan.gridFolder = std::make_unique<PendingFolder>(options.writeGrid);
     return plan;
 }
@@ -129,11 +126,13 @@ int ISOLITH_CALL StopOnCancel(void*) {
     return CancelSignal::Requested() ? 1 : 0;
 }
 
-// A background image load that a signal stopped fails the drawing: the
-// run then reports the cancel, not the failure.
-bool DrawUnlessCancelled(CoreMap& map, const MapOptions& style, PictureKind kind, const std::string& file) {
+// A signal fails the step under way (a background image load it stopped, a
+// vector output the core gave up): the run then reports the cancel, not the
+// failure. False when cancelled.
+template <class Step>
+bool UnlessCancelled(Step&& step) {
     try {
-        map.Draw(style, kind, file);
+        step();
     } catch (const RunError&) {
         if (CancelSignal::Requested()) return false;
         throw;
@@ -170,17 +169,16 @@ int RunMapJob(const Options& given, std::ostream& report) {
     const CoreMap::Counts counts = map.counts();
     if (CancelSignal::Requested()) return kExitCancelled;
 
-    if (plan.picture &&
-        !DrawUnlessCancelled(map, options.map, *plan.picture, plan.pictureFolder->Inside(Base(options.output))))
+    if (plan.picture && !UnlessCancelled([&] {
+            map.Draw(options.map, *plan.picture, plan.pictureFolder->Inside(Base(options.output)));
+        }))
         return kExitCancelled;
-    std::vector<BandFeature> bands;
-    if (plan.vectorFormat) {
-        bands = map.BandRegions(&StopOnCancel);
-        if (CancelSignal::Requested()) return kExitCancelled;
-        std::vector<std::string> files;
-        for (const std::string& file : plan.vectorFiles) files.push_back(plan.vectorFolder->Inside(Base(file)));
-        WriteVectorLayers(files, *plan.vectorFormat, bands, map.Isolines(), options.vector, grid->crs);
-    }
+    int bands = 0;
+    if (plan.vectorFolder && !UnlessCancelled([&] {
+            bands = map.WriteVector(plan.vectorFolder->Inside(Base(plan.vectorPath)), options.vector, grid->crs,
+                                    &StopOnCancel);
+        }))
+        return kExitCancelled;
     if (plan.gridFolder) WriteGridRaster(plan.gridFolder->Inside(Base(options.writeGrid)), options.writeGrid, *grid);
     if (CancelSignal::Requested()) return kExitCancelled;
 
@@ -192,7 +190,7 @@ int RunMapJob(const Options& given, std::ostream& report) {
                << " isoline pieces)\n";
     for (std::size_t k = 0; k < plan.vectorFiles.size(); ++k) {
         report << "Wrote " << AbsolutePath(plan.vectorFiles[k]);
-        if (k == 0) report << " (" << bands.size() << " bands";
+        if (k == 0) report << " (" << bands << " bands";
         if (k == 0 && plan.vectorFiles.size() == 1) report << ", " << counts.isolines << " isoline pieces";
         if (k == 0) report << ")";
         if (k == 1) report << " (" << counts.isolines << " isoline pieces)";

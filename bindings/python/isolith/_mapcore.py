@@ -1,5 +1,5 @@
 """The map-making core (the isolith_map library): levels, colour ramps, round ticks,
-whole maps and their band regions, decided exactly as the contourmap program decides
+whole maps, their band regions and their GIS layers, decided exactly as the contourmap program decides
 them, so that the same grid and options give the same picture from both.
 
     from isolith import _mapcore
@@ -8,6 +8,7 @@ them, so that the same grid and options give the same picture from both.
     with _mapcore.CoreMap(x, y, z) as core:      # z: len(x) values per row, rows along y
         core.contour(levels)
         core.draw("map.png", ramp="terrain", label_suffix=" m")
+        core.write_vector("map.gpkg", crs="EPSG:32633")   # the GIS layers
 
 The library is found as the other two are: ISOLITH_MAP_LIBRARY (its file),
 ISOLITH_LIBRARY_DIR or the package's _libs folder. A CoreMap of a grid keeps isolith's
@@ -19,20 +20,23 @@ holds meanwhile. The level, tick and ramp functions may be called from any threa
 """
 
 import ctypes
+import os
 from pathlib import Path
 
 from . import _arrays, _native
 from ._native import _c_char_p, _c_double, _c_int, _c_void_p, _p_double, _p_int
-from .errors import IsolithError, SingletonError
+from ._pending import write_then_rename
+from .errors import Cancelled, IsolithError, SingletonError
 
-__all__ = ["CoreMap", "MAX_LEVELS", "decimals", "interval_levels", "level_decimals", "levels_are_even",
-           "list_levels", "ramp_colors", "ramps", "round_levels", "round_ticks"]
+__all__ = ["CoreMap", "MAX_LEVELS", "decimals", "interval_levels", "isoline_file_name", "level_decimals",
+           "levels_are_even", "list_levels", "ramp_colors", "ramps", "round_levels", "round_ticks", "vector_format"]
 
 #: A map has fewer levels than this (ISOLITH_MAP_MAX_LEVELS).
 MAX_LEVELS = 1000
 
 _p_uint = ctypes.POINTER(ctypes.c_uint)
 _p_bytes = ctypes.POINTER(ctypes.c_ubyte)
+_p_char = ctypes.POINTER(ctypes.c_char)
 
 
 class _Style(ctypes.Structure):
@@ -70,6 +74,13 @@ class _Contours(ctypes.Structure):
     ]
 
 
+class _VectorOptions(ctypes.Structure):
+    """IsolithMapVectorOptions, field for field."""
+
+    _fields_ = [("driver", _c_char_p), ("crs", _c_char_p), ("elev", _c_char_p), ("elev_min", _c_char_p),
+                ("elev_max", _c_char_p)]
+
+
 _STOP = ctypes.WINFUNCTYPE(_c_int, _c_void_p) if hasattr(ctypes, "WINFUNCTYPE") and ctypes.sizeof(_c_void_p) == 4 \
     else ctypes.CFUNCTYPE(_c_int, _c_void_p)
 
@@ -96,6 +107,10 @@ _FUNCTIONS = {
     "IsolithMapMakeBandRegions": (_c_int, [_c_void_p, _STOP, _c_void_p]),
     "IsolithMapBandRegion": (_c_int, [_c_void_p, _c_int, _p_int, _p_double, _p_double, _p_bytes, _c_int]),
     "IsolithMapIsoline": (_c_int, [_c_void_p, _c_int, _p_double, _p_bytes, _c_int]),
+    "IsolithMapVectorFormat": (_c_int, [_c_char_p, _c_char_p, _p_char, _c_int, _p_int]),
+    "IsolithMapIsolineFileName": (_c_int, [_c_char_p, _p_char, _c_int]),
+    "IsolithMapVectorOptionsInit": (_c_int, [ctypes.POINTER(_VectorOptions), _c_int]),
+    "IsolithMapWriteVector": (_c_int, [_c_void_p, _c_char_p, ctypes.POINTER(_VectorOptions), _STOP, _c_void_p]),
 }
 
 _library = []
@@ -188,6 +203,36 @@ def ramp_colors(name, count):
     out = (ctypes.c_uint * max(int(count), 1))()
     _check(_lib().IsolithMapRampColors(name.encode(), int(count), out))
     return list(out[:int(count)])
+
+
+def _text(call):
+    """A text the core answers in two calls, its length, then its bytes."""
+    length = _check(call(None, 0))
+    out = ctypes.create_string_buffer(length + 1)
+    _check(call(out, length + 1))
+    return out.value
+
+
+def _path_bytes(path):
+    return os.fsencode(os.fspath(path))
+
+
+def vector_format(path, driver=None):
+    """The GDAL vector format the core writes path in: (driver name, one layer per
+    file). The driver named, when given, else the one path's extension stands for
+    (.gpkg, .geojson, .json, .shp, .fgb, .kml, .gml, .sqlite, .tab, .csv, .geojsonl,
+    or another that GDAL lists). IsolithError with the reason when there is none."""
+    one_layer = _c_int()
+    name = _text(lambda out, n: _lib().IsolithMapVectorFormat(_path_bytes(path), (driver or "").encode(), out, n,
+                                                               ctypes.byref(one_layer)))
+    return name.decode("utf-8", "replace"), bool(one_layer.value)
+
+
+def isoline_file_name(path):
+    """Where a format of one layer per file puts the isolines: NAME_isolines.EXT beside
+    NAME.EXT."""
+    name = _text(lambda out, n: _lib().IsolithMapIsolineFileName(_path_bytes(path), out, n))
+    return name if isinstance(path, bytes) else os.fsdecode(name)
 
 
 def _style(options):
@@ -388,3 +433,54 @@ class CoreMap:
             _check(_lib().IsolithMapIsoline(handle, index, ctypes.byref(level), wkb, size))
             pieces.append((level.value, bytes(wkb)))
         return pieces
+
+    def write_vector(self, path, driver=None, crs=None, elev="ELEV", elev_min="ELEV_MIN", elev_max="ELEV_MAX",
+                     stop=None):
+        """Writes the band regions and isoline pieces of the last contouring as GIS
+        layers and returns the files written: path, with a layer "bands" (a MultiPolygon
+        per band region, fields BAND, elev_min and elev_max) and a layer "isolines" (a
+        LineString per piece, field elev); a format of one layer per file (GeoJSON,
+        Shapefile, FlatGeobuf, CSV, ...) puts the isolines into isoline_file_name(path)
+        instead. driver names a GDAL vector driver (None: by path's extension, see
+        vector_format); crs is the coordinate system as WKT, "EPSG:n", a PROJ string or
+        any other text GDAL takes but a file name or an address (None: none), x being
+        the easting whatever its axis order. stop, a callable, is asked while the work
+        goes on; when it answers true the write ends with Cancelled. The files appear
+        only once complete: they are written into a private folder beside path and
+        renamed into place, so a failure (IsolithError with GDAL's reason) or a stop
+        leaves older files as they were."""
+        path = os.fsdecode(os.fspath(path))
+        _, one_layer = vector_format(path, driver)
+        files = [path, isoline_file_name(path)] if one_layer else [path]
+        options = _VectorOptions()
+        _check(_lib().IsolithMapVectorOptionsInit(ctypes.byref(options), ctypes.sizeof(_VectorOptions)))
+        options.driver = driver.encode() if driver else None
+        options.crs = crs.encode("utf-8") if crs else None
+        options.elev, options.elev_min, options.elev_max = (str(n).encode("utf-8") for n in (elev, elev_min, elev_max))
+        stopped = []
+
+        def asked(_):
+            # An exception (Ctrl-C among them) cannot cross the core: it stops the
+            # write and is raised once the core has returned.
+            try:
+                if stop is not None and stop():
+                    stopped.append(None)
+                    return 1
+            except BaseException as error:
+                stopped.append(error)
+                return 1
+            return 0
+
+        callback = _STOP(asked)
+        handle = self._live()
+
+        def write(pending):
+            if _lib().IsolithMapWriteVector(handle, _path_bytes(pending), ctypes.byref(options), callback, None) < 0:
+                if stopped and stopped[0] is not None:
+                    raise stopped[0]
+                if stopped:
+                    raise Cancelled(f"{path}: the vector output was stopped")
+                _check(-1)
+
+        write_then_rename(write, path)
+        return files

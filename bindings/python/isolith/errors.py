@@ -10,7 +10,7 @@ class SingletonError(IsolithError):
 
 
 class Cancelled(IsolithError):
-    """A gridding run was cancelled before it finished."""
+    """A gridding run or a vector output was cancelled before it finished."""
 
 
 def check(library, result, what):

@@ -8,6 +8,7 @@ from dataclasses import dataclass
 from typing import Optional, Sequence, Tuple
 
 from . import _colors, _mapcore
+from ._pending import write_then_rename
 from .results import Contours
 from .errors import IsolithError
 
@@ -232,7 +233,7 @@ class Map:
             _ = self._engine.lib  # raises once the engine is closed: the map draws on its working object
             with _mapcore.CoreMap.from_contours(contours.levels, contours.value_range, rect, polygons,
                                                 isolines) as core:
-                _write_then_rename(lambda pending: core.draw(pending, **style), path)
+                write_then_rename(lambda pending: core.draw(pending, **style), path)
         return path
 
     def _contours(self):
@@ -325,22 +326,3 @@ def _text(value, limit, name):
     if len(value.encode()) > limit:
         raise ValueError(f"the {name} may have at most {limit} characters")
     return value
-
-
-def _write_then_rename(draw, path):
-    """Draws through draw into a private folder (mode 0700) beside path and renames
-    the finished file into place, so that a failed write (a full disk) leaves any old
-    file as it was and nobody can swap the pending file for a link."""
-    folder = os.path.dirname(os.path.abspath(path))
-    try:
-        pending_folder = tempfile.mkdtemp(prefix=".pending-", dir=folder)
-    except OSError as error:
-        raise IsolithError(f"isolith could not write {path}: {error.strerror}") from None
-    pending = os.path.join(pending_folder, os.path.basename(path))
-    try:
-        draw(pending)
-        os.replace(pending, path)
-    finally:
-        if os.path.exists(pending):
-            os.remove(pending)
-        os.rmdir(pending_folder)

@@ -1,11 +1,19 @@
-#include "tools/contourmap/driver_lookup.h"
+#include "gis/driver_lookup.h"
 
 #include <filesystem>
 #include <sstream>
 
-#include "tools/contourmap/text_lines.h"
+namespace gis {
+namespace {
 
-namespace contourmap {
+// Extensions are ASCII; the locale must not change how they compare.
+std::string ToLower(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+}  // namespace
 
 std::string ExtensionOf(const std::string& path) {
     std::string extension = ToLower(std::filesystem::path(path).extension().string());
@@ -21,4 +29,4 @@ bool ListsExtension(GDALDriver& driver, const std::string& extension) {
     return false;
 }
 
-}  // namespace contourmap
+}  // namespace gis

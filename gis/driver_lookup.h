@@ -4,13 +4,17 @@
 
 #include <string>
 
-namespace contourmap {
+namespace gis {
+
+// Finding GDAL drivers by a file's extension, for the map-making core's
+// vector output and contourmap's grid raster alike. Any thread, once the
+// drivers are registered: GDAL's driver manager guards its own list.
 
 // The extension of a file name in lower case without its dot; "" for none.
 std::string ExtensionOf(const std::string& path);
 
 // The first registered GDAL driver that lists extension (lower case, no dot)
-// among its own and passes fits, or nullptr. Call after StartGdal.
+// among its own and passes fits, or nullptr.
 template <class Fits>
 GDALDriver* DriverForExtension(const std::string& extension, Fits&& fits);
 
@@ -27,4 +31,4 @@ GDALDriver* DriverForExtension(const std::string& extension, Fits&& fits) {
     return nullptr;
 }
 
-}  // namespace contourmap
+}  // namespace gis
