@@ -74,22 +74,25 @@ class VectorOutput(_RidgeMap):
                 self.assertEqual(field_names(written[1]), ["ELEV"])
                 self.assertEqual(len(features(written[1])), len(self.core.isolines()))
 
-    def test_a_map_of_the_engines_contours_writes_the_layers_of_the_grids_map(self):
+    def test_the_engines_contours_write_the_layers_of_the_grids_map(self):
         self.core.write_vector(self.folder / "grid.gpkg")
         self.core.close()
         x, y, z, valid = grid_of_asc()
         with ContourEngine() as engine:
             engine.set_grid(x, y, z, valid)
             contours = engine.contours(LEVELS)
-            columns = (contours.painting.columns(), contours.isolines.columns())
-        # A map of given contours holds no working object: the engine is gone.
-        with _mapcore.CoreMap.from_contours(contours.levels, contours.value_range, contours.extent,
-                                            *columns) as given:
-            given.write_vector(self.folder / "given.gpkg")
+        # Contours hold what their layers need: the engine is gone.
+        self.assertEqual(contours.to_file(self.folder / "given.gpkg", crs="EPSG:32633"),
+                         [str(self.folder / "given.gpkg")])
         for layer in ("bands", "isolines"):
             with self.subTest(layer=layer):
                 self.assertEqual(features(self.folder / "given.gpkg", layer),
                                  features(self.folder / "grid.gpkg", layer))
+        self.assertEqual(contours.to_file(self.folder / "given.shp"),
+                         [str(self.folder / "given.shp"), str(self.folder / "given_isolines.shp")])
+        from isolith import Contours
+        with self.assertRaises(ValueError):
+            Contours(LEVELS, [], [], [], []).to_file(self.folder / "unknown.gpkg")
 
     def test_an_epsg_code_reaches_both_layers(self):
         path = self.folder / "ridge.gpkg"
@@ -154,6 +157,15 @@ class SameFeaturesAsContourmap(_RidgeMap):
         self.assertEqual(features(self.folder / "python.geojson"), features(self.folder / "program.geojson"))
         self.assertEqual(features(self.folder / "python_isolines.geojson"),
                          features(self.folder / "program_isolines.geojson"))
+        # And through the public face: an engine's contours.
+        self.core.close()
+        with ContourEngine() as engine:
+            engine.set_grid(*grid_of_asc())
+            engine.contours(LEVELS).to_file(self.folder / "public.gpkg")
+        for layer in ("bands", "isolines"):
+            with self.subTest(layer=layer, face="public"):
+                self.assertEqual(features(self.folder / "public.gpkg", layer),
+                                 features(self.folder / "program.gpkg", layer))
 
 
 if __name__ == "__main__":

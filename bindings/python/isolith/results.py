@@ -82,3 +82,27 @@ class Contours:
     painting: Sequence[Polygon]
     extent: Optional[Tuple[float, float, float, float]] = None
     value_range: Optional[Tuple[float, float]] = None
+
+    def to_file(self, path, driver=None, crs=None, elev="ELEV", elev_min="ELEV_MIN", elev_max="ELEV_MAX",
+                stop=None):
+        """Writes the contours as GIS layers, as contourmap writes its vector output, and
+        returns the files written.
+
+        path gets a layer "bands" (one valid MultiPolygon per band, holes included,
+        fields BAND, elev_min and elev_max; every point of the data lies in exactly
+        one band) and a layer "isolines" (a LineString per piece, field elev). A format
+        of one layer per file (GeoJSON, Shapefile, FlatGeobuf, CSV, ...) puts the
+        isolines into NAME_isolines.EXT beside path. driver: a GDAL vector driver name
+        (None, the default: by path's extension, e.g. .gpkg, .geojson, .shp, .fgb).
+        crs: the coordinate system as "EPSG:n", WKT or a PROJ string (None: none).
+        stop: a callable asked while the work goes on; when it answers true the write
+        ends with Cancelled. The files appear only once complete, so a failure
+        (IsolithError with GDAL's reason) leaves older files as they were. Needs the
+        contours of ContourEngine.contours(); no engine needs to be alive."""
+        from . import _mapcore  # the core (and GDAL behind it) loads only when asked
+
+        if self.value_range is None or self.extent is None:
+            raise ValueError("these contours do not know their grid; give contours from ContourEngine.contours()")
+        with _mapcore.CoreMap.from_contours(self.levels, self.value_range, self.extent, self.painting.columns(),
+                                            self.isolines.columns()) as core:
+            return core.write_vector(path, driver, crs, elev, elev_min, elev_max, stop)
