@@ -108,6 +108,12 @@ const Case kCases[] = {
          static const double xs[] = {0, 1}, ys[] = {0, 1}, values[] = {0.5};
          return IsolithCanvasDrawContours(1, counts, xs, ys, values);
      }},
+    {"IsolithCanvasDrawPolygonRings",
+     [] {
+         static const int counts[] = {3};
+         static const double xs[] = {0, 1, 0}, ys[] = {0, 0, 1};
+         return IsolithCanvasDrawPolygonRings(1, counts, xs, ys);
+     }},
     {"IsolithLegendSetLevelLabels", [] { return IsolithLegendSetLevelLabels(1); }},
     {"IsolithLegendSetEqualBoxes", [] { return IsolithLegendSetEqualBoxes(1); }},
     {"IsolithLegendSetTitle", [] { return IsolithLegendSetTitle("m"); }},
