@@ -1,11 +1,14 @@
 // Drawing a whole map through the core's C interface, on the noisy
 // 1000 x 1000 grid of the engine benchmark at its 20 levels, at the default
-// picture size, without and with a background image (a plain 500 x 500
-// PNG): the time to draw and write the picture.
+// picture size: with all nodes or with a quarter of them in round blobs
+// without data (holes, which are painted as band regions), without and with
+// a background image (a plain 500 x 500 PNG). The time is that of drawing
+// and writing the picture.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -33,9 +36,20 @@ bool WritePlainImage(const std::string& path) {
     return ok;
 }
 
+const bench::Field& Noisy(bool holes) {
+    static const bench::Field full = bench::MakeField(1000, 0.05);
+    static const bench::Field holed = [] {
+        bench::Field f = bench::MakeField(1000, 0.05);
+        bench::MaskBlobs(f);
+        return f;
+    }();
+    return holes ? holed : full;
+}
+
 void BM_MapDrawNoisy1000(benchmark::State& state) {
-    static const bench::Field f = bench::MakeField(1000, 0.05);
-    const bool background = state.range(0) != 0;
+    const bench::Field& f = Noisy(state.range(0) != 0);
+    const std::vector<int> valid(f.valid.begin(), f.valid.end());
+    const bool background = state.range(1) != 0;
     const std::string image = TempFile("background.png"), picture = TempFile("map.png");
     if (background && !WritePlainImage(image)) {
         state.SkipWithError("the background image could not be written");
@@ -49,7 +63,8 @@ void BM_MapDrawNoisy1000(benchmark::State& state) {
         // isolith's working object), so each iteration contours anew,
         // outside the timing.
         state.PauseTiming();
-        IsolithMap* map = IsolithMapCreate(f.n, f.n, f.x.data(), f.x.data(), f.z.data(), nullptr, nullptr, nullptr);
+        IsolithMap* map = IsolithMapCreate(f.n, f.n, f.x.data(), f.x.data(), f.z.data(),
+                                           valid.empty() ? nullptr : valid.data(), nullptr, nullptr);
         const bool contoured = map && IsolithMapContour(map, static_cast<int>(f.levels.size()), f.levels.data()) == 0;
         state.ResumeTiming();
         if (!contoured || IsolithMapDraw(map, &style, ISOLITH_MAP_PNG, picture.c_str()) != 0) {
@@ -65,4 +80,8 @@ void BM_MapDrawNoisy1000(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_MapDrawNoisy1000)->ArgName("background")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MapDrawNoisy1000)
+    ->ArgNames({"holes", "background"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
