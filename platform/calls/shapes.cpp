@@ -97,7 +97,7 @@ BOOL Polygon(HDC dc, const POINT* points, int count) {
 BOOL PolyPolygon(HDC dc, const POINT* points, const INT* counts, int polygons) {
     Guard guard(gdiLock());
     DCObject* context = lookup<DCObject>(dc);
-    if (context == nullptr || points == nullptr || counts == nullptr || polygons < 1) return FALSE;
+    if (context == nullptr || points == nullptr || counts == nullptr || polygons < 0) return FALSE;
     for (int r = 0; r < polygons; ++r) {
         if (counts[r] < 2) return FALSE;
     }

@@ -210,21 +210,27 @@ TEST(PolyPolygon, OnePolygonIsPolygonAndEveryRingIsOutlined) {
     EXPECT_EQ(s.color(2, 2), kRed);
 }
 
+// A polygon of fewer than two points fails the whole call; no polygon at
+// all draws nothing and succeeds.
 TEST(PolyPolygon, BadCountsFailAndDrawNothing) {
-    Surface32 s(8, 8);
-    Selected brush(s.dc(), CreateSolidBrush(kRed));
     const POINT points[] = {{1, 1}, {6, 1}, {6, 6}, {1, 6}, {2, 2}, {4, 2}};
     const INT good[] = {4, 2};
     const INT tooFew[] = {4, 1};
     const INT negative[] = {-4, 4};
-    EXPECT_FALSE(PolyPolygon(s.dc(), points, tooFew, 2));
-    EXPECT_FALSE(PolyPolygon(s.dc(), points, negative, 2));
-    EXPECT_FALSE(PolyPolygon(s.dc(), points, good, 0));
-    EXPECT_FALSE(PolyPolygon(s.dc(), points, good, -1));
-    EXPECT_FALSE(PolyPolygon(s.dc(), nullptr, good, 2));
-    EXPECT_FALSE(PolyPolygon(s.dc(), points, nullptr, 2));
+    struct Case {
+        const INT* counts;
+        int polygons;
+        BOOL result;
+    };
+    for (const Case& c : {Case{tooFew, 2, FALSE}, Case{negative, 2, FALSE}, Case{good, 0, TRUE}}) {
+        Surface32 s(8, 8);
+        Selected brush(s.dc(), CreateSolidBrush(kRed));
+        EXPECT_EQ(PolyPolygon(s.dc(), points, c.counts, c.polygons), c.result) << c.polygons;
+        EXPECT_EQ(s.count(kWhite), 64);
+    }
     EXPECT_FALSE(PolyPolygon(nullptr, points, good, 2));
-    EXPECT_EQ(s.count(kWhite), 64);
+    Surface32 s(8, 8);
+    Selected brush(s.dc(), CreateSolidBrush(kRed));
     EXPECT_TRUE(PolyPolygon(s.dc(), points, good, 1));
     EXPECT_EQ(s.count(kRed), 16);
 }
@@ -234,6 +240,10 @@ TEST(PointArrays, NullArrayFailsTheCall) {
     EXPECT_FALSE(Polygon(s.dc(), nullptr, 3));
     EXPECT_FALSE(Polyline(s.dc(), nullptr, 3));
     EXPECT_EQ(CreatePolygonRgn(nullptr, 3, ALTERNATE), nullptr);
+    const INT counts[] = {3};
+    const POINT triangle[] = {{1, 1}, {6, 1}, {1, 6}};
+    EXPECT_FALSE(PolyPolygon(s.dc(), nullptr, counts, 1));
+    EXPECT_FALSE(PolyPolygon(s.dc(), triangle, nullptr, 1));
     EXPECT_EQ(s.count(kWhite), 64);
 }
 
