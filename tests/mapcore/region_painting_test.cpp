@@ -99,10 +99,10 @@ std::string PlainImage() {
 constexpr int kPadding = 16;
 constexpr double kPixelsPerUnit = (kPicture - 2 * kPadding) / 40.0;
 int PixelX(double x) {
-    return static_cast<int>(kPadding + x * kPixelsPerUnit + 0.5);
+    return static_cast<int>(std::lround(kPadding + x * kPixelsPerUnit));
 }
 int PixelY(double y) {
-    return static_cast<int>(kPadding + (40 - y) * kPixelsPerUnit + 0.5);
+    return static_cast<int>(std::lround(kPadding + (40 - y) * kPixelsPerUnit));
 }
 // World distance of pixel (x, y) from the lake's centre.
 double FromLakeCentre(int x, int y) {
