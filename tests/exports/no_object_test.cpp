@@ -136,9 +136,9 @@ INSTANTIATE_TEST_SUITE_P(EveryExport, NoObject, ::testing::ValuesIn(kCases),
 
 // Both export tables but ContourCreate and the exports that need no working
 // object, IsolithSetThreadCount (thread_count_exports_test.cpp) and the load
-// cancel (bitmap_exports_test.cpp): 71 specified and 10 extension exports.
+// cancel (bitmap_exports_test.cpp): 71 specified and 11 extension exports.
 TEST(NoObject, CoversEveryExportButCreate) {
-    EXPECT_EQ(std::size(kCases), 81u);
+    EXPECT_EQ(std::size(kCases), 82u);
 }
 
 }  // namespace
