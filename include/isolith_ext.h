@@ -90,6 +90,20 @@ ISOLITH_API int ISOLITH_CALL IsolithLabelSetKeepClear(int flag);
 ISOLITH_API int ISOLITH_CALL IsolithCanvasDrawContours(int lines, const int* counts, const double* xs, const double* ys,
                                                        const double* values);
 
+/* One region of several rings in one call, in the fill colour that
+   ContourCanvasSetPolygonColorIndex set: ring r has counts[r] vertices, taken
+   in turn from xs and ys, and the rings are filled together by the alternate
+   rule, so a point inside an even number of them (a hole of a polygon, an
+   area where two rings overlap) is left as it was; each ring is outlined in
+   the fill colour, as ContourCanvasDrawPolygonContour outlines its polygon.
+   One ring paints exactly what ContourCanvasDrawPolygonContour paints. Not
+   clipped to the world rectangle. A negative ring count, a ring of fewer
+   than 3 vertices, a vertex total beyond the int range, a missing array or
+   storage that cannot be had is refused with -1 before anything is drawn;
+   0 rings draw nothing and give 0. */
+ISOLITH_API int ISOLITH_CALL IsolithCanvasDrawPolygonRings(int rings, const int* counts, const double* xs,
+                                                           const double* ys);
+
 /* Legend options; each needs the color scale, holds for the legends drawn
    after the call and is off on a new color scale. Flags other than 0 and 1
    are refused.

@@ -17,7 +17,7 @@ struct IsolinePiece {
 
 // A closed polygon in painting order; band 0 lies below the first level,
 // band k between levels k - 1 and k, and kNoDataBand marks an area without
-// data (a hole of the grid), painted as the background over what lies under it.
+// data (a hole of the grid), which a map leaves unpainted.
 constexpr int kNoDataBand = -1;
 
 struct BandPolygon {

@@ -9,19 +9,19 @@
 
 #include "isolith.h"
 #include "isolith_ext.h"
+#include "mapcore/band_regions.h"
 #include "mapcore/color_ramp.h"
 #include "mapcore/image_size.h"
 #include "mapcore/map_error.h"
 #include "mapcore/levels.h"
 #include "mapcore/library_call.h"
+#include "mapcore/region_painting.h"
 
 namespace mapcore {
 namespace {
 
 // Room kept free round the whole picture so nothing touches its edge.
 constexpr int kPadding = 16;
-// The canvas's own background, which areas without data keep.
-constexpr ColorRef kBackground = 0xFFFFFF;
 // Axis lines, ticks and grid lines.
 constexpr ColorRef kAxisColor = 0x404040;
 // Label distances no line on a picture reaches, for lines without labels.
@@ -98,12 +98,6 @@ void PrepareAxes(const MapFrame& frame, const MapStyle& options) {
     if (!options.axes.empty()) RequireIsolith(ContourAxisCalculate(), "ContourAxisCalculate");
 }
 
-// The colour table entry after the bands paints areas without data. The
-// legend shows only the bands.
-int NoDataIndex(const ContourResult& result) {
-    return static_cast<int>(result.levels.size()) + 1;
-}
-
 // One colour per band, band k from boundary k to k + 1: the legend's
 // boundaries are the value range's ends with the levels between them.
 void PrepareColorScale(const MapFrame& frame, const ContourResult& result, const MapStyle& options) {
@@ -134,7 +128,6 @@ void PrepareColorScale(const MapFrame& frame, const ContourResult& result, const
         for (int k = 0; k < bands; ++k)
             RequireIsolith(ContourColorScaleSetColor(k, colors[k]), "ContourColorScaleSetColor");
     }
-    RequireIsolith(ContourColorScaleSetColor(NoDataIndex(result), kBackground), "ContourColorScaleSetColor");
     const double lower = std::min(frame.valueMin, result.levels.front());
     const double upper = std::max(frame.valueMax, result.levels.back());
     RequireIsolith(ContourColorScaleSetLimits(lower, upper), "ContourColorScaleSetLimits");
@@ -195,12 +188,25 @@ private:
     std::optional<double> opacity_;
 };
 
-void DrawBands(const ContourResult& result, const MapStyle& options) {
+void DrawBands(const MapFrame& frame, const ContourResult& result, const MapStyle& options) {
     Translucent layer(options.fillOpacity);
+    // Where the data have holes, each band is painted as its region and the
+    // holes are left unpainted: a background image shows through them, and
+    // an island of data inside a hole keeps its bands, which the stacked
+    // painting below covers with the floor polygon that the engine places
+    // after the hole. Without holes the stacked painting paints nothing
+    // over what lies outside the bands, so it gives the same picture, and
+    // faster.
+    const bool holes = std::any_of(result.polygons.begin(), result.polygons.end(),
+                                   [](const BandPolygon& p) { return p.band == kNoDataBand; });
+    if (holes) {
+        PaintBandRegions(MakeBandRegions(result, frame.valueMin, frame.valueMax));
+        layer.Blend();
+        return;
+    }
     // Polygons are painted in the engine's order, each over those before it.
     for (const BandPolygon& polygon : result.polygons) {
-        const int index = polygon.band == kNoDataBand ? NoDataIndex(result) : polygon.band;
-        RequireIsolith(ContourCanvasSetPolygonColorIndex(index), "ContourCanvasSetPolygonColorIndex");
+        RequireIsolith(ContourCanvasSetPolygonColorIndex(polygon.band), "ContourCanvasSetPolygonColorIndex");
         RequireIsolith(ContourCanvasDrawPolygonContour(static_cast<int>(polygon.points.size()), polygon.points.x.data(),
                                                        polygon.points.y.data()),
                        "ContourCanvasDrawPolygonContour");
@@ -259,7 +265,7 @@ void DrawMap(const MapFrame& frame, const ContourResult& result, const MapStyle&
     PrepareAxes(frame, options);
     PrepareColorScale(frame, result, options);
     DrawBackground(frame, options);
-    if (options.fill) DrawBands(result, options);
+    if (options.fill) DrawBands(frame, result, options);
     if (options.lines) DrawLines(result, options);
     if (!options.axes.empty()) {
         // The axes draw in the canvas's line colour and width.

@@ -301,6 +301,13 @@ BOOL Polyline(HDC dc, const POINT* points, int count);
 // Fills by the fill mode (a pixel whose centre lies inside; an edge shared
 // by two polygons is painted by one of them) and outlines with the pen.
 BOOL Polygon(HDC dc, const POINT* points, int count);
+// Several closed polygons, polygon r of counts[r] >= 2 points taken in turn
+// from points, filled together as one shape by the fill mode (so by the
+// alternate rule a polygon inside another cuts a hole in it), then each
+// outlined with the pen. FALSE, with nothing drawn, for a negative number
+// of polygons or a count below 2; no polygon draws nothing. The current
+// position is not used.
+BOOL PolyPolygon(HDC dc, const POINT* points, const INT* counts, int polygons);
 BOOL Rectangle(HDC dc, int left, int top, int right, int bottom);
 int FillRect(HDC dc, const RECT* rect, HBRUSH brush);
 COLORREF SetPixel(HDC dc, int x, int y, COLORREF color);

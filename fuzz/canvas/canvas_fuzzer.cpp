@@ -75,7 +75,7 @@ void SmallGridFilled(fuzzing::FuzzReader& in) {
 }
 
 void Operation(fuzzing::FuzzReader& in) {
-    switch (in.U8() % 15) {
+    switch (in.U8() % 16) {
         case 0: {
             const double a = in.Value(), b = in.Value(), c = in.Value(), d = in.Value();
             ContourCanvasSetLimits(a, b, c, d);
@@ -155,6 +155,20 @@ void Operation(fuzzing::FuzzReader& in) {
             if (!counts.empty() && in.U8() % 8 == 0) counts.back() = -counts.back() - 1;  // refused
             IsolithCanvasDrawContours(static_cast<int>(counts.size()), counts.data(), xs.data(), ys.data(),
                                       values.data());
+            break;
+        }
+        case 15: {
+            // Up to four rings filled as one region, sometimes with a ring
+            // too short to be accepted.
+            std::vector<int> counts;
+            std::vector<double> xs, ys;
+            for (int ring = in.U8() % 5; ring > 0; --ring) {
+                const Path p = ReadPath(in, in.IntWithin(0, kMaxVertices));
+                counts.push_back(static_cast<int>(p.x.size()));
+                xs.insert(xs.end(), p.x.begin(), p.x.end());
+                ys.insert(ys.end(), p.y.begin(), p.y.end());
+            }
+            IsolithCanvasDrawPolygonRings(static_cast<int>(counts.size()), counts.data(), xs.data(), ys.data());
             break;
         }
         case 13: {

@@ -123,6 +123,14 @@ public:
     void DrawPixelPolyline(int count, const int* xs, const int* ys) const;
     void DrawPolyline(int count, const double* xs, const double* ys) const;
     void FillPolygon(int count, const double* xs, const double* ys) const;
+    // One region of several rings filled by the alternate rule (a point
+    // inside an even number of rings is left untouched) and each ring
+    // outlined, all in the fill colour: ring r has counts[r] >= 3 vertices,
+    // taken in turn from xs and ys. A negative ring count, a short ring, a
+    // vertex total beyond the int range, a missing array or storage that
+    // cannot be had is refused (false) before anything is drawn; 0 rings
+    // draw nothing.
+    bool FillPolygonRings(int rings, const int* counts, const double* xs, const double* ys) const;
     void FillPixelPolygon(const int* xs, const int* ys, int count);
     void ToPixelPoints(int count, gdi::POINT* out, const double* xs, const double* ys) const;
     void SetClipRegion(gdi::HRGN region);

@@ -2,12 +2,14 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "isolith/canvas/canvas.h"
 #include "isolith/canvas/label_layout.h"
 #include "isolith/canvas/pixel_math.h"
+#include "isolith/canvas/vertex_counts.h"
 
 namespace isolith {
 
@@ -40,15 +42,9 @@ bool GCanvas::SetLabelKeepClear(int flag) {
 }
 
 bool GCanvas::DrawContours(int lines, const int* counts, const double* xs, const double* ys, const double* values) {
-    if (lines < 0) return false;
     if (lines == 0) return true;
-    if (!counts || !values) return false;
-    std::int64_t total = 0;
-    for (int p = 0; p < lines; ++p) {
-        if (counts[p] < 0) return false;
-        total += counts[p];
-    }
-    if (total > INT_MAX || (total > 0 && (!xs || !ys))) return false;
+    const std::optional<int> total = VertexTotal(lines, counts, 0);
+    if (!total || !values || (*total > 0 && (!xs || !ys))) return false;
     if (labelKeepClear) {
         DrawClearContours(lines, counts, xs, ys, values);
         return true;

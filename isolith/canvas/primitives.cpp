@@ -1,8 +1,10 @@
 #include <memory>
 #include <new>
+#include <optional>
 
 #include "isolith/canvas/canvas.h"
 #include "isolith/canvas/scoped_object.h"
+#include "isolith/canvas/vertex_counts.h"
 
 namespace isolith {
 
@@ -23,12 +25,23 @@ void StrokePolyline(gdi::HDC dc, int count, int penWidth, gdi::COLORREF color, P
     }
 }
 
-// Paints a polygon outlined with a one-pixel pen; a pen or brush that cannot
+// Paints a shape outlined with a one-pixel pen; a pen or brush that cannot
 // be made leaves the context's own in use.
-void PaintPolygon(gdi::HDC dc, const gdi::POINT* points, int count, gdi::COLORREF outline, gdi::COLORREF fill) {
+template <class Shape>
+void PaintShape(gdi::HDC dc, gdi::COLORREF outline, gdi::COLORREF fill, Shape shape) {
     ScopedObject pen(dc, gdi::CreatePen(gdi::PS_SOLID, 1, outline));
     ScopedObject brush(dc, gdi::CreateSolidBrush(fill));
-    gdi::Polygon(dc, points, count);
+    shape();
+}
+
+void PaintPolygon(gdi::HDC dc, const gdi::POINT* points, int count, gdi::COLORREF outline, gdi::COLORREF fill) {
+    PaintShape(dc, outline, fill, [&] { gdi::Polygon(dc, points, count); });
+}
+
+// Storage for the pixel positions of count world points; none when it
+// cannot be had.
+std::unique_ptr<gdi::POINT[]> PixelBuffer(int count) {
+    return std::unique_ptr<gdi::POINT[]>(new (std::nothrow) gdi::POINT[static_cast<std::size_t>(count)]);
 }
 
 }  // namespace
@@ -52,10 +65,27 @@ void GCanvas::DrawPolyline(int count, const double* xs, const double* ys) const 
 // be had draws nothing.
 void GCanvas::FillPolygon(int count, const double* xs, const double* ys) const {
     if (!dc || count < 1) return;
-    std::unique_ptr<gdi::POINT[]> pixels(new (std::nothrow) gdi::POINT[static_cast<std::size_t>(count)]);
+    std::unique_ptr<gdi::POINT[]> pixels = PixelBuffer(count);
     if (!pixels) return;
     ToPixelPoints(count, pixels.get(), xs, ys);
     PaintPolygon(dc, pixels.get(), count, fillColor, fillColor);
+}
+
+// Outlined in the fill colour like FillPolygon, so one ring paints exactly
+// its pixels. The context's own fill mode is put back afterwards.
+bool GCanvas::FillPolygonRings(int rings, const int* counts, const double* xs, const double* ys) const {
+    const std::optional<int> total = VertexTotal(rings, counts, 3);
+    if (!total) return false;
+    if (rings == 0) return true;
+    if (!xs || !ys) return false;
+    if (!dc) return true;
+    std::unique_ptr<gdi::POINT[]> pixels = PixelBuffer(*total);
+    if (!pixels) return false;
+    ToPixelPoints(*total, pixels.get(), xs, ys);
+    const int previousMode = gdi::SetPolyFillMode(dc, gdi::ALTERNATE);
+    PaintShape(dc, fillColor, fillColor, [&] { gdi::PolyPolygon(dc, pixels.get(), counts, rings); });
+    if (previousMode != 0) gdi::SetPolyFillMode(dc, previousMode);
+    return true;
 }
 
 void GCanvas::FillPixelPolygon(const int* xs, const int* ys, int count) {

@@ -35,11 +35,20 @@ void strokeSegment(Painter& painter, const Stroke& stroke, POINT from, POINT to)
     }
 }
 
-void fillPolygon(DCObject& dc, Painter& painter, const POINT* points, std::size_t count) {
+// Fills the rings as one shape by the context's fill mode, then outlines
+// each ring with the pen: ring r has counts[r] points, taken in turn.
+void paintRings(DCObject& dc, Painter& painter, const POINT* points, const int* counts, std::size_t rings) {
     const BrushObject* brush = lookup<BrushObject>(dc.brush);
-    if (brush == nullptr || brush->style == BS_NULL) return;
-    SolidSpans spans(painter, resolveColor(dc, brush->color));
-    scanPolygon(points, count, dc.fillMode, painter.box().top, painter.box().bottom, spans);
+    if (brush != nullptr && brush->style != BS_NULL) {
+        SolidSpans spans(painter, resolveColor(dc, brush->color));
+        scanPolygonSet(points, counts, rings, dc.fillMode, painter.box().top, painter.box().bottom, spans);
+    }
+    const Stroke stroke = strokeOf(dc);
+    for (std::size_t r = 0; r < rings; ++r) {
+        const auto n = static_cast<std::size_t>(counts[r]);
+        for (std::size_t i = 0; i < n; ++i) strokeSegment(painter, stroke, points[i], points[(i + 1) % n]);
+        points += n;
+    }
 }
 
 // Fills [left, right) x [top, bottom) of the painter in one colour.
@@ -81,11 +90,19 @@ BOOL Polygon(HDC dc, const POINT* points, int count) {
     DCObject* context = lookup<DCObject>(dc);
     if (context == nullptr || points == nullptr || count < 2) return FALSE;
     Painter painter(*context);
-    if (!painter.active()) return TRUE;
-    const auto n = static_cast<std::size_t>(count);
-    fillPolygon(*context, painter, points, n);
-    const Stroke stroke = strokeOf(*context);
-    for (std::size_t i = 0; i < n; ++i) strokeSegment(painter, stroke, points[i], points[(i + 1) % n]);
+    if (painter.active()) paintRings(*context, painter, points, &count, 1);
+    return TRUE;
+}
+
+BOOL PolyPolygon(HDC dc, const POINT* points, const INT* counts, int polygons) {
+    Guard guard(gdiLock());
+    DCObject* context = lookup<DCObject>(dc);
+    if (context == nullptr || points == nullptr || counts == nullptr || polygons < 0) return FALSE;
+    for (int r = 0; r < polygons; ++r) {
+        if (counts[r] < 2) return FALSE;
+    }
+    Painter painter(*context);
+    if (painter.active()) paintRings(*context, painter, points, counts, static_cast<std::size_t>(polygons));
     return TRUE;
 }
 

@@ -78,14 +78,11 @@ struct Scratch {
     std::vector<Crossing> crossings;
 };
 
+// Adds the edges of one closed ring (its last vertex joins its first);
+// horizontal edges cross no row and are left out.
 template <class Vertex>
-void scan(const Vertex* points, std::size_t count, int fillMode, int rowTop, int rowBottom, SpanSink& sink) {
-    if (points == nullptr || count < 3 || rowTop >= rowBottom) return;
-    // Reused between calls: polygons come by the thousand.
-    thread_local Scratch scratch;
-    std::vector<Edge>& edges = scratch.edges;
-    edges.clear();
-    std::int64_t minY = INT64_MAX, maxY = INT64_MIN;
+void addRing(const Vertex* points, std::size_t count, std::vector<Edge>& edges, std::int64_t& minY,
+             std::int64_t& maxY) {
     for (std::size_t i = 0; i < count; ++i) {
         const Vertex& p = points[i];
         const Vertex& q = points[i + 1 < count ? i + 1 : 0];
@@ -99,6 +96,26 @@ void scan(const Vertex* points, std::size_t count, int fillMode, int rowTop, int
         edges.emplace_back(a, b, direction);
         minY = std::min<std::int64_t>(minY, a.y);
         maxY = std::max<std::int64_t>(maxY, b.y);
+    }
+}
+
+// Rings are taken together: the fill mode decides each pixel from the
+// crossings of every ring's edges, so a ring inside another is a hole by the
+// alternate rule.
+template <class Vertex, class Count>
+void scan(const Vertex* points, const Count* counts, std::size_t rings, int fillMode, int rowTop, int rowBottom,
+          SpanSink& sink) {
+    if (points == nullptr || counts == nullptr || rowTop >= rowBottom) return;
+    // Reused between calls: polygons come by the thousand.
+    thread_local Scratch scratch;
+    std::vector<Edge>& edges = scratch.edges;
+    edges.clear();
+    std::int64_t minY = INT64_MAX, maxY = INT64_MIN;
+    const Vertex* ring = points;
+    for (std::size_t r = 0; r < rings; ++r) {
+        const auto count = static_cast<std::size_t>(counts[r]);
+        addRing(ring, count, edges, minY, maxY);
+        ring += count;
     }
     if (edges.empty()) return;
     const std::int64_t first = std::max<std::int64_t>(minY, rowTop);
@@ -165,11 +182,16 @@ void scan(const Vertex* points, std::size_t count, int fillMode, int rowTop, int
 }  // namespace
 
 void scanPolygon(const POINT* points, std::size_t count, int fillMode, int rowTop, int rowBottom, SpanSink& sink) {
-    scan(points, count, fillMode, rowTop, rowBottom, sink);
+    if (count >= 3) scan(points, &count, 1, fillMode, rowTop, rowBottom, sink);
 }
 
 void scanPolygon(const WidePoint* points, std::size_t count, int fillMode, int rowTop, int rowBottom, SpanSink& sink) {
-    scan(points, count, fillMode, rowTop, rowBottom, sink);
+    if (count >= 3) scan(points, &count, 1, fillMode, rowTop, rowBottom, sink);
+}
+
+void scanPolygonSet(const POINT* points, const int* counts, std::size_t rings, int fillMode, int rowTop, int rowBottom,
+                    SpanSink& sink) {
+    scan(points, counts, rings, fillMode, rowTop, rowBottom, sink);
 }
 
 }  // namespace detail

@@ -28,6 +28,11 @@ struct WidePoint {
 // within 2^40 of the origin.
 void scanPolygon(const POINT* points, std::size_t count, int fillMode, int rowTop, int rowBottom, SpanSink& sink);
 void scanPolygon(const WidePoint* points, std::size_t count, int fillMode, int rowTop, int rowBottom, SpanSink& sink);
+// Several closed rings filled as one shape: ring r has counts[r] vertices,
+// taken in turn from points, and every count is at least 0. A point is
+// inside by the fill mode over the edges of all rings together.
+void scanPolygonSet(const POINT* points, const int* counts, std::size_t rings, int fillMode, int rowTop, int rowBottom,
+                    SpanSink& sink);
 
 }  // namespace detail
 }  // namespace gdi

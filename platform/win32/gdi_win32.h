@@ -166,6 +166,7 @@ using ::OffsetRgn;
 using ::PatBlt;
 using ::Polygon;
 using ::Polyline;
+using ::PolyPolygon;
 using ::PtInRegion;
 using ::RealizePalette;
 using ::Rectangle;

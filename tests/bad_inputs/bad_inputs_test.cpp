@@ -124,19 +124,11 @@ void OffScreen() {
     ASSERT_EQ(ContourCanvasMemoryDraw(), 0);
 }
 
-// The PNG file of a new picture of the canvas, 200 x 40 pixels at one pixel
-// per unit, with one labelled line along row 20.
-std::string LabelledLinePng(const std::string& name) {
-    std::vector<double> xs, ys;
-    for (int i = 0; i <= 200; ++i) {
-        xs.push_back(i);
-        ys.push_back(20);
-    }
+// The current picture written as a PNG file, read back; "" when it could
+// not be written. Writing ends off-screen drawing.
+std::string WrittenPng(const std::string& name) {
     const std::string path = TempPath(name);
-    if (ContourCanvasSetSize(200, 40) != 0 || ContourCanvasSetLimits(0, 0, 200, 40) != 0 ||
-        ContourCanvasMemoryDraw() != 0 || ContourCanvasDrawContour(201, xs.data(), ys.data()) != 0 ||
-        ContourCanvasWriteToPNG(path.c_str()) != 0)
-        return "";
+    if (ContourCanvasWriteToPNG(path.c_str()) != 0) return "";
     std::string bytes;
     if (FILE* f = std::fopen(path.c_str(), "rb")) {
         char buffer[4096];
@@ -145,6 +137,20 @@ std::string LabelledLinePng(const std::string& name) {
     }
     std::remove(path.c_str());
     return bytes;
+}
+
+// The PNG file of a new picture of the canvas, 200 x 40 pixels at one pixel
+// per unit, with one labelled line along row 20.
+std::string LabelledLinePng(const std::string& name) {
+    std::vector<double> xs, ys;
+    for (int i = 0; i <= 200; ++i) {
+        xs.push_back(i);
+        ys.push_back(20);
+    }
+    if (ContourCanvasSetSize(200, 40) != 0 || ContourCanvasSetLimits(0, 0, 200, 40) != 0 ||
+        ContourCanvasMemoryDraw() != 0 || ContourCanvasDrawContour(201, xs.data(), ys.data()) != 0)
+        return "";
+    return WrittenPng(name);
 }
 
 // A gridder with 5000 samples on a 400 x 400 grid: a run of many rows.
@@ -491,6 +497,35 @@ const Row kRows[] = {
              EXPECT_EQ(IsolithCanvasDrawContours(0, nullptr, nullptr, nullptr, nullptr), 0);
              EXPECT_EQ(IsolithCanvasDrawContours(1, counts, kX, kY, values), 0);
          }
+     }},
+    {"PolygonRingsWithBadCounts",
+     [] {
+         const double xs[] = {0, 2, 2, 0, 1, 1.5, 1};
+         const double ys[] = {0, 0, 2, 2, 1, 1, 1.5};
+         const int counts[] = {4, 3};
+         const int shortRing[] = {4, 2};
+         const int negative[] = {4, -3};
+         const int beyondInt[] = {INT_MAX, INT_MAX};                       // xs holds 7: never read beyond
+         EXPECT_EQ(IsolithCanvasDrawPolygonRings(2, counts, xs, ys), -1);  // no canvas yet
+         OffScreen();
+         const std::string blank = WrittenPng("blank.png");
+         ASSERT_EQ(ContourCanvasMemoryDraw(), 0);
+         // Red, so that anything drawn shows.
+         ASSERT_EQ(ContourColorScaleCreate(), 0);
+         ASSERT_EQ(ContourColorScaleSetColor(0, 0x0000FF), 0);
+         ASSERT_EQ(ContourCanvasSetPolygonColorIndex(0), 0);
+         EXPECT_EQ(IsolithCanvasDrawPolygonRings(-1, counts, xs, ys), -1);
+         EXPECT_EQ(IsolithCanvasDrawPolygonRings(2, shortRing, xs, ys), -1);
+         EXPECT_EQ(IsolithCanvasDrawPolygonRings(2, negative, xs, ys), -1);
+         EXPECT_EQ(IsolithCanvasDrawPolygonRings(2, beyondInt, xs, ys), -1);
+         EXPECT_EQ(IsolithCanvasDrawPolygonRings(2, nullptr, xs, ys), -1);
+         EXPECT_EQ(IsolithCanvasDrawPolygonRings(2, counts, nullptr, ys), -1);
+         EXPECT_EQ(IsolithCanvasDrawPolygonRings(2, counts, xs, nullptr), -1);
+         EXPECT_EQ(IsolithCanvasDrawPolygonRings(0, nullptr, nullptr, nullptr), 0);
+         EXPECT_EQ(WrittenPng("refused.png"), blank) << "a refused call draws nothing";
+         ASSERT_EQ(ContourCanvasMemoryDraw(), 0);
+         EXPECT_EQ(IsolithCanvasDrawPolygonRings(2, counts, xs, ys), 0);
+         EXPECT_NE(WrittenPng("drawn.png"), blank);
      }},
     {"TransparentLayerWithoutPicture",
      [] {

@@ -108,6 +108,12 @@ const Case kCases[] = {
          static const double xs[] = {0, 1}, ys[] = {0, 1}, values[] = {0.5};
          return IsolithCanvasDrawContours(1, counts, xs, ys, values);
      }},
+    {"IsolithCanvasDrawPolygonRings",
+     [] {
+         static const int counts[] = {3};
+         static const double xs[] = {0, 1, 0}, ys[] = {0, 0, 1};
+         return IsolithCanvasDrawPolygonRings(1, counts, xs, ys);
+     }},
     {"IsolithLegendSetLevelLabels", [] { return IsolithLegendSetLevelLabels(1); }},
     {"IsolithLegendSetEqualBoxes", [] { return IsolithLegendSetEqualBoxes(1); }},
     {"IsolithLegendSetTitle", [] { return IsolithLegendSetTitle("m"); }},
@@ -130,9 +136,9 @@ INSTANTIATE_TEST_SUITE_P(EveryExport, NoObject, ::testing::ValuesIn(kCases),
 
 // Both export tables but ContourCreate and the exports that need no working
 // object, IsolithSetThreadCount (thread_count_exports_test.cpp) and the load
-// cancel (bitmap_exports_test.cpp): 71 specified and 10 extension exports.
+// cancel (bitmap_exports_test.cpp): 71 specified and 11 extension exports.
 TEST(NoObject, CoversEveryExportButCreate) {
-    EXPECT_EQ(std::size(kCases), 81u);
+    EXPECT_EQ(std::size(kCases), 82u);
 }
 
 }  // namespace

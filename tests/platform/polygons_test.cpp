@@ -141,11 +141,109 @@ TEST(Polygon, DegenerateInputDrawsNothingAndFailsCleanly) {
     EXPECT_FALSE(Polygon(nullptr, line, 3));
 }
 
+// Fills polygons of one set with a solid brush and no outline.
+void fillSet(const Surface32& s, const std::vector<POINT>& points, const std::vector<INT>& counts, int mode) {
+    SetPolyFillMode(s.dc(), mode);
+    HGDIOBJ oldPen = SelectObject(s.dc(), GetStockObject(NULL_PEN));
+    Selected brush(s.dc(), CreateSolidBrush(kRed));
+    EXPECT_TRUE(PolyPolygon(s.dc(), points.data(), counts.data(), static_cast<int>(counts.size())));
+    SelectObject(s.dc(), oldPen);
+}
+
+// The polygons of one set are filled as one shape: by the alternate rule a
+// ring inside another is a hole whatever its direction; by the winding rule
+// only when it runs the other way. Two rings that overlap leave their
+// common part empty by the alternate rule.
+TEST(PolyPolygon, RingsAreFilledTogetherByTheFillMode) {
+    const std::vector<POINT> outer = {{1, 1}, {9, 1}, {9, 9}, {1, 9}};
+    const std::vector<POINT> sameWay = {{3, 3}, {6, 3}, {6, 6}, {3, 6}};
+    const std::vector<POINT> otherWay = {{3, 3}, {3, 6}, {6, 6}, {6, 3}};
+    const std::string holed = rows({"..........", ".########.", ".########.", ".##...###.", ".##...###.", ".##...###.",
+                                    ".########.", ".########.", ".########.", ".........."});
+    const std::string solid = rows({"..........", ".########.", ".########.", ".########.", ".########.", ".########.",
+                                    ".########.", ".########.", ".########.", ".........."});
+    struct Case {
+        const std::vector<POINT>& inner;
+        int mode;
+        const std::string& expected;
+    };
+    for (const Case& c : {Case{sameWay, ALTERNATE, holed}, Case{otherWay, ALTERNATE, holed},
+                          Case{sameWay, WINDING, solid}, Case{otherWay, WINDING, holed}}) {
+        Surface32 s(10, 10);
+        std::vector<POINT> points = outer;
+        points.insert(points.end(), c.inner.begin(), c.inner.end());
+        fillSet(s, points, {4, 4}, c.mode);
+        EXPECT_EQ(s.map(kWhite), c.expected) << "mode " << c.mode << (&c.inner == &sameWay ? " same way" : "");
+    }
+
+    Surface32 s(10, 6);
+    fillSet(s, {{1, 1}, {6, 1}, {6, 5}, {1, 5}, {4, 1}, {9, 1}, {9, 5}, {4, 5}}, {4, 4}, ALTERNATE);
+    EXPECT_EQ(s.map(kWhite),
+              rows({"..........", ".###..###.", ".###..###.", ".###..###.", ".###..###.", ".........."}));
+}
+
+// One polygon of a set is exactly Polygon, outline included; the pen
+// outlines every ring, the hole's too.
+TEST(PolyPolygon, OnePolygonIsPolygonAndEveryRingIsOutlined) {
+    const std::vector<POINT> shape = {{1, 1}, {14, 3}, {9, 10}, {2, 8}};
+    Surface32 a(16, 12), b(16, 12);
+    for (const Surface32* s : {&a, &b}) {
+        Selected brush(s->dc(), CreateSolidBrush(kRed));
+        Selected pen(s->dc(), CreatePen(PS_SOLID, 1, kBlue));
+        const INT count = 4;
+        if (s == &a)
+            ASSERT_TRUE(Polygon(s->dc(), shape.data(), 4));
+        else
+            ASSERT_TRUE(PolyPolygon(s->dc(), shape.data(), &count, 1));
+    }
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 16; ++x) ASSERT_EQ(a.raw(x, y), b.raw(x, y)) << x << "," << y;
+
+    Surface32 s(10, 10);
+    Selected brush(s.dc(), CreateSolidBrush(kRed));
+    const POINT rings[] = {{1, 1}, {8, 1}, {8, 8}, {1, 8}, {3, 3}, {6, 3}, {6, 6}, {3, 6}};
+    const INT counts[] = {4, 4};
+    ASSERT_TRUE(PolyPolygon(s.dc(), rings, counts, 2));  // default pen: black
+    EXPECT_EQ(s.color(3, 3), RGB(0, 0, 0));
+    EXPECT_EQ(s.color(4, 4), kWhite);
+    EXPECT_EQ(s.color(5, 5), kWhite);
+    EXPECT_EQ(s.color(2, 2), kRed);
+}
+
+// A polygon of fewer than two points fails the whole call; no polygon at
+// all draws nothing and succeeds.
+TEST(PolyPolygon, BadCountsFailAndDrawNothing) {
+    const POINT points[] = {{1, 1}, {6, 1}, {6, 6}, {1, 6}, {2, 2}, {4, 2}};
+    const INT good[] = {4, 2};
+    const INT tooFew[] = {4, 1};
+    const INT negative[] = {-4, 4};
+    struct Case {
+        const INT* counts;
+        int polygons;
+        BOOL result;
+    };
+    for (const Case& c : {Case{tooFew, 2, FALSE}, Case{negative, 2, FALSE}, Case{good, 0, TRUE}}) {
+        Surface32 s(8, 8);
+        Selected brush(s.dc(), CreateSolidBrush(kRed));
+        EXPECT_EQ(PolyPolygon(s.dc(), points, c.counts, c.polygons), c.result) << c.polygons;
+        EXPECT_EQ(s.count(kWhite), 64);
+    }
+    EXPECT_FALSE(PolyPolygon(nullptr, points, good, 2));
+    Surface32 s(8, 8);
+    Selected brush(s.dc(), CreateSolidBrush(kRed));
+    EXPECT_TRUE(PolyPolygon(s.dc(), points, good, 1));
+    EXPECT_EQ(s.count(kRed), 16);
+}
+
 TEST(PointArrays, NullArrayFailsTheCall) {
     Surface32 s(8, 8);
     EXPECT_FALSE(Polygon(s.dc(), nullptr, 3));
     EXPECT_FALSE(Polyline(s.dc(), nullptr, 3));
     EXPECT_EQ(CreatePolygonRgn(nullptr, 3, ALTERNATE), nullptr);
+    const INT counts[] = {3};
+    const POINT triangle[] = {{1, 1}, {6, 1}, {1, 6}};
+    EXPECT_FALSE(PolyPolygon(s.dc(), nullptr, counts, 1));
+    EXPECT_FALSE(PolyPolygon(s.dc(), triangle, nullptr, 1));
     EXPECT_EQ(s.count(kWhite), 64);
 }
 

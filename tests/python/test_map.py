@@ -58,6 +58,16 @@ def png_pixels(data):
     return rows
 
 
+def write_plain_png(path, width, height, rgb):
+    """An 8-bit RGB PNG of one colour."""
+    def chunk(kind, payload):
+        return struct.pack(">I", len(payload)) + kind + payload + struct.pack(">I", zlib.crc32(kind + payload))
+    rows = b"".join(b"\0" + bytes(rgb) * width for _ in range(height))
+    with open(path, "wb") as file:
+        file.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)) +
+                   chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
+
+
 # The margin round every map, as contourmap draws it.
 PADDING = 16
 
@@ -117,10 +127,12 @@ class MapTest(unittest.TestCase):
     def test_holes_of_the_data_are_left_unpainted_and_islands_in_them_painted(self):
         # Nodes 0 ... 20 each way hold c + r; the square within 5 of the centre holds no
         # data except an island within 1 of it. Level 5.5 runs round the hole, so the
-        # hole is a depression of the first level, yet it must show the picture's white.
+        # hole is a depression of the first level, yet it must show the picture's white,
+        # or the background image under the map.
         xs = [float(i) for i in range(21)]
         colors = [(10, 20, 30), (200, 100, 50), (90, 180, 60)]
         white = bytes((255, 255, 255))
+        image_color = (200, 0, 200)
 
         def in_hole(c, r):
             return max(abs(c - 10), abs(r - 10)) <= 5 and max(abs(c - 10), abs(r - 10)) > 1
@@ -128,20 +140,25 @@ class MapTest(unittest.TestCase):
         z = [[float(c + r) for c in range(21)] for r in range(21)]
         flags = [[0 if in_hole(c, r) else 1 for c in range(21)] for r in range(21)]
         nan_z = [[math.nan if in_hole(c, r) else z[r][c] for c in range(21)] for r in range(21)]
-        for how, values, valid in (("flags", z, flags), ("NaN", nan_z, None)):
+        for how, values, valid, image in (("flags", z, flags, False), ("NaN", nan_z, None, False),
+                                          ("flags over an image", z, flags, True)):
             with self.subTest(hole=how), isolith.ContourEngine() as engine, \
                     tempfile.TemporaryDirectory() as folder:
                 engine.set_grid(xs, xs, values, valid)
                 contours = engine.contours([5.5, 35.5])
                 path = os.path.join(folder, "hole.png")
-                engine.map(201, 201, (0, 0, 20, 20)).bands(contours, colors).save(path)
+                picture = engine.map(201, 201, (0, 0, 20, 20))
+                if image:
+                    write_plain_png(os.path.join(folder, "under.png"), 8, 8, image_color)
+                    picture.background(os.path.join(folder, "under.png"))
+                picture.bands(contours, colors).save(path)
                 rows = png_pixels(read_png_size(path)[2])
 
                 def at(x, y):
                     return map_pixel(rows, 201, 20, x, y)
 
                 for x, y in ((13.5, 10), (6.5, 10), (10, 13.5), (10, 6.5), (7, 7)):
-                    self.assertEqual(at(x, y), white, f"hole at ({x}, {y})")
+                    self.assertEqual(at(x, y), bytes(image_color) if image else white, f"hole at ({x}, {y})")
                 self.assertEqual(at(10, 10), bytes(colors[1]), "the island")
                 self.assertEqual(at(1, 1), bytes(colors[0]))
                 self.assertEqual(at(10, 18), bytes(colors[1]))

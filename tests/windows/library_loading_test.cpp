@@ -75,6 +75,15 @@ TEST(WindowsLibraries, ExtensionExportsHaveBothNames) {
     const int counts[] = {2};
     const double xs[] = {0, 1}, values[] = {0.5};
     for (int round = 0; round < 3; ++round) EXPECT_EQ(drawLines(1, counts, xs, xs, values), -1);
+
+    // Four arguments, 16 bytes.
+    using DrawRingsCall = int(__stdcall*)(int, const int*, const double*, const double*);
+    const auto drawRings = Export<DrawRingsCall>(isolith.get(), "_IsolithCanvasDrawPolygonRings@16");
+    ASSERT_NE(drawRings, nullptr);
+    EXPECT_EQ(Export<DrawRingsCall>(isolith.get(), "IsolithCanvasDrawPolygonRings"), drawRings);
+    const int ring[] = {3};
+    const double ringXs[] = {0, 1, 0}, ringYs[] = {0, 0, 1};
+    for (int round = 0; round < 3; ++round) EXPECT_EQ(drawRings(1, ring, ringXs, ringYs), -1);
 }
 
 TEST(WindowsLibraries, AutoTicksHasOnlyItsDecoratedName) {

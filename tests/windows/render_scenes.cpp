@@ -108,6 +108,33 @@ void OutlinedPolygon(HDC dc) {
     DeleteObject(pen);
 }
 
+// A set of polygons filled as one shape: a square with a square hole and an
+// island in it, beside two overlapping rings, by the fill mode; the pen
+// outlines every ring.
+void PolygonSet(HDC dc, int mode) {
+    const POINT points[] = {{4, 4},   {36, 4},  {36, 36}, {4, 36},  {12, 12}, {12, 28}, {28, 28},
+                            {28, 12}, {17, 17}, {23, 17}, {23, 23}, {17, 23}, {40, 6},  {60, 6},
+                            {60, 40}, {40, 40}, {48, 20}, {62, 30}, {48, 60}, {30, 50}};
+    const INT counts[] = {4, 4, 4, 4, 4};
+    SetPolyFillMode(dc, mode);
+    HPEN pen = CreatePen(PS_SOLID, 1, RGB(30, 30, 30));
+    HBRUSH brush = CreateSolidBrush(RGB(220, 90, 40));
+    HGDIOBJ oldPen = SelectObject(dc, pen);
+    HGDIOBJ oldBrush = SelectObject(dc, brush);
+    PolyPolygon(dc, points, counts, 5);
+    SelectObject(dc, oldBrush);
+    SelectObject(dc, oldPen);
+    DeleteObject(brush);
+    DeleteObject(pen);
+}
+
+void PolygonSetAlternate(HDC dc) {
+    PolygonSet(dc, ALTERNATE);
+}
+void PolygonSetWinding(HDC dc) {
+    PolygonSet(dc, WINDING);
+}
+
 void ClipRegion(HDC dc) {
     const POINT diamond[] = {{32, 4}, {60, 32}, {32, 60}, {4, 32}};
     HRGN clip = CreatePolygonRgn(diamond, 4, ALTERNATE);
@@ -204,6 +231,8 @@ const Scene kScenes[] = {
     {"star_alternate", StarAlternate},
     {"star_winding", StarWinding},
     {"outlined_polygon", OutlinedPolygon},
+    {"rings_alternate", PolygonSetAlternate},
+    {"rings_winding", PolygonSetWinding},
     {"clip_region", ClipRegion},
     {"blits", Blit},
     {"stretched_image", Stretched},

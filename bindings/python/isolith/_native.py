@@ -78,6 +78,7 @@ ISOLITH_FUNCTIONS = {
     "IsolithSetThreadCount": (_c_int, [_c_int]),
     "IsolithLabelSetKeepClear": (_c_int, [_c_int]),
     "IsolithCanvasDrawContours": (_c_int, [_c_int, ctypes.POINTER(ctypes.c_int), _p_double, _p_double, _p_double]),
+    "IsolithCanvasDrawPolygonRings": (_c_int, [_c_int, ctypes.POINTER(ctypes.c_int), _p_double, _p_double]),
     "IsolithLegendSetLevelLabels": (_c_int, [_c_int]),
     "IsolithLegendSetEqualBoxes": (_c_int, [_c_int]),
     "IsolithLegendSetTitle": (_c_int, [_c_char_p]),

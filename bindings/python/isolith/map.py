@@ -105,8 +105,8 @@ class Map:
 
     def bands(self, contours: Contours, colors="viridis", opacity: Optional[float] = None,
               center: Optional[float] = None):
-        """Fills every band in its colour (levels + 1 bands), holes of the data left in
-        the picture's white.
+        """Fills every band in its colour (levels + 1 bands), holes of the data left
+        unpainted: the picture's white, or the background image under them.
 
         colors: one of our ramps (RAMPS: "viridis", the default, "magma", "cividis",
         "terrain", "bluered", "gray"), sampled as contourmap's --ramp samples it; a
