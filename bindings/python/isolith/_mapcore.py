@@ -55,6 +55,7 @@ class _Style(ctypes.Structure):
         ("legend_title", _c_char_p),
         ("keep_clear", _c_int), ("label_decimals", _c_int), ("legend_decimals", _c_int),
         ("legend_level_labels", _c_int), ("equal_boxes", _c_int), ("x_decimals", _c_int), ("y_decimals", _c_int),
+        ("label_halo", _c_int),
     ]
 
 # Style fields where None leaves the choice to the levels or ticks (-1 in C).
