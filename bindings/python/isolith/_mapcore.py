@@ -393,8 +393,10 @@ class CoreMap:
         (where a diverging ramp has its middle, terrain its coast), legend_title,
         keep_clear (True: labels placed together, none over another or a line),
         label_decimals, legend_decimals (None: as many as the levels need),
-        legend_level_labels (True), equal_boxes (None: for uneven levels) and
-        x_decimals, y_decimals (None: what the round ticks need)."""
+        legend_level_labels (True), equal_boxes (None: for uneven levels),
+        x_decimals, y_decimals (None: what the round ticks need) and label_halo
+        (True: labels over a white halo round dark lines, a black one round light
+        lines)."""
         suffix = Path(file).suffix.lower()
         if suffix not in (".png", ".jpg", ".jpeg"):
             raise ValueError(f"{file}: the picture name must end in .png, .jpg or .jpeg")

@@ -51,8 +51,9 @@ class _Lines:
 
 def level_decimals(levels: Sequence[float]) -> int:
     """The fewest decimals, 0 to 15, that write every level exactly (to a millionth of
-    its value): 0 for levels 100, 200, ...; 3 for 1000.001, 1000.002, ...; 7 for 1e-7,
-    2e-7, ... The labels and the legend of contourmap's maps take the same."""
+    the last place): 0 for levels 100, 200, ...; 3 for 1000.001, 1000.002, ...; 1 for
+    10760000.1, 10760000.2, ...; 7 for 1e-7, 2e-7, ... The labels and the legend of
+    contourmap's maps take the same."""
     return _mapcore.level_decimals(levels)
 
 
