@@ -22,9 +22,9 @@ int GCanvas::ActiveHaloWidth() const {
 
 void GCanvas::MeasureLabel(const std::string& text, int& labelWidth, int& labelHeight) {
     if (MeasureTextWithFont(text.c_str(), labelWidth, labelHeight) < 0) return;
-    const int halo = ActiveHaloWidth();
-    labelWidth = SaturatingInt(std::int64_t{labelWidth} + 2 * halo);
-    labelHeight = SaturatingInt(std::int64_t{labelHeight} + 2 * halo);
+    const std::int64_t grow = std::int64_t{2} * ActiveHaloWidth();
+    labelWidth = SaturatingInt(labelWidth + grow);
+    labelHeight = SaturatingInt(labelHeight + grow);
 }
 
 // The halo is the text itself in the halo colour, shifted to every point of
