@@ -81,6 +81,26 @@ ISOLITH_API int ISOLITH_CALL IsolithResultsGetAll(int list, int lineCapacity, in
    line on its own as isolith.h says. Other flags are refused. */
 ISOLITH_API int ISOLITH_CALL IsolithLabelSetKeepClear(int flag);
 
+/* Contour labels that read on any band: with a width of 1 to 8 pixels, each
+   label's text is drawn over a halo of that width in color (a colour
+   reference 0x00BBGGRR), in the label's font. The label's box grows by the
+   width on every side to hold the halo: the line stops short of it, and
+   with keep-clear no halo meets another label's or a line. Labels on their
+   boxes (ContourLabelSetTransparent(0)) get no halo. Width 0, the default
+   of a new canvas, draws labels as isolith.h says. Needs a canvas; a width
+   outside 0 to 8 or a colour above 0xFFFFFF is refused. */
+ISOLITH_API int ISOLITH_CALL IsolithLabelSetHalo(int width, IsolithColor color);
+
+/* The form of the label number. 0, the default of a new canvas, writes it in
+   fixed-point form with the label decimals, as isolith.h says. 1 writes it in
+   printf's general form (%g) with the label decimals as its significant
+   digits: the form in which the legend writes its numbers when both of its
+   limits lie strictly between -1e-5 and 1e-5. A host that hands the legend
+   and the labels the same decimals and sets 1 in that case gets one text
+   for one number on both ("3.5e-06"). Needs a canvas; other flags are
+   refused. */
+ISOLITH_API int ISOLITH_CALL IsolithLabelSetGeneralForm(int flag);
+
 /* The contour lines of one picture in one call: line p has counts[p]
    vertices, taken in turn from xs and ys, and is labelled with values[p].
    Without keep-clear it draws exactly as ContourCanvasSetLabelValue and

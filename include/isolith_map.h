@@ -123,6 +123,7 @@ typedef struct IsolithMapStyle {
     int legendLevelLabels;    /* 1: every level numbered where it has room */
     int equalBoxes;           /* 1, 0; -1: boxes of one height for uneven levels */
     int xDecimals, yDecimals; /* axis numbers; -1: what the round ticks need */
+    int labelHalo;            /* 1: labels over a halo that stands out from the line colour */
 } IsolithMapStyle;
 
 /* size is sizeof(IsolithMapStyle) as the host knows it; -1 for another. */

@@ -53,6 +53,9 @@ struct MapStyle {
     bool keepClear = true, legendLevelLabels = true;
     std::optional<int> labelDecimals, legendDecimals, xDecimals, yDecimals;
     std::optional<bool> equalBoxes;
+    // Labels over a halo of white round dark lines (black round light ones),
+    // so that they read on every band.
+    bool labelHalo = true;
 };
 
 // The C form of a style. It points into the style it was made from, so it
@@ -98,6 +101,7 @@ public:
         c_.equalBoxes = style.equalBoxes ? (*style.equalBoxes ? 1 : 0) : -1;
         c_.xDecimals = style.xDecimals.value_or(-1);
         c_.yDecimals = style.yDecimals.value_or(-1);
+        c_.labelHalo = style.labelHalo;
     }
     CStyle(const CStyle&) = delete;
     CStyle& operator=(const CStyle&) = delete;

@@ -1,6 +1,7 @@
 #include "mapcore/levels.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -139,7 +140,10 @@ int DecimalsFor(const std::vector<double>& levels, int maxPlaces) {
             const double rounded = std::round(scaled);
             // Levels of 1e-7 would otherwise all read 0.
             if (rounded == 0.0 && v != 0.0) return false;
-            return std::fabs(scaled - rounded) <= 1e-6 * std::max(1.0, std::fabs(scaled));
+            // Within a millionth of the last place, or within the few ulps
+            // by which arithmetic misses a decimal. A slack relative to the
+            // value would take 10760000.1 for 10760000.
+            return std::fabs(scaled - rounded) <= 1e-6 + 8.0 * DBL_EPSILON * std::fabs(scaled);
         });
         if (exact) return places;
     }

@@ -12,10 +12,12 @@
 #include "mapcore/band_regions.h"
 #include "mapcore/color_ramp.h"
 #include "mapcore/image_size.h"
+#include "mapcore/label_halo.h"
 #include "mapcore/map_error.h"
 #include "mapcore/levels.h"
 #include "mapcore/library_call.h"
 #include "mapcore/region_painting.h"
+#include "mapcore/number_form.h"
 
 namespace mapcore {
 namespace {
@@ -98,6 +100,15 @@ void PrepareAxes(const MapFrame& frame, const MapStyle& options) {
     if (!options.axes.empty()) RequireIsolith(ContourAxisCalculate(), "ContourAxisCalculate");
 }
 
+// The legend spans the values and every level. Its limits decide the form of
+// the numbers, on the lines as in the legend.
+struct LegendLimits {
+    double lower, upper;
+};
+LegendLimits LegendLimitsOf(const MapFrame& frame, const ContourResult& result) {
+    return {std::min(frame.valueMin, result.levels.front()), std::max(frame.valueMax, result.levels.back())};
+}
+
 // One colour per band, band k from boundary k to k + 1: the legend's
 // boundaries are the value range's ends with the levels between them.
 void PrepareColorScale(const MapFrame& frame, const ContourResult& result, const MapStyle& options) {
@@ -128,12 +139,12 @@ void PrepareColorScale(const MapFrame& frame, const ContourResult& result, const
         for (int k = 0; k < bands; ++k)
             RequireIsolith(ContourColorScaleSetColor(k, colors[k]), "ContourColorScaleSetColor");
     }
-    const double lower = std::min(frame.valueMin, result.levels.front());
-    const double upper = std::max(frame.valueMax, result.levels.back());
-    RequireIsolith(ContourColorScaleSetLimits(lower, upper), "ContourColorScaleSetLimits");
+    const LegendLimits limits = LegendLimitsOf(frame, result);
+    RequireIsolith(ContourColorScaleSetLimits(limits.lower, limits.upper), "ContourColorScaleSetLimits");
     for (int k = 1; k < bands; ++k)
         RequireIsolith(ContourColorScaleSetColorValue(k, result.levels[k - 1]), "ContourColorScaleSetColorValue");
-    ContourColorScaleSetDecimalPlace(options.legendDecimals.value_or(LevelDecimals(result.levels)));
+    ContourColorScaleSetDecimalPlace(
+        options.legendDecimals.value_or(LevelNumberForm(result.levels, limits.lower, limits.upper).places));
     if (!options.legendSuffix.empty()) ContourColorScaleSetLabelSuffix(options.legendSuffix.c_str());
     // Every level named where it has room; uneven levels get boxes of one
     // height, so that no band shrinks to a few pixels.
@@ -214,7 +225,7 @@ void DrawBands(const MapFrame& frame, const ContourResult& result, const MapStyl
     layer.Blend();
 }
 
-void DrawLines(const ContourResult& result, const MapStyle& options) {
+void DrawLines(const MapFrame& frame, const ContourResult& result, const MapStyle& options) {
     Translucent layer(options.lineOpacity);
     RequireIsolith(ContourCanvasSetLineColor(options.lineColor), "ContourCanvasSetLineColor");
     RequireIsolith(ContourCanvasSetLineWidth(options.lineWidth), "ContourCanvasSetLineWidth");
@@ -226,8 +237,17 @@ void DrawLines(const ContourResult& result, const MapStyle& options) {
     else
         RequireIsolith(ContourCanvasSetLabelDistances(kNoLabelDistance, kNoLabelDistance),
                        "ContourCanvasSetLabelDistances");
-    RequireIsolith(IsolithLabelSetDecimals(options.labelDecimals.value_or(LevelDecimals(result.levels))),
-                   "IsolithLabelSetDecimals");
+    // The labels write their levels in the legend's form, unless the host
+    // fixed their decimals.
+    const LegendLimits limits = LegendLimitsOf(frame, result);
+    const NumberForm form = LevelNumberForm(result.levels, limits.lower, limits.upper);
+    RequireIsolith(IsolithLabelSetDecimals(options.labelDecimals.value_or(form.places)), "IsolithLabelSetDecimals");
+    RequireIsolith(IsolithLabelSetGeneralForm(form.general && !options.labelDecimals ? 1 : 0),
+                   "IsolithLabelSetGeneralForm");
+    if (options.labelHalo) {
+        const LabelHalo halo = HaloFor(options.lineColor, FontHeight(options, kLabelHeight));
+        RequireIsolith(IsolithLabelSetHalo(halo.width, halo.color), "IsolithLabelSetHalo");
+    }
     // All pieces in one pass, so that their labels can keep clear of each
     // other and of every line.
     RequireIsolith(IsolithLabelSetKeepClear(options.keepClear ? 1 : 0), "IsolithLabelSetKeepClear");
@@ -266,7 +286,7 @@ void DrawMap(const MapFrame& frame, const ContourResult& result, const MapStyle&
     PrepareColorScale(frame, result, options);
     DrawBackground(frame, options);
     if (options.fill) DrawBands(frame, result, options);
-    if (options.lines) DrawLines(result, options);
+    if (options.lines) DrawLines(frame, result, options);
     if (!options.axes.empty()) {
         // The axes draw in the canvas's line colour and width.
         RequireIsolith(ContourCanvasSetLineColor(kAxisColor), "ContourCanvasSetLineColor");

@@ -104,6 +104,7 @@ MapStyle FromCStyle(const IsolithMapStyle& c) {
         style.center = c.center;
     }
     style.legendTitle = Text(c.legendTitle);
+    style.labelHalo = c.labelHalo != 0;
     if (c.backgroundRefGiven) {
         std::array<double, 8> ref{};
         std::copy(std::begin(c.backgroundRef), std::end(c.backgroundRef), ref.begin());

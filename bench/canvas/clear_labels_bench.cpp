@@ -1,7 +1,8 @@
 // The cost of labels that keep clear on the noisy 1000 x 1000 field with 20
 // levels at 800 x 800 pixels: the lines drawn one by one with their own
-// labels, the same lines in one pass with the labels kept clear, and the
-// placement alone.
+// labels, the same lines in one pass with the labels kept clear (without a
+// halo, and with one of 1 and 2 pixels round each label), and the placement
+// alone.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -48,11 +49,12 @@ void StartCanvas(GCanvas& canvas) {
     canvas.SetLimits(0, 0, 10, 10);
 }
 
-void Draw(benchmark::State& state, bool keepClear) {
+void Draw(benchmark::State& state, bool keepClear, int haloWidth = 0) {
     const NoisyLines& lines = Lines();
     GCanvas canvas;
     StartCanvas(canvas);
     canvas.SetLabelKeepClear(keepClear);
+    canvas.SetLabelHalo(haloWidth, 0xFFFFFF);
     for (auto _ : state)
         canvas.DrawContours(lines.Lines(), lines.counts.data(), lines.xs.data(), lines.ys.data(), lines.values.data());
     state.counters["lines"] = lines.Lines();
@@ -65,6 +67,10 @@ void BM_NoisyLinesOneByOne(benchmark::State& state) {
 
 void BM_NoisyLinesKeptClear(benchmark::State& state) {
     Draw(state, true);
+}
+
+void BM_NoisyLinesKeptClearWithHalo(benchmark::State& state) {
+    Draw(state, true, static_cast<int>(state.range(0)));
 }
 
 void BM_NoisyLabelPlacement(benchmark::State& state) {
@@ -82,6 +88,7 @@ void BM_NoisyLabelPlacement(benchmark::State& state) {
 
 BENCHMARK(BM_NoisyLinesOneByOne)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NoisyLinesKeptClear)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NoisyLinesKeptClearWithHalo)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NoisyLabelPlacement)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -141,8 +141,11 @@ void Operation(fuzzing::FuzzReader& in) {
             SmallGridFilled(in);
             break;
         case 14: {
-            // Up to four lines in one pass, their labels kept clear or not.
+            // Up to four lines in one pass, their labels kept clear or not,
+            // with or without halos, in either number form.
             IsolithLabelSetKeepClear(in.Int(-1, 2));
+            IsolithLabelSetHalo(in.Int(-1, 9), static_cast<IsolithColor>(in.I32()));
+            IsolithLabelSetGeneralForm(in.Int(-1, 2));
             std::vector<int> counts;
             std::vector<double> xs, ys, values;
             for (int line = in.U8() % 5; line > 0; --line) {

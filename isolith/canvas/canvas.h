@@ -153,12 +153,27 @@ public:
     static constexpr int kMaxLabelDecimals = 15;
     bool SetLabelDecimals(int decimals);
     void ResetLabelDecimals() { labelDecimals = kDefaultLabelDecimals; }
+    // Flag 1: the number in printf's general form (%g) with the decimals as
+    // significant digits, as the legend writes a range within +-1e-5; 0:
+    // fixed-point. Other flags are refused (false) and change nothing.
+    bool SetLabelGeneralForm(int flag);
     // With keep-clear on, labels are placed for all lines of one drawing
     // call together: no two boxes meet, each stays inside the limits and
     // crosses no other line (clear_labels.cpp). Off, each line is labelled
     // on its own as always.
     // Flags other than 0 and 1 are refused (false) and change nothing.
     bool SetLabelKeepClear(int flag);
+    // A halo round each label's text (label_halo.cpp): the text is drawn in
+    // the halo colour at every offset of up to haloWidth pixels, then in the
+    // text colour over it, so that it reads on dark and light bands alike.
+    // The label's box grows by the width on every side to hold it, so the
+    // line stops short of the halo and keep-clear keeps halos apart. Boxed
+    // labels (transparent flag 0) get none. Width 0, the default, draws as
+    // without halos. A width outside 0 .. kMaxLabelHaloWidth or a colour
+    // above 0xFFFFFF (not a plain 0x00BBGGRR) is refused (false) and changes
+    // nothing.
+    static constexpr int kMaxLabelHaloWidth = 8;
+    bool SetLabelHalo(int haloWidth, gdi::COLORREF haloColor);
     void DrawContour(int n, const double* xs, const double* ys);
     // The lines of one picture in one pass: line p has counts[p] vertices,
     // taken in turn from xs and ys, and the label value values[p]. The label
@@ -266,7 +281,10 @@ public:
     char labelSuffix[32] = {};
     std::int32_t hasLabelSuffix = 0;
     std::int32_t labelDecimals = kDefaultLabelDecimals;
+    bool labelGeneralForm = false;
     bool labelKeepClear = false;
+    std::int32_t labelHaloWidth = 0;
+    gdi::COLORREF labelHaloColor = 0xFFFFFF;
     gdi::HFONT font = nullptr;
     gdi::HGDIOBJ previousFont = nullptr;
     gdi::LOGFONTA fontDescription{};
@@ -291,6 +309,14 @@ private:
     LabelSpot PlaceOnChord(const double* xs, const double* ys, int i, int k, double chordPixels, int labelWidth,
                            int labelHeight) const;
     void PaintLabel(const LabelSpot& spot, int labelWidth, int labelHeight, const std::string& text);
+    // The halo width the labels get now: none on boxed labels.
+    int ActiveHaloWidth() const;
+    // The label's box: its text measured in the canvas font, grown by the
+    // halo on every side.
+    void MeasureLabel(const std::string& text, int& labelWidth, int& labelHeight);
+    // The text of a label whose box has its top-left corner at the spot,
+    // inside the halo, with the halo under it.
+    void DrawLabelText(const LabelSpot& spot, const std::string& text);
     void DrawClearContours(int lines, const int* counts, const double* xs, const double* ys, const double* values);
 };
 

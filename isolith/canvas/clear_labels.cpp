@@ -83,7 +83,7 @@ std::vector<GCanvas::ClearLabel> GCanvas::PlanClearLabels(int lines, const int* 
         if (labels.empty() || !(labels.back().value == values[p])) {
             SetLabelValue(values[p]);
             ValueLabel label{values[p], FormatLabel(), {}};
-            MeasureTextWithFont(label.text.c_str(), label.size.width, label.size.height);
+            MeasureLabel(label.text, label.size.width, label.size.height);
             labels.push_back(std::move(label));
         }
         labelOf[p] = labels.size() - 1;

@@ -70,11 +70,22 @@ bool GCanvas::SetLabelDecimals(int decimals) {
     return true;
 }
 
+bool GCanvas::SetLabelGeneralForm(int flag) {
+    if (flag != 0 && flag != 1) return false;
+    labelGeneralForm = flag == 1;
+    return true;
+}
+
+// The format is built at run time from literals alone, with a single
+// floating-point conversion, so the non-literal format warning does not apply.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+
 // The value with the label decimals (two unless a host asked otherwise), then
 // the suffix; the text takes the room it needs, however large the number.
 std::string GCanvas::FormatLabel() const {
     char format[8];
-    std::snprintf(format, sizeof format, "%s%dlf", "%.", static_cast<int>(labelDecimals));
+    std::snprintf(format, sizeof format, labelGeneralForm ? "%s%dlg" : "%s%dlf", "%.", static_cast<int>(labelDecimals));
     const int length = std::snprintf(nullptr, 0, format, labelValue);
     std::string text(static_cast<std::size_t>(std::max(length, 0)) + 1, '\0');
     std::snprintf(&text[0], text.size(), format, labelValue);
@@ -82,6 +93,8 @@ std::string GCanvas::FormatLabel() const {
     if (hasLabelSuffix == 1) text += labelSuffix;
     return text;
 }
+
+#pragma GCC diagnostic pop
 
 // Labels run from the chord's left end (a vertical chord's lower end) and
 // read left to right.
@@ -123,7 +136,7 @@ void GCanvas::DrawContour(int n, const double* xs, const double* ys) {
     const std::string text = FormatLabel();
     int labelWidth = 0;
     int labelHeight = 0;
-    MeasureTextWithFont(text.c_str(), labelWidth, labelHeight);
+    MeasureLabel(text, labelWidth, labelHeight);
     const int oldMode = gdi::SetBkMode(dc, gdi::TRANSPARENT);
     for (const LabelSpot& spot : FindLabelSpots(n, xs, ys, labelWidth, labelHeight))
         PaintLabel(spot, labelWidth, labelHeight, text);
@@ -213,15 +226,14 @@ GCanvas::LabelSpot GCanvas::PlaceOnChord(const double* xs, const double* ys, int
 }
 
 // Cuts the label's box out of the clip region (painting it white unless
-// labels are transparent) and writes the turned text.
+// labels are transparent) and writes the turned text with its halo.
 void GCanvas::PaintLabel(const LabelSpot& spot, int labelWidth, int labelHeight, const std::string& text) {
     {
         ScopedObject pen(dc, gdi::CreatePen(gdi::PS_SOLID, 1, labelBoxColor));
         ScopedObject brush(dc, gdi::CreateSolidBrush(labelBoxColor));
         AddLabelBox(spot.x0, spot.y0, spot.angle, labelWidth, labelHeight - 1, labelTransparent == 0);
     }
-    SetTextAngle(spot.degrees * 10.0);
-    DrawTextWithFont(spot.x0, spot.y0, text.c_str());
+    DrawLabelText(spot, text);
 }
 
 }  // namespace isolith

@@ -19,6 +19,14 @@ ISOLITH_API int ISOLITH_CALL IsolithLabelSetKeepClear(int flag) {
     return WithCanvas(-1, [&](GCanvas& c) { return c.SetLabelKeepClear(flag) ? 0 : -1; });
 }
 
+ISOLITH_API int ISOLITH_CALL IsolithLabelSetHalo(int width, IsolithColor color) {
+    return WithCanvas(-1, [&](GCanvas& c) { return c.SetLabelHalo(width, color) ? 0 : -1; });
+}
+
+ISOLITH_API int ISOLITH_CALL IsolithLabelSetGeneralForm(int flag) {
+    return WithCanvas(-1, [&](GCanvas& c) { return c.SetLabelGeneralForm(flag) ? 0 : -1; });
+}
+
 ISOLITH_API int ISOLITH_CALL IsolithCanvasDrawContours(int lines, const int* counts, const double* xs, const double* ys,
                                                        const double* values) {
     return WithCanvas(-1, [&](GCanvas& c) { return c.DrawContours(lines, counts, xs, ys, values) ? 0 : -1; });

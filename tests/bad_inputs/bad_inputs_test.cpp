@@ -478,6 +478,24 @@ const Row kRows[] = {
          EXPECT_EQ(IsolithLabelSetKeepClear(1), 0);
          EXPECT_EQ(IsolithLabelSetKeepClear(0), 0);
      }},
+    {"LabelHaloOutOfRange",
+     [] {
+         EXPECT_EQ(IsolithLabelSetHalo(1, 0xFFFFFF), -1);  // no canvas yet
+         OffScreen();
+         for (int bad : {-1, 9, INT_MIN, INT_MAX}) EXPECT_EQ(IsolithLabelSetHalo(bad, 0xFFFFFF), -1) << bad;
+         for (IsolithColor bad : {0x1000000u, 0x01FFFFFFu, 0xFFFFFFFFu})
+             EXPECT_EQ(IsolithLabelSetHalo(2, bad), -1) << bad;
+         EXPECT_EQ(IsolithLabelSetHalo(8, 0xFFFFFF), 0);
+         EXPECT_EQ(IsolithLabelSetHalo(0, 0x000000), 0);
+     }},
+    {"LabelGeneralFormFlagOutOfRange",
+     [] {
+         EXPECT_EQ(IsolithLabelSetGeneralForm(1), -1);  // no canvas yet
+         OffScreen();
+         for (int bad : {-1, 2, INT_MIN, INT_MAX}) EXPECT_EQ(IsolithLabelSetGeneralForm(bad), -1) << bad;
+         EXPECT_EQ(IsolithLabelSetGeneralForm(1), 0);
+         EXPECT_EQ(IsolithLabelSetGeneralForm(0), 0);
+     }},
     {"OnePassLinesWithBadCounts",
      [] {
          const int counts[] = {3, 3};

@@ -45,7 +45,9 @@ int LegendBoxesRightOf(const RgbPicture& picture, int fromX, const std::set<std:
 }
 
 // Every pixel of the middle of the plot belongs to some band: none is left
-// in the white of the empty picture, not even below the first level.
+// in the white of the empty picture, not even below the first level. The
+// labels' halos are white on purpose, so the maps counted here are drawn
+// without them.
 int WhiteInTheMiddle(const RgbPicture& picture) {
     int white = 0;
     for (int y = picture.height * 3 / 10; y < picture.height * 7 / 10; ++y)
@@ -55,7 +57,7 @@ int WhiteInTheMiddle(const RgbPicture& picture) {
 
 TEST(ContourmapMaps, DemoDrawsBandsLinesLegendAndAxes) {
     ScratchFolder folder;
-    ProgramRun run = RunContourmap(folder.path(), {"demo"});
+    ProgramRun run = RunContourmap(folder.path(), {"demo", "--no-label-halo"});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out.rfind("Wrote " + folder / "demo.png" + " (900 x 700, ", 0), 0u) << run.out;
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{"demo.png"});
@@ -74,6 +76,59 @@ TEST(ContourmapMaps, DemoDrawsBandsLinesLegendAndAxes) {
         for (int x = 0; x < 60; ++x)
             if ((picture->At(x, y) & 0xFFFFFF) < 0x404040) ++darkLeft;
     EXPECT_GT(darkLeft, 200);
+}
+
+// Labels stand on a halo of white round the dark default lines and of black
+// round white ones, drawn close round their text; --no-label-halo and boxed
+// labels go without.
+TEST(ContourmapMaps, LabelsStandOnAHaloThatContrastsWithTheLines) {
+    auto draw = [](std::vector<std::string> words) {
+        ScratchFolder folder;
+        words.insert(words.begin(), "demo");
+        ProgramRun run = RunContourmap(folder.path(), words);
+        EXPECT_EQ(run.status, 0) << run.err;
+        return ReadPng(folder / "demo.png").value_or(RgbPicture{});
+    };
+    // Pixels of the colour in the middle of the plot, and how many of them
+    // lie farther than 3 pixels from every pixel of the other colour.
+    auto count = [](const RgbPicture& p, std::uint32_t color, std::uint32_t near, int& far) {
+        int n = 0;
+        far = 0;
+        for (int y = p.height * 3 / 10; y < p.height * 7 / 10; ++y)
+            for (int x = p.width / 5; x < p.width / 2; ++x) {
+                if (p.At(x, y) != color) continue;
+                ++n;
+                bool close = false;
+                for (int dy = -3; dy <= 3 && !close; ++dy)
+                    for (int dx = -3; dx <= 3 && !close; ++dx) close = p.At(x + dx, y + dy) == near;
+                far += close ? 0 : 1;
+            }
+        return n;
+    };
+    constexpr std::uint32_t kText = 0x282828, kBlack = 0x000000;
+    const struct {
+        std::vector<std::string> words;
+        std::uint32_t halo, text;
+        bool haloShown;
+    } cases[] = {
+        {{}, kWhite, kText, true},
+        {{"--no-label-halo"}, kWhite, kText, false},
+        {{"--line-color", "#ffffff"}, kBlack, kWhite, true},
+        {{"--line-color", "#ffffff", "--no-label-halo"}, kBlack, kWhite, false},
+    };
+    for (const auto& c : cases) {
+        const RgbPicture picture = draw(c.words);
+        ASSERT_EQ(picture.width, 900);
+        int far = 0;
+        const int halo = count(picture, c.halo, c.text, far);
+        if (c.haloShown) {
+            EXPECT_GT(halo, 100) << c.words.size();
+            EXPECT_EQ(far, 0) << c.words.size();
+        } else {
+            EXPECT_EQ(halo, 0) << c.words.size();
+        }
+    }
+    EXPECT_EQ(draw({"--label-boxes"}).pixels, draw({"--label-boxes", "--no-label-halo"}).pixels);
 }
 
 // The demo has 8 levels: nine colours are the bands' own, two a ramp.
@@ -134,7 +189,7 @@ TEST(ContourmapMaps, CsvSamplesGiveAPngOfTheAskedSize) {
     ScratchFolder folder;
     folder.Write("wells.csv", SampleCsv(20, 15));
     ProgramRun run = RunContourmap(folder.path(), {"wells.csv", "wells.png", "--size", "500x400", "--interval", "20",
-                                                   "--ramp", "terrain", "--suffix", " m"});
+                                                   "--ramp", "terrain", "--suffix", " m", "--no-label-halo"});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"wells.csv", "wells.png"}));
     std::optional<RgbPicture> picture = ReadPng(folder / "wells.png");
@@ -186,7 +241,7 @@ TEST(ContourmapMaps, BackgroundImageShowsUnderTheMap) {
         return RunContourmap(folder.path(), arguments).status;
     };
     ASSERT_EQ(status({"under.png", "--axes", "none", "--no-legend", "--no-lines", "--stretch", "--ramp", "magma"}), 0);
-    ASSERT_EQ(status({"lines.png", "--no-fill", "--background", "under.png"}), 0);
+    ASSERT_EQ(status({"lines.png", "--no-fill", "--background", "under.png", "--no-label-halo"}), 0);
     ASSERT_EQ(status({"veiled.png", "--background", "under.png", "--fill-opacity", "0.5"}), 0);
     ASSERT_EQ(status({"plain.png"}), 0);
     std::optional<RgbPicture> lines = ReadPng(folder / "lines.png"), veiled = ReadPng(folder / "veiled.png"),

@@ -102,6 +102,8 @@ const Case kCases[] = {
     {"IsolithResultsGetSizes", [] { return IsolithResultsGetSizes(0, &count, &count); }},
     {"IsolithResultsGetAll", [] { return IsolithResultsGetAll(0, 0, 0, &count, out, &count, out, out); }},
     {"IsolithLabelSetKeepClear", [] { return IsolithLabelSetKeepClear(1); }},
+    {"IsolithLabelSetHalo", [] { return IsolithLabelSetHalo(1, 0xFFFFFF); }},
+    {"IsolithLabelSetGeneralForm", [] { return IsolithLabelSetGeneralForm(1); }},
     {"IsolithCanvasDrawContours",
      [] {
          static const int counts[] = {2};
@@ -136,9 +138,9 @@ INSTANTIATE_TEST_SUITE_P(EveryExport, NoObject, ::testing::ValuesIn(kCases),
 
 // Both export tables but ContourCreate and the exports that need no working
 // object, IsolithSetThreadCount (thread_count_exports_test.cpp) and the load
-// cancel (bitmap_exports_test.cpp): 71 specified and 11 extension exports.
+// cancel (bitmap_exports_test.cpp): 71 specified and 13 extension exports.
 TEST(NoObject, CoversEveryExportButCreate) {
-    EXPECT_EQ(std::size(kCases), 82u);
+    EXPECT_EQ(std::size(kCases), 84u);
 }
 
 }  // namespace

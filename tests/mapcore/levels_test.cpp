@@ -69,6 +69,11 @@ TEST(Levels, DecimalsShowEveryLevel) {
     EXPECT_EQ(DecimalsFor({-1e-7, 0.0, 1e-7}, 15), 7);
     EXPECT_EQ(DecimalsFor({1000.001, 1000.002}, 15), 3);
     EXPECT_EQ(DecimalsFor({5e6, 5.1e6}, 15), 0);
+    // Large values keep the places that tell them apart.
+    EXPECT_EQ(DecimalsFor({10760000.1, 10760000.2}, 15), 1);
+    EXPECT_EQ(DecimalsFor({100000.25}, 15), 2);
+    EXPECT_EQ(DecimalsFor({10760000, 10760001}, 15), 0);
+    EXPECT_EQ(DecimalsFor({10760000.1 * 3, 0.7 + 10760000}, 15), 1);
 }
 
 TEST(Levels, EvenLevelsAreEquallySpacedToAMillionthOfTheirSpan) {

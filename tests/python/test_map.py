@@ -384,9 +384,10 @@ class ReadableMapTest(unittest.TestCase):
                 return png_pixels(read_png_size(path)[2])
 
             default = picture("default.png")
-            self.assertTrue(picture("same.png", {"keep_clear": True}, {"equal_boxes": True}) == default)
+            self.assertTrue(picture("same.png", {"keep_clear": True, "halo": True}, {"equal_boxes": True}) == default)
             for name, lines, legend in [
                 ("drawn one by one", {"keep_clear": False}, None),
+                ("labels without halo", {"halo": False}, None),
                 ("boxes by value", None, {"equal_boxes": False}),
                 ("titled", None, {"title": "Depth (m)"}),
                 ("two decimals", None, {"decimals": 2}),

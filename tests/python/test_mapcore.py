@@ -128,6 +128,8 @@ class SamePictureAsContourmap(unittest.TestCase):
             (["--colors", "#ff0000,#00ff00,#0000ff", "--legend-title", "Height"], {},
              {"colors": [0x0000FF, 0x00FF00, 0xFF0000], "legend_title": "Height"}),
             (["--ramp", "bluered", "--center", "20"], {}, {"ramp": "bluered", "center": 20.0}),
+            # The last field of the style: labels without their halo.
+            (["--no-label-halo", "--line-color", "#ffffff"], {}, {"label_halo": False, "line_color": 0xFFFFFF}),
         ]
         x, y, z, valid = grid_of_asc()
         with tempfile.TemporaryDirectory() as folder:

@@ -84,6 +84,17 @@ TEST(WindowsLibraries, ExtensionExportsHaveBothNames) {
     const int ring[] = {3};
     const double ringXs[] = {0, 1, 0}, ringYs[] = {0, 0, 1};
     for (int round = 0; round < 3; ++round) EXPECT_EQ(drawRings(1, ring, ringXs, ringYs), -1);
+
+    // An int and a colour reference: 8 bytes.
+    using HaloCall = int(__stdcall*)(int, unsigned int);
+    const auto setHalo = Export<HaloCall>(isolith.get(), "_IsolithLabelSetHalo@8");
+    ASSERT_NE(setHalo, nullptr);
+    EXPECT_EQ(Export<HaloCall>(isolith.get(), "IsolithLabelSetHalo"), setHalo);
+    for (int round = 0; round < 3; ++round) EXPECT_EQ(setHalo(2, 0xFFFFFF), -1);
+    const auto generalForm = Export<OneIntCall>(isolith.get(), "_IsolithLabelSetGeneralForm@4");
+    ASSERT_NE(generalForm, nullptr);
+    EXPECT_EQ(Export<OneIntCall>(isolith.get(), "IsolithLabelSetGeneralForm"), generalForm);
+    EXPECT_EQ(generalForm(1), -1);
 }
 
 TEST(WindowsLibraries, AutoTicksHasOnlyItsDecoratedName) {

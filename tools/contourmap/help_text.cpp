@@ -109,6 +109,9 @@ Map:
   --no-lines              filled bands only
   --no-labels             contour lines without value labels
   --label-boxes           labels on white boxes (default: transparent)
+  --no-label-halo         labels without the halo that sets them off from
+                          the bands (white round dark lines, black round
+                          light ones)
   --label-spacing PX      pixels between labels along a line (default 250)
   --label-suffix TEXT     text after each label number, e.g. " m"
   --legend-suffix TEXT    text after each legend number

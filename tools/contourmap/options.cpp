@@ -205,6 +205,7 @@ const std::map<std::string, OptionRule>& OptionTable() {
         {"--no-labels", {false, [](Options& o, const std::string&, const std::string&) { o.map.labels = false; }}},
         {"--no-legend", {false, [](Options& o, const std::string&, const std::string&) { o.map.legend = false; }}},
         {"--label-boxes", {false, [](Options& o, const std::string&, const std::string&) { o.map.labelBoxes = true; }}},
+        {"--no-label-halo", {false, [](Options& o, const std::string&, const std::string&) { o.map.labelHalo = false; }}},
         {"--label-suffix", {true, [](Options& o, const std::string& n, const std::string& v) {
              o.map.labelSuffix = ShortText(n, v, 31);
          }}},

@@ -55,6 +55,7 @@ class _Style(ctypes.Structure):
         ("legend_title", _c_char_p),
         ("keep_clear", _c_int), ("label_decimals", _c_int), ("legend_decimals", _c_int),
         ("legend_level_labels", _c_int), ("equal_boxes", _c_int), ("x_decimals", _c_int), ("y_decimals", _c_int),
+        ("label_halo", _c_int),
     ]
 
 # Style fields where None leaves the choice to the levels or ticks (-1 in C).
@@ -392,8 +393,10 @@ class CoreMap:
         (where a diverging ramp has its middle, terrain its coast), legend_title,
         keep_clear (True: labels placed together, none over another or a line),
         label_decimals, legend_decimals (None: as many as the levels need),
-        legend_level_labels (True), equal_boxes (None: for uneven levels) and
-        x_decimals, y_decimals (None: what the round ticks need)."""
+        legend_level_labels (True), equal_boxes (None: for uneven levels),
+        x_decimals, y_decimals (None: what the round ticks need) and label_halo
+        (True: labels over a white halo round dark lines, a black one round light
+        lines)."""
         suffix = Path(file).suffix.lower()
         if suffix not in (".png", ".jpg", ".jpeg"):
             raise ValueError(f"{file}: the picture name must end in .png, .jpg or .jpeg")

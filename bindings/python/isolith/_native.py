@@ -77,6 +77,8 @@ ISOLITH_FUNCTIONS = {
     "IsolithResultsGetAll": (_c_int, [_c_int, _c_int, _c_int, _p_int, _p_double, _p_int, _p_double, _p_double]),
     "IsolithSetThreadCount": (_c_int, [_c_int]),
     "IsolithLabelSetKeepClear": (_c_int, [_c_int]),
+    "IsolithLabelSetHalo": (_c_int, [_c_int, ctypes.c_uint]),
+    "IsolithLabelSetGeneralForm": (_c_int, [_c_int]),
     "IsolithCanvasDrawContours": (_c_int, [_c_int, ctypes.POINTER(ctypes.c_int), _p_double, _p_double, _p_double]),
     "IsolithCanvasDrawPolygonRings": (_c_int, [_c_int, ctypes.POINTER(ctypes.c_int), _p_double, _p_double]),
     "IsolithLegendSetLevelLabels": (_c_int, [_c_int]),

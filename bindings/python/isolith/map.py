@@ -47,12 +47,14 @@ class _Lines:
     opacity: float
     label_spacing: int
     keep_clear: bool
+    halo: bool
 
 
 def level_decimals(levels: Sequence[float]) -> int:
     """The fewest decimals, 0 to 15, that write every level exactly (to a millionth of
-    its value): 0 for levels 100, 200, ...; 3 for 1000.001, 1000.002, ...; 7 for 1e-7,
-    2e-7, ... The labels and the legend of contourmap's maps take the same."""
+    the last place): 0 for levels 100, 200, ...; 3 for 1000.001, 1000.002, ...; 1 for
+    10760000.1, 10760000.2, ...; 7 for 1e-7, 2e-7, ... The labels and the legend of
+    contourmap's maps take the same."""
     return _mapcore.level_decimals(levels)
 
 
@@ -134,7 +136,7 @@ class Map:
 
     def lines(self, contours: Contours, color=LINE_COLOR, width: int = 1, labels: bool = True, suffix: str = "",
               boxed: bool = False, opacity: Optional[float] = None, label_spacing: int = 250,
-              keep_clear: bool = True):
+              keep_clear: bool = True, halo: bool = True):
         """Draws every isoline piece in one colour: color, in any form bands() takes for
         one colour (default LINE_COLOR, contourmap's dark grey).
 
@@ -144,9 +146,11 @@ class Map:
         placed together, so that none overlaps another, leaves the plot or crosses
         another line, and one that does not fit moves along its line or is left out
         (False: each line labelled on its own, as the library's plain drawing does);
-        boxed: labels on a filled box. opacity: 0 to 1 for all lines together; None
-        takes the colour's alpha. label_spacing: pixels between labels along a line,
-        20 to 10000 (default 250, contourmap's)."""
+        boxed: labels on a filled box. halo (the default): each label over a halo, white
+        round dark lines and black round light ones, so that it reads on any band
+        (boxed labels get none). opacity: 0 to 1 for all lines together; None takes the
+        colour's alpha. label_spacing: pixels between labels along a line, 20 to 10000
+        (default 250, contourmap's)."""
         red, green, blue, alpha = _colors.rgba(color)
         if not 20 <= int(label_spacing) <= 10000:
             raise ValueError(f"label_spacing must lie between 20 and 10000 pixels, not {label_spacing}")
@@ -154,7 +158,7 @@ class Map:
             raise ValueError(f"the line width must not be negative, not {width}")
         self._lines = _Lines(contours, red | (green << 8) | (blue << 16), max(int(width), 1), bool(labels),
                              _text(suffix, 31, "suffix"), bool(boxed), _opacity(opacity, alpha), int(label_spacing),
-                             bool(keep_clear))
+                             bool(keep_clear), bool(halo))
         return self
 
     def label_decimals(self, decimals: Optional[int]):
@@ -265,7 +269,7 @@ class Map:
             lines = self._lines
             style.update(line_color=lines.color, line_width=lines.width, labels=lines.labels,
                          label_suffix=lines.suffix, label_boxes=lines.boxed, line_opacity=_direct(lines.opacity),
-                         label_spacing=lines.label_spacing, keep_clear=lines.keep_clear)
+                         label_spacing=lines.label_spacing, keep_clear=lines.keep_clear, label_halo=lines.halo)
         if self._legend:
             legend = self._legend
             style.update(legend_decimals=legend["decimals"], legend_suffix=legend["suffix"],
