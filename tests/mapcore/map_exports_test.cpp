@@ -1,6 +1,7 @@
 // The core's C interface as a host meets it: the counts and capacities of its
 // answers, its refusals with their reasons, and one map at a time.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <climits>
@@ -143,7 +144,7 @@ TEST(MapExports, StylesTheDrawingCannotFollowAreRefusedBeforeDrawing) {
     ASSERT_NE(map, nullptr) << Reason();
     const double level = 5.0;
     ASSERT_EQ(IsolithMapContour(map, 1, &level), 0) << Reason();
-    const std::string file = ::testing::TempDir() + "refused_style.png";
+    const std::string file = ::testing::TempDir() + "refused_style_" + std::to_string(getpid()) + ".png";
     std::remove(file.c_str());
     struct Case {
         void (*change)(IsolithMapStyle&);
