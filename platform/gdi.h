@@ -5,9 +5,10 @@
 // Off Windows this is our own software renderer into device-independent
 // bitmaps. On Windows the same names are meant to come from the system
 // headers, brought into namespace gdi, so painting code is one source for
-// both. Where the system defines a constant or RGB() as a macro, that branch
-// re-binds it as a constexpr of namespace gdi, so both `gdi::SRCCOPY` and
-// plain `SRCCOPY` (after `using namespace gdi;`) work on either side.
+// both. Where the system defines a constant or RGB() as a macro, the macro
+// is removed and the name re-bound as a constexpr of namespace gdi, so both
+// `gdi::SRCCOPY` and plain `SRCCOPY` (after `using namespace gdi;`) work on
+// either side.
 //
 // Handles are opaque pointer types that the layer never dereferences: a
 // null, deleted or wrong-kind handle makes a call fail, it cannot crash it.
@@ -74,24 +75,6 @@ using HANDLE = void*;
 using HGDIOBJ = void*;
 using HGLOBAL = HANDLE;
 using HLOCAL = HANDLE;
-
-// ---- Colour references (0x00BBGGRR) -------------------------------------
-constexpr COLORREF RGB(BYTE r, BYTE g, BYTE b) {
-    return static_cast<COLORREF>(r) | (static_cast<COLORREF>(g) << 8) | (static_cast<COLORREF>(b) << 16);
-}
-constexpr BYTE GetRValue(COLORREF c) {
-    return static_cast<BYTE>(c & 0xFFu);
-}
-constexpr BYTE GetGValue(COLORREF c) {
-    return static_cast<BYTE>((c >> 8) & 0xFFu);
-}
-constexpr BYTE GetBValue(COLORREF c) {
-    return static_cast<BYTE>((c >> 16) & 0xFFu);
-}
-// A colour reference with 0x01 in its top byte names a palette index.
-constexpr COLORREF PALETTEINDEX(WORD i) {
-    return 0x01000000u | i;
-}
 
 // ---- Records ------------------------------------------------------------
 struct POINT {
@@ -393,3 +376,28 @@ int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
 }  // namespace gdi
 
 #endif  // _WIN32
+
+// ---- Colour references (0x00BBGGRR) -------------------------------------
+// One definition for both builds: on Windows the system's macros of these
+// names are removed first (platform/win32/gdi_win32.h), so the names are
+// constexpr functions of namespace gdi on either side.
+namespace gdi {
+
+constexpr COLORREF RGB(BYTE r, BYTE g, BYTE b) {
+    return static_cast<COLORREF>(r) | (static_cast<COLORREF>(g) << 8) | (static_cast<COLORREF>(b) << 16);
+}
+constexpr BYTE GetRValue(COLORREF c) {
+    return static_cast<BYTE>(c & 0xFFu);
+}
+constexpr BYTE GetGValue(COLORREF c) {
+    return static_cast<BYTE>((c >> 8) & 0xFFu);
+}
+constexpr BYTE GetBValue(COLORREF c) {
+    return static_cast<BYTE>((c >> 16) & 0xFFu);
+}
+// A colour reference with 0x01 in its top byte names a palette index.
+constexpr COLORREF PALETTEINDEX(WORD i) {
+    return 0x01000000u | i;
+}
+
+}  // namespace gdi

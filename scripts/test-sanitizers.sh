@@ -6,9 +6,10 @@
 # traced in parallel) and the tests of calls from several threads (label
 # "threads", five times over) under the thread sanitizer.
 # Any sanitizer report fails the run. Expects scripts/setup-debian.sh to have run.
+# JOBS sets the number of parallel build jobs and tests (all cores unless set).
 set -eu
 cd "$(dirname "$0")/.."
-JOBS="$(nproc)"
+TEST_JOBS="${JOBS:-$(nproc)}"
 
 BUILD_DIR=build-asan ./scripts/build.sh -DCMAKE_BUILD_TYPE=Debug -DISOLITH_BUILD_BENCH=OFF \
   -DCMAKE_C_FLAGS="-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -fno-omit-frame-pointer" \
@@ -24,12 +25,12 @@ BUILD_DIR=build-asan ./scripts/build.sh -DCMAKE_BUILD_TYPE=Debug -DISOLITH_BUILD
 # purpose and expect a null result, not an abort.
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:allocator_may_return_null=1 \
   LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir build-asan --output-on-failure -j "$JOBS" -LE "python|install"
+  ctest --test-dir build-asan --output-on-failure -j "$TEST_JOBS" -LE "python|install"
 
 BUILD_DIR=build-tsan ./scripts/build.sh -DCMAKE_BUILD_TYPE=Debug -DISOLITH_BUILD_BENCH=OFF \
   -DCMAKE_CXX_FLAGS="-fsanitize=thread" -DCMAKE_C_FLAGS="-fsanitize=thread" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=thread" -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=thread"
-TSAN_OPTIONS="halt_on_error=1:suppressions=$PWD/tests/tsan.supp" ctest --test-dir build-tsan --output-on-failure -j "$JOBS" -L "^(parallel|picture|sparsegrid)$"
+TSAN_OPTIONS="halt_on_error=1:suppressions=$PWD/tests/tsan.supp" ctest --test-dir build-tsan --output-on-failure -j "$TEST_JOBS" -L "^(parallel|picture|sparsegrid)$"
 # The contour levels traced on the job runner's threads.
-TSAN_OPTIONS="halt_on_error=1:suppressions=$PWD/tests/tsan.supp" ctest --test-dir build-tsan --output-on-failure -j "$JOBS" -R "^TracedLevelsThreads\."
-TSAN_OPTIONS="halt_on_error=1:suppressions=$PWD/tests/tsan.supp" ctest --test-dir build-tsan --output-on-failure -j "$JOBS" -L "^threads$" --repeat until-fail:5
+TSAN_OPTIONS="halt_on_error=1:suppressions=$PWD/tests/tsan.supp" ctest --test-dir build-tsan --output-on-failure -j "$TEST_JOBS" -R "^TracedLevelsThreads\."
+TSAN_OPTIONS="halt_on_error=1:suppressions=$PWD/tests/tsan.supp" ctest --test-dir build-tsan --output-on-failure -j "$TEST_JOBS" -L "^threads$" --repeat until-fail:5

@@ -2,6 +2,7 @@
 // lines, of a 100 x 100 grid with 20 levels on an 800 x 800 picture; and
 // writing that picture to PNG on one thread and on all.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -101,7 +102,8 @@ void BM_WriteMapPng(benchmark::State& state) {
         map.canvas.DrawContour(n, map.xs.data(), map.ys.data());
     }
     parallel::SetJobThreads(static_cast<int>(state.range(0)));
-    const std::string path = (std::filesystem::temp_directory_path() / "isolith_map_bench.png").string();
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("isolith_map_bench_" + std::to_string(getpid()) + ".png")).string();
     for (auto _ : state) benchmark::DoNotOptimize(map.canvas.WriteToPNG(path.c_str()));
     state.counters["threads"] = parallel::JobThreads();
     state.counters["file_kb"] = static_cast<double>(std::filesystem::file_size(path)) / 1024;

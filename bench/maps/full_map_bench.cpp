@@ -5,6 +5,7 @@
 // thread unless ISOLITH_THREADS says otherwise).
 // bench/maps/map_against_matplotlib.py runs it beside matplotlib.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cmath>
@@ -122,7 +123,9 @@ double Milliseconds(std::chrono::steady_clock::time_point from) {
 void FullMap(benchmark::State& state, bool keepClear) {
     const Surface s(static_cast<int>(state.range(0)));
     IsolithSetThreadCount(static_cast<int>(state.range(1)));
-    const std::string path = (std::filesystem::temp_directory_path() / "isolith_full_map_bench.png").string();
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("isolith_full_map_bench_" + std::to_string(getpid()) + ".png"))
+            .string();
     Vertices vertices;
     double calculation = 0, png = 0;
     for (auto _ : state) {

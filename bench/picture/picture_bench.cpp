@@ -1,5 +1,6 @@
 // Writing an 800 x 600 map picture to PNG and JPEG, and blending a layer over it.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -26,8 +27,10 @@ void PaintPicture(GCanvas& canvas) {
     for (int x = 0; x < 800; x += 40) canvas.DrawPixelLine(x, 0, x + 200, 600);
 }
 
+// Named for this process, so that benchmarks of other checkouts running at
+// the same time write files of their own.
 std::string OutputPath(const char* name) {
-    return (std::filesystem::temp_directory_path() / name).string();
+    return (std::filesystem::temp_directory_path() / (std::to_string(getpid()) + "_" + name)).string();
 }
 
 void BM_WritePng800x600(benchmark::State& state) {

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "isolith/canvas/bitmap_info.h"
+
 namespace isolith {
 
 namespace {
@@ -17,28 +19,14 @@ constexpr gdi::RGBQUAD kVgaColors[16] = {
     {0xFF, 0x00, 0x00, 0}, {0xFF, 0x00, 0xFF, 0}, {0xFF, 0xFF, 0x00, 0}, {0xFF, 0xFF, 0xFF, 0},
 };
 
-bool SupportedDepth(int bitsPerPixel) {
-    switch (bitsPerPixel) {
-        case 1:
-        case 4:
-        case 8:
-        case 16:
-        case 24:
-        case 32:
-            return true;
-        default:
-            return false;
-    }
-}
-
 }  // namespace
 
 bool PixelBlockLayout::Compute(int newWidth, int newHeight, int newBitsPerPixel, const ImageLimits& limits) {
-    if (newWidth < 1 || newHeight < 1 || !SupportedDepth(newBitsPerPixel)) return false;
+    // Zero for a width or depth the format cannot store.
+    const std::int64_t rowStride = DibRowBytes(newWidth, newBitsPerPixel);
+    if (rowStride == 0 || newHeight < 1) return false;
     const std::int64_t pixels = std::int64_t{newWidth} * newHeight;
     if (pixels > limits.maxPixels) return false;
-    // width < 2^31 and bits <= 32: the row in bits stays below 2^37.
-    const std::int64_t rowStride = (std::int64_t{newWidth} * newBitsPerPixel + 31) / 32 * 4;
     const std::int64_t entries = newBitsPerPixel < 16 ? std::int64_t{1} << newBitsPerPixel : 0;
     const std::int64_t base = kHeaderBytes + 4 * entries;
     // Checked by division first, so the product below cannot overflow.
@@ -84,14 +72,8 @@ void GPixelBlock::Release() noexcept {
 }
 
 void GPixelBlock::WriteHeader() {
-    gdi::BITMAPINFOHEADER header{};
-    header.biSize = static_cast<gdi::DWORD>(kHeaderBytes);
-    header.biWidth = layout_.width;
-    header.biHeight = layout_.height;  // positive: bottom row first
-    header.biPlanes = 1;
-    header.biBitCount = static_cast<gdi::WORD>(layout_.bitsPerPixel);
-    header.biCompression = gdi::BI_RGB;
-    header.biSizeImage = static_cast<gdi::DWORD>(layout_.stride * layout_.height);
+    gdi::BITMAPINFOHEADER header = BottomUpHeader(layout_.width, layout_.height, layout_.bitsPerPixel, 1,
+                                                  static_cast<gdi::DWORD>(layout_.stride * layout_.height));
     header.biClrUsed = layout_.bitsPerPixel == 8 ? 256 : layout_.bitsPerPixel == 4 ? 16 : 0;
     std::memcpy(data_, &header, sizeof header);
 }

@@ -28,6 +28,18 @@ gdi::DWORD DibRowBytes(int width, int bitsPerPixel) {
     return bytes > UINT32_MAX ? 0 : static_cast<gdi::DWORD>(bytes);
 }
 
+gdi::BITMAPINFOHEADER BottomUpHeader(int width, int height, int bitsPerPixel, int planes, gdi::DWORD imageBytes) {
+    gdi::BITMAPINFOHEADER header{};
+    header.biSize = sizeof(gdi::BITMAPINFOHEADER);
+    header.biWidth = width;
+    header.biHeight = height;  // positive: bottom row first
+    header.biPlanes = static_cast<gdi::WORD>(planes);
+    header.biBitCount = static_cast<gdi::WORD>(bitsPerPixel);
+    header.biCompression = gdi::BI_RGB;
+    header.biSizeImage = imageBytes;
+    return header;
+}
+
 BitmapInfoPtr CreateBitmapInfo(int width, int height, int bitsPerPixel, int planes) {
     const gdi::DWORD rowBytes = DibRowBytes(width, bitsPerPixel);
     if (rowBytes == 0 || height < 1) return nullptr;
@@ -40,14 +52,7 @@ BitmapInfoPtr CreateBitmapInfo(int width, int height, int bitsPerPixel, int plan
     BitmapInfoPtr info(
         static_cast<gdi::BITMAPINFO*>(gdi::LocalAlloc(gdi::LPTR, sizeof(gdi::BITMAPINFOHEADER) + tableBytes)));
     if (!info) return nullptr;
-    gdi::BITMAPINFOHEADER& header = info->bmiHeader;
-    header.biSize = sizeof(gdi::BITMAPINFOHEADER);
-    header.biWidth = width;
-    header.biHeight = height;
-    header.biPlanes = static_cast<gdi::WORD>(planes);
-    header.biBitCount = static_cast<gdi::WORD>(bitsPerPixel);
-    header.biCompression = gdi::BI_RGB;
-    header.biSizeImage = static_cast<gdi::DWORD>(imageBytes);
+    info->bmiHeader = BottomUpHeader(width, height, bitsPerPixel, planes, static_cast<gdi::DWORD>(imageBytes));
     return info;
 }
 

@@ -21,35 +21,53 @@ unsigned char Widen5(unsigned value) {
     return static_cast<unsigned char>((value & 31u) * 255u / 31u);
 }
 
-// One stored row of the given depth into width R, G, B pixels.
-void ConvertRow(const unsigned char* in, unsigned char* out, int width, int bitsPerPixel,
-                const gdi::RGBQUAD* colorTable) {
+// One stored row of some depth into width R, G, B pixels. The depth is
+// chosen once for the picture, so the pixel loops carry no test of it.
+using RowConverter = void (*)(const unsigned char* in, unsigned char* out, int width, const gdi::RGBQUAD* colorTable);
+
+// 24 and 32 bits: blue, green, red (and an unused byte) a pixel.
+template <std::size_t kBytes>
+void ConvertBgrRow(const unsigned char* in, unsigned char* out, int width, const gdi::RGBQUAD*) {
+    for (int x = 0; x < width; ++x, in += kBytes, out += 3) {
+        out[0] = in[2];
+        out[1] = in[1];
+        out[2] = in[0];
+    }
+}
+
+// 16 bits: a little-endian word of 5 bits each for red, green and blue.
+void Convert555Row(const unsigned char* in, unsigned char* out, int width, const gdi::RGBQUAD*) {
+    for (int x = 0; x < width; ++x, in += 2, out += 3) {
+        const unsigned word = in[0] | (in[1] << 8);
+        out[0] = Widen5(word >> 10);
+        out[1] = Widen5(word >> 5);
+        out[2] = Widen5(word);
+    }
+}
+
+// 8 bits: an index into the 256-entry colour table.
+void ConvertIndexRow(const unsigned char* in, unsigned char* out, int width, const gdi::RGBQUAD* colorTable) {
     for (int x = 0; x < width; ++x, out += 3) {
-        switch (bitsPerPixel) {
-            case 32:
-            case 24: {
-                const unsigned char* p = in + static_cast<std::size_t>(x) * (bitsPerPixel / 8);
-                out[0] = p[2];
-                out[1] = p[1];
-                out[2] = p[0];
-                break;
-            }
-            case 16: {
-                const unsigned char* p = in + static_cast<std::size_t>(x) * 2;
-                const unsigned word = p[0] | (p[1] << 8);
-                out[0] = Widen5(word >> 10);
-                out[1] = Widen5(word >> 5);
-                out[2] = Widen5(word);
-                break;
-            }
-            default: {  // 8 bits: an index into the 256-entry colour table
-                const gdi::RGBQUAD& entry = colorTable[in[x]];
-                out[0] = entry.rgbRed;
-                out[1] = entry.rgbGreen;
-                out[2] = entry.rgbBlue;
-                break;
-            }
-        }
+        const gdi::RGBQUAD& entry = colorTable[in[x]];
+        out[0] = entry.rgbRed;
+        out[1] = entry.rgbGreen;
+        out[2] = entry.rgbBlue;
+    }
+}
+
+// Null for a depth the conversion does not read.
+RowConverter RowConverterFor(int bitsPerPixel) {
+    switch (bitsPerPixel) {
+        case 32:
+            return ConvertBgrRow<4>;
+        case 24:
+            return ConvertBgrRow<3>;
+        case 16:
+            return Convert555Row;
+        case 8:
+            return ConvertIndexRow;
+        default:
+            return nullptr;
     }
 }
 
@@ -59,7 +77,8 @@ bool BitmapToRgb(BitmapInfoPtr header, gdi::HBITMAP bitmap, gdi::HDC dc, RgbImag
     if (!header) return false;
     const gdi::BITMAPINFOHEADER& h = header->bmiHeader;
     const int bitsPerPixel = h.biBitCount;
-    if (bitsPerPixel != 32 && bitsPerPixel != 24 && bitsPerPixel != 16 && bitsPerPixel != 8) return false;
+    const RowConverter convertRow = RowConverterFor(bitsPerPixel);
+    if (!convertRow) return false;
     const int width = h.biWidth;
     const int height = h.biHeight;
     const gdi::DWORD stride = DibRowBytes(width, bitsPerPixel);
@@ -86,8 +105,8 @@ bool BitmapToRgb(BitmapInfoPtr header, gdi::HBITMAP bitmap, gdi::HDC dc, RgbImag
     const bool converted = parallel::RunBands(
         rows, kBandRows, parallel::JobThreads(), [&](std::size_t, std::size_t first, std::size_t end) {
             for (std::size_t row = first; row < end; ++row)
-                ConvertRow(stored + std::size_t{stride} * (rows - 1 - row), image.pixels.get() + image.RowBytes() * row,
-                           width, bitsPerPixel, header->bmiColors);
+                convertRow(stored + std::size_t{stride} * (rows - 1 - row), image.pixels.get() + image.RowBytes() * row,
+                           width, header->bmiColors);
         });
     if (!converted) return false;
     out = std::move(image);

@@ -2,10 +2,11 @@
 // namespace gdi under the names that platform/gdi.h declares elsewhere, so the
 // painting code is one source for both builds.
 //
-// Constants and the colour helpers are macros in the system headers. Each is
-// read into a constant of its own, the macro is removed and the name comes
-// back as a constexpr of namespace gdi: `gdi::SRCCOPY` and, after
-// `using namespace gdi;`, plain `SRCCOPY` work as on the other side.
+// Constants and the colour helpers are macros in the system headers. Each
+// constant is checked against ours, the macro is removed and the name comes
+// back as a constexpr of namespace gdi (the colour helpers from platform/gdi.h,
+// which both builds share): `gdi::SRCCOPY` and, after `using namespace gdi;`,
+// plain `SRCCOPY` work as on the other side.
 #pragma once
 
 #ifndef WIN32_LEAN_AND_MEAN
@@ -188,26 +189,12 @@ using ::StretchDIBits;
 using ::TextOutA;
 
 // ---- Colour references (0x00BBGGRR) -------------------------------------
+// Defined once for both builds, after this header, in platform/gdi.h.
 #undef RGB
 #undef GetRValue
 #undef GetGValue
 #undef GetBValue
 #undef PALETTEINDEX
-constexpr COLORREF RGB(BYTE r, BYTE g, BYTE b) {
-    return static_cast<COLORREF>(r) | (static_cast<COLORREF>(g) << 8) | (static_cast<COLORREF>(b) << 16);
-}
-constexpr BYTE GetRValue(COLORREF c) {
-    return static_cast<BYTE>(c & 0xFFu);
-}
-constexpr BYTE GetGValue(COLORREF c) {
-    return static_cast<BYTE>((c >> 8) & 0xFFu);
-}
-constexpr BYTE GetBValue(COLORREF c) {
-    return static_cast<BYTE>((c >> 16) & 0xFFu);
-}
-constexpr COLORREF PALETTEINDEX(WORD i) {
-    return 0x01000000u | i;
-}
 
 // ---- Constants: ours, checked against the system's ---------------------
 // Every value of the table must equal the system's own macro; the macro is

@@ -60,7 +60,7 @@ cmake_dep() {
     -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" -DISOLITH_WIN32_DEPS="$PREFIX" \
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$PREFIX" \
     -DCMAKE_POLICY_DEFAULT_CMP0074=NEW "$@"
-  cmake --build "$DEPS_DIR/build/$name"
+  cmake --build "$DEPS_DIR/build/$name" ${JOBS:+--parallel "$JOBS"}
   cmake --install "$DEPS_DIR/build/$name"
 }
 

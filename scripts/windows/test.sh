@@ -1,7 +1,8 @@
 #!/bin/sh
 # Builds the Windows DLLs and tests (scripts/windows/build.sh) and runs the
 # test suite under Wine, in a Wine prefix of its own inside the build tree.
-# Extra arguments go to ctest (for example -R export_table).
+# Extra arguments go to ctest (for example -R export_table). JOBS sets the
+# number of parallel build jobs and tests (all cores unless set).
 # Needs scripts/windows/setup.sh first.
 set -eu
 cd "$(dirname "$0")/../.."
@@ -45,6 +46,6 @@ status=0
 # passed and printed its result (seen for bitmap_tests.exe only, under load,
 # never with Wine's tracing on). A failing test is therefore run a second
 # time; one that fails for a reason of its own fails both times.
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)" --repeat until-pass:2 -E "$exclude" "$@" || status=$?
+ctest --test-dir "$build" --output-on-failure -j "${JOBS:-$(nproc)}" --repeat until-pass:2 -E "$exclude" "$@" || status=$?
 wineserver --wait
 exit "$status"

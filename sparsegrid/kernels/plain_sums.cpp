@@ -8,14 +8,11 @@
 namespace sparsegrid {
 
 namespace {
-struct Separate {
+// Four lanes, each product rounded on its own: the processor may have no
+// fused multiply-add.
+struct Separate : VectorsOf<4> {
     static SPARSEGRID_INLINE Lanes MulAdd(const Lanes& a, const Lanes& b, const Lanes& c) { return a * b + c; }
 };
-
-void SumsBaseline(const PlainColumns& c, const double* x, std::size_t nodes, double plateau, double radius2,
-                  bool maskRange, PlainSums* out) {
-    Dispatch<Separate>(c, x, nodes, plateau, radius2, maskRange, out);
-}
 }  // namespace
 
 PlainSumsFunction ChoosePlainSums() {
@@ -23,7 +20,7 @@ PlainSumsFunction ChoosePlainSums() {
     if (ProcessorRunsAvx512Builds()) return PlainSumsAvx512;
     if (ProcessorRunsAvx2Builds()) return PlainSumsAvx2;
 #endif
-    return SumsBaseline;
+    return Dispatch<Separate>;
 }
 
 }  // namespace sparsegrid

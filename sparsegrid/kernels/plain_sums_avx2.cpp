@@ -15,18 +15,15 @@
 namespace sparsegrid {
 
 namespace {
-// The sums feed only the weights, where one rounding fewer is welcome.
-struct Fused {
+// Four lanes. The sums feed only the weights, where one rounding fewer is welcome.
+struct Avx2 : VectorsOf<4> {
     static SPARSEGRID_INLINE Lanes MulAdd(const Lanes& a, const Lanes& b, const Lanes& c) {
         return _mm256_fmadd_pd(a, b, c);
     }
 };
 }  // namespace
 
-void PlainSumsAvx2(const PlainColumns& c, const double* x, std::size_t nodes, double plateau, double radius2,
-                   bool maskRange, PlainSums* out) {
-    Dispatch<Fused>(c, x, nodes, plateau, radius2, maskRange, out);
-}
+const PlainSumsFunction PlainSumsAvx2 = Dispatch<Avx2>;
 
 }  // namespace sparsegrid
 

@@ -1,5 +1,5 @@
-// The AVX-512 build of the fast sums, eight lanes to a vector; chosen at run
-// time, so nothing else in the library may depend on these instructions.
+// The AVX-512 build of the fast sums; chosen at run time, so nothing else in
+// the library may depend on these instructions.
 #include "sparsegrid/kernels/avx2_build.h"
 
 #ifdef SPARSEGRID_AVX2_BUILD
@@ -10,24 +10,20 @@
 
 #include "sparsegrid/kernels/avx512_target_begin.h"
 
-#define SPARSEGRID_PLAIN_LANES 8
 #include "sparsegrid/kernels/plain_sums_kernel.h"
 
 namespace sparsegrid {
 
 namespace {
-// As in the AVX2 build: the sums feed only the weights.
-struct Fused {
+// Eight lanes, fused as in the AVX2 build.
+struct Avx512 : VectorsOf<8> {
     static SPARSEGRID_INLINE Lanes MulAdd(const Lanes& a, const Lanes& b, const Lanes& c) {
         return _mm512_fmadd_pd(a, b, c);
     }
 };
 }  // namespace
 
-void PlainSumsAvx512(const PlainColumns& c, const double* x, std::size_t nodes, double plateau, double radius2,
-                     bool maskRange, PlainSums* out) {
-    Dispatch<Fused>(c, x, nodes, plateau, radius2, maskRange, out);
-}
+const PlainSumsFunction PlainSumsAvx512 = Dispatch<Avx512>;
 
 }  // namespace sparsegrid
 

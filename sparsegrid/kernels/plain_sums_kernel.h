@@ -4,8 +4,8 @@
 // processor, plain_sums_avx2.cpp for AVX2 with fused multiply-adds,
 // plain_sums_avx512.cpp for AVX-512). Everything here has internal linkage on
 // purpose: each build must keep its own copy, compiled for its own
-// instructions. A build may define SPARSEGRID_PLAIN_LANES (4 unless it does)
-// before it includes this file: the doubles in one vector.
+// instructions. A build names its instruction set with a small traits type
+// (Isa below) and hands it to Dispatch.
 #include <cstring>
 
 #include "sparsegrid/kernels/plain_sums.h"
@@ -19,42 +19,50 @@
 namespace sparsegrid {
 
 // The AVX2 and AVX-512 builds, defined where the compiler can target x86-64.
-void PlainSumsAvx2(const PlainColumns& columns, const double* xs, std::size_t nodes, double plateau, double radius2,
-                   bool maskRange, PlainSums* sums);
-void PlainSumsAvx512(const PlainColumns& columns, const double* xs, std::size_t nodes, double plateau, double radius2,
-                     bool maskRange, PlainSums* sums);
+extern const PlainSumsFunction PlainSumsAvx2;
+extern const PlainSumsFunction PlainSumsAvx512;
 
 namespace {
-#ifndef SPARSEGRID_PLAIN_LANES
-#define SPARSEGRID_PLAIN_LANES 4
-#endif
-constexpr std::size_t kLanes = SPARSEGRID_PLAIN_LANES;
-typedef double Lanes __attribute__((vector_size(8 * kLanes)));
-typedef long long Mask __attribute__((vector_size(8 * kLanes)));
 
+// The vectors of a build with N doubles to a vector. A build's traits type
+// derives from it and adds `static Lanes MulAdd(a, b, c)`: a * b + c, fused or
+// not as the instruction set can.
+template <std::size_t N>
+struct VectorsOf {
+    static constexpr std::size_t kLanes = N;
+    typedef double Lanes __attribute__((vector_size(8 * N)));
+    typedef long long Mask __attribute__((vector_size(8 * N)));
+};
+
+template <class Lanes>
 SPARSEGRID_INLINE Lanes Load(const double* p) {
     Lanes v;
     std::memcpy(&v, p, sizeof v);
     return v;
 }
+template <class Lanes>
 SPARSEGRID_INLINE Lanes Splat(double v) {
     return Lanes{} + v;
 }
+template <class Lanes>
 SPARSEGRID_INLINE Lanes Max(const Lanes& a, const Lanes& b) {
     return a > b ? a : b;
 }
 
 // With kMaskRange, samples beyond the squared radius take no part and are not
 // counted; without it the caller knows there are none.
-template <std::size_t kNodes, bool kPlateau, bool kMaskRange, bool kUnitWeights, class Arith>
+template <std::size_t kNodes, bool kPlateau, bool kMaskRange, bool kUnitWeights, class Isa>
 SPARSEGRID_INLINE void Sums(const PlainColumns& c, const double* x, double plateau, double radius2, PlainSums* out) {
-    const Lanes pv = Splat(plateau), one = Splat(1.0), zero = {}, rv = Splat(radius2);
+    using Lanes = typename Isa::Lanes;
+    using Mask = typename Isa::Mask;
+    constexpr std::size_t kLanes = Isa::kLanes;
+    const Lanes pv = Splat<Lanes>(plateau), one = Splat<Lanes>(1.0), zero = {}, rv = Splat<Lanes>(radius2);
     Lanes xv[kNodes], weight[kNodes], value[kNodes], farthest[kNodes];
     Mask outOfRange[kNodes];
     for (std::size_t n = 0; n < kNodes; ++n) {
-        xv[n] = Splat(x[n]);
+        xv[n] = Splat<Lanes>(x[n]);
         weight[n] = value[n] = zero;
-        farthest[n] = Splat(kPlainLowest);
+        farthest[n] = Splat<Lanes>(kPlainLowest);
         outOfRange[n] = Mask{};
     }
     // The helpers are always inlined too: an unoptimised build would otherwise
@@ -64,10 +72,10 @@ SPARSEGRID_INLINE void Sums(const PlainColumns& c, const double* x, double plate
         Lanes dx = xv[n] - xs;
         // The range test must see d2 rounded as the plain pass rounds it;
         // without it, d2 feeds only the weights and may be fused.
-        Lanes d2 = kMaskRange ? dx * dx + dy2 : Arith::MulAdd(dx, dx, dy2);
+        Lanes d2 = kMaskRange ? dx * dx + dy2 : Isa::MulAdd(dx, dx, dy2);
         if (kPlateau) d2 = pv > d2 ? pv : d2;
         if (kMaskRange) {
-            farthest[n] = Max(farthest[n], d2);
+            farthest[n] = Max<Lanes>(farthest[n], d2);
             outOfRange[n] -= d2 > rv;  // a true lane is -1
         }
         return d2;
@@ -81,27 +89,29 @@ SPARSEGRID_INLINE void Sums(const PlainColumns& c, const double* x, double plate
     // w1 / a + w2 / b = (w1 b + w2 a) / (ab).
     for (; i + 2 * kLanes <= c.n; i += 2 * kLanes) {
         const std::size_t j = i + kLanes;
-        const Lanes xa = Load(c.xs + i), xb = Load(c.xs + j), ya = Load(c.dy2 + i), yb = Load(c.dy2 + j);
-        const Lanes va = Load(c.weightedValues + i), vb = Load(c.weightedValues + j);
-        const Lanes wa = kUnitWeights ? one : Load(c.weights + i), wb = kUnitWeights ? one : Load(c.weights + j);
+        const Lanes xa = Load<Lanes>(c.xs + i), xb = Load<Lanes>(c.xs + j), ya = Load<Lanes>(c.dy2 + i),
+                    yb = Load<Lanes>(c.dy2 + j);
+        const Lanes va = Load<Lanes>(c.weightedValues + i), vb = Load<Lanes>(c.weightedValues + j);
+        const Lanes wa = kUnitWeights ? one : Load<Lanes>(c.weights + i),
+                    wb = kUnitWeights ? one : Load<Lanes>(c.weights + j);
 #pragma GCC unroll 4
         for (std::size_t n = 0; n < kNodes; ++n) {
             Lanes a = distance(n, xa, ya), b = distance(n, xb, yb);
             Lanes r = one / (a * b);
-            Lanes w = kUnitWeights && !kMaskRange ? a + b : Arith::MulAdd(inRange(a, wa), b, inRange(b, wb) * a);
-            weight[n] = Arith::MulAdd(w, r, weight[n]);
-            Lanes v = Arith::MulAdd(inRange(a, va), b, inRange(b, vb) * a);
-            value[n] = Arith::MulAdd(v, r, value[n]);
+            Lanes w = kUnitWeights && !kMaskRange ? a + b : Isa::MulAdd(inRange(a, wa), b, inRange(b, wb) * a);
+            weight[n] = Isa::MulAdd(w, r, weight[n]);
+            Lanes v = Isa::MulAdd(inRange(a, va), b, inRange(b, vb) * a);
+            value[n] = Isa::MulAdd(v, r, value[n]);
         }
     }
     for (; i + kLanes <= c.n; i += kLanes) {
-        const Lanes xa = Load(c.xs + i), ya = Load(c.dy2 + i), va = Load(c.weightedValues + i);
-        const Lanes wa = kUnitWeights ? one : Load(c.weights + i);
+        const Lanes xa = Load<Lanes>(c.xs + i), ya = Load<Lanes>(c.dy2 + i), va = Load<Lanes>(c.weightedValues + i);
+        const Lanes wa = kUnitWeights ? one : Load<Lanes>(c.weights + i);
         for (std::size_t n = 0; n < kNodes; ++n) {
             Lanes a = distance(n, xa, ya);
             Lanes r = one / a;
-            weight[n] = Arith::MulAdd(inRange(a, wa), r, weight[n]);
-            value[n] = Arith::MulAdd(inRange(a, va), r, value[n]);
+            weight[n] = Isa::MulAdd(inRange(a, wa), r, weight[n]);
+            value[n] = Isa::MulAdd(inRange(a, va), r, value[n]);
         }
     }
     for (std::size_t n = 0; n < kNodes; ++n) {
@@ -128,42 +138,42 @@ SPARSEGRID_INLINE void Sums(const PlainColumns& c, const double* x, double plate
     }
 }
 
-template <class Arith, std::size_t kNodes, bool kPlateau, bool kMaskRange>
+template <class Isa, std::size_t kNodes, bool kPlateau, bool kMaskRange>
 SPARSEGRID_INLINE void ForWeights(const PlainColumns& c, const double* x, double plateau, double radius2,
                                   PlainSums* out) {
     if (c.unitWeights) {
-        Sums<kNodes, kPlateau, kMaskRange, true, Arith>(c, x, plateau, radius2, out);
+        Sums<kNodes, kPlateau, kMaskRange, true, Isa>(c, x, plateau, radius2, out);
     } else {
-        Sums<kNodes, kPlateau, kMaskRange, false, Arith>(c, x, plateau, radius2, out);
+        Sums<kNodes, kPlateau, kMaskRange, false, Isa>(c, x, plateau, radius2, out);
     }
 }
 
-template <class Arith, std::size_t kNodes>
+template <class Isa, std::size_t kNodes>
 SPARSEGRID_INLINE void ForNodes(const PlainColumns& c, const double* x, double plateau, double radius2, bool maskRange,
                                 PlainSums* out) {
     // A plateau of 0 or less never raises a squared distance.
     if (plateau > 0.0) {
         if (maskRange) {
-            ForWeights<Arith, kNodes, true, true>(c, x, plateau, radius2, out);
+            ForWeights<Isa, kNodes, true, true>(c, x, plateau, radius2, out);
         } else {
-            ForWeights<Arith, kNodes, true, false>(c, x, plateau, radius2, out);
+            ForWeights<Isa, kNodes, true, false>(c, x, plateau, radius2, out);
         }
     } else if (maskRange) {
-        ForWeights<Arith, kNodes, false, true>(c, x, plateau, radius2, out);
+        ForWeights<Isa, kNodes, false, true>(c, x, plateau, radius2, out);
     } else {
-        ForWeights<Arith, kNodes, false, false>(c, x, plateau, radius2, out);
+        ForWeights<Isa, kNodes, false, false>(c, x, plateau, radius2, out);
     }
 }
 
-// `Arith::MulAdd(a, b, c)` is a * b + c, fused or not as the build can.
-template <class Arith>
-SPARSEGRID_INLINE void Dispatch(const PlainColumns& c, const double* x, std::size_t nodes, double plateau,
-                                double radius2, bool maskRange, PlainSums* out) {
+// The sums of one build, a PlainSumsFunction: each build takes its address.
+template <class Isa>
+void Dispatch(const PlainColumns& c, const double* x, std::size_t nodes, double plateau, double radius2, bool maskRange,
+              PlainSums* out) {
     if (nodes == kPlainNodes) {
-        ForNodes<Arith, kPlainNodes>(c, x, plateau, radius2, maskRange, out);
+        ForNodes<Isa, kPlainNodes>(c, x, plateau, radius2, maskRange, out);
         return;
     }
-    for (std::size_t n = 0; n < nodes; ++n) ForNodes<Arith, 1>(c, x + n, plateau, radius2, maskRange, out + n);
+    for (std::size_t n = 0; n < nodes; ++n) ForNodes<Isa, 1>(c, x + n, plateau, radius2, maskRange, out + n);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The core's C interface as a host meets it: the counts and capacities of its
 // answers, its refusals with their reasons, and one map at a time.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <climits>
@@ -17,6 +18,12 @@ namespace {
 
 std::string Reason() {
     return IsolithMapLastError();
+}
+
+// A picture file in the temporary folder named for this process, so that the tests
+// of other checkouts running at the same time use files of their own.
+std::string TempPicture(const std::string& name) {
+    return ::testing::TempDir() + name + "_" + std::to_string(getpid()) + ".png";
 }
 
 TEST(MapExports, LevelAnswersCountFirstAndWriteOnlyWhatFits) {
@@ -143,7 +150,7 @@ TEST(MapExports, StylesTheDrawingCannotFollowAreRefusedBeforeDrawing) {
     ASSERT_NE(map, nullptr) << Reason();
     const double level = 5.0;
     ASSERT_EQ(IsolithMapContour(map, 1, &level), 0) << Reason();
-    const std::string file = ::testing::TempDir() + "refused_style.png";
+    const std::string file = TempPicture("refused_style");
     std::remove(file.c_str());
     struct Case {
         void (*change)(IsolithMapStyle&);
@@ -276,8 +283,7 @@ protected:
 // The host's working object draws the map its contours make, and it is the
 // map the core draws from the grid itself; the host's grid and results stay.
 TEST_F(GivenContours, DrawTheMapOfTheGridOnTheHostsWorkingObject) {
-    const std::string dir = ::testing::TempDir();
-    const std::string own = dir + "given_own.png", given = dir + "given_host.png";
+    const std::string own = TempPicture("given_own"), given = TempPicture("given_host");
     IsolithMapStyle style;
     ASSERT_EQ(IsolithMapStyleInit(&style, static_cast<int>(sizeof style)), 0);
     style.width = 300;

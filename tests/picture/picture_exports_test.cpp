@@ -10,6 +10,7 @@
 #include "isolith.h"
 #include "isolith_ext.h"
 #include "read_back.h"
+#include "test_folder.h"
 
 namespace {
 
@@ -20,10 +21,9 @@ protected:
         ASSERT_EQ(ContourCanvasCreate(), 0);
     }
     void TearDown() override { ContourDelete(); }
-    std::string Path(const std::string& name) const { return dir + "/" + name; }
+    std::string Path(const std::string& name) const { return dir / name; }
 
-    std::string dir =
-        TestDirectory(std::string("exports_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    TestFolder dir{std::string("exports_") + ::testing::UnitTest::GetInstance()->current_test_info()->name()};
 };
 
 TEST(PictureExportsWithoutObject, RefuseWithMinusOne) {

@@ -8,6 +8,7 @@
 #include "isolith/canvas/bitmap_info.h"
 #include "isolith/canvas/canvas.h"
 #include "read_back.h"
+#include "test_folder.h"
 
 namespace isolith {
 namespace {
@@ -29,10 +30,10 @@ protected:
         canvas.MemoryDraw();
         ASSERT_NE(canvas.GetDC(), nullptr);
     }
-    std::string Path(const std::string& name) const { return dir + "/" + name; }
+    std::string Path(const std::string& name) const { return dir / name; }
 
     GCanvas canvas;
-    std::string dir = TestDirectory(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    TestFolder dir{::testing::UnitTest::GetInstance()->current_test_info()->name()};
 };
 
 TEST_F(PictureFiles, PngHoldsTheSurfaceInEightBitRgb) {

@@ -8,6 +8,7 @@
 #include "isolith.h"
 #include "isolith_ext.h"
 #include "read_back.h"
+#include "test_folder.h"
 
 namespace {
 
@@ -102,10 +103,9 @@ protected:
         ASSERT_EQ(ContourSetGrid(4, 3, kX, kY, kZ), 0);
         ASSERT_GT(ContourCalculateContours(3, kLevels), 0);
     }
-    std::string Path(const std::string& name) const { return dir + "/" + name; }
+    std::string Path(const std::string& name) const { return dir / name; }
 
-    std::string dir =
-        TestDirectory(std::string("reset_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    TestFolder dir{std::string("reset_") + ::testing::UnitTest::GetInstance()->current_test_info()->name()};
 };
 
 TEST_F(PictureReset, NextPictureEqualsOneOnAFreshObject) {

@@ -13,6 +13,7 @@
 #include "parallel/thread_count.h"
 #include "png_file_parts.h"
 #include "read_back.h"
+#include "test_folder.h"
 #include "test_pictures.h"
 
 namespace isolith {
@@ -26,13 +27,12 @@ struct PngWriterTest : ::testing::Test {
     // Writes the picture with that many threads; returns the file's path.
     std::string Write(const TestPicture& picture, int threads) {
         EXPECT_EQ(parallel::SetJobThreads(threads), 0);
-        std::string path = dir + "/" + picture.name + "_" + std::to_string(threads) + ".png";
+        std::string path = dir / picture.name + "_" + std::to_string(threads) + ".png";
         EXPECT_TRUE(WritePngFile(path.c_str(), picture.width, picture.height, picture.bgr.data())) << path;
         return path;
     }
 
-    std::string dir =
-        TestDirectory("png_writer_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    TestFolder dir{"png_writer_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())};
 };
 
 std::vector<char> Bytes(const std::string& path) {
@@ -61,7 +61,7 @@ TEST_F(PngWriterTest, DecodesToThePixelsGiven) {
 TEST_F(PngWriterTest, RowsFilteredAsLibpngFiltersThem) {
     std::set<int> filtersSeen;
     for (const TestPicture& picture : TestPictures()) {
-        const std::string reference = dir + "/" + picture.name + "_libpng.png";
+        const std::string reference = dir / picture.name + "_libpng.png";
         ASSERT_TRUE(WriteWithLibpngDefaults(reference, picture.width, picture.height, RgbOf(picture)));
         const PngFileParts expected = TakePngApart(reference);
         ASSERT_TRUE(expected.ok) << expected.error;

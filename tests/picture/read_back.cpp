@@ -94,13 +94,6 @@ ReadPicture ReadJpeg(const std::string& path) {
     return ::testing::AssertionSuccess();
 }
 
-std::string TestDirectory(const std::string& name) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("isolith_picture_" + name);
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir.string();
-}
-
 bool FileExists(const std::string& path) {
     return std::filesystem::exists(path);
 }

@@ -27,6 +27,4 @@ ReadPicture ReadJpeg(const std::string& path);
 // Read, of that size, and 8-bit RGB.
 ::testing::AssertionResult IsRgbPicture(const ReadPicture& picture, int width, int height);
 
-// A fresh, empty directory for one test's files.
-std::string TestDirectory(const std::string& name);
 bool FileExists(const std::string& path);

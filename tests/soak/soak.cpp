@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -135,7 +136,10 @@ bool Round(int round, const std::string& picture) {
 
 int main(int argc, char** argv) {
     const int rounds = argc > 1 ? std::atoi(argv[1]) : 200;
-    const std::string picture = argc > 2 ? argv[2] : "/tmp/isolith_soak_" + std::to_string(getpid()) + ".png";
+    const std::string picture =
+        argc > 2
+            ? argv[2]
+            : (std::filesystem::temp_directory_path() / ("isolith_soak_" + std::to_string(getpid()) + ".png")).string();
     if (rounds <= kWarmUp) {
         std::fprintf(stderr, "usage: %s ROUNDS [PICTURE_PATH], ROUNDS above %d\n", argv[0], kWarmUp);
         return 2;

@@ -13,10 +13,8 @@
 namespace sparsegrid {
 
 #ifdef SPARSEGRID_AVX2_BUILD
-void PlainSumsAvx2(const PlainColumns& columns, const double* xs, std::size_t nodes, double plateau, double radius2,
-                   bool maskRange, PlainSums* sums);
-void PlainSumsAvx512(const PlainColumns& columns, const double* xs, std::size_t nodes, double plateau, double radius2,
-                     bool maskRange, PlainSums* sums);
+extern const PlainSumsFunction PlainSumsAvx2;
+extern const PlainSumsFunction PlainSumsAvx512;
 #endif
 
 namespace {
