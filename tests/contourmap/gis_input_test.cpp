@@ -122,6 +122,34 @@ TEST(ContourmapGisInput, PointsWithZOrInACsvWithGeometry) {
     }
 }
 
+// A headerless x,y,value table on a regular grid is one GDAL's XYZ driver
+// would open as a raster of single precision; as a .csv it is read as
+// samples in double precision, so large values keep their decimals.
+TEST(ContourmapGisInput, HeaderlessCsvOnAGridKeepsDoublePrecision) {
+    ScratchFolder folder;
+    std::string csv;
+    double low = 1e300, high = -1e300;
+    for (int j = 0; j < 9; ++j)
+        for (int i = 0; i < 11; ++i) {
+            const double value = 10760000.05 + 0.09 * i + 0.01 * j;
+            low = std::min(low, value);
+            high = std::max(high, value);
+            csv +=
+                std::to_string(100 + 10 * i) + "," + std::to_string(200 + 10 * j) + "," + std::to_string(value) + "\n";
+        }
+    folder.Write("heights.csv", csv);
+    ProgramRun run = RunContourmap(folder.path(), {"heights.csv", "heights.gpkg", "--write-grid", "grid.tif", "--grid",
+                                                   "11x9", "-i", "0.1", "-q"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    Dataset grid = OpenForReading(folder / "grid.tif");
+    ASSERT_TRUE(grid);
+    double range[2] = {0.0, 0.0};
+    ASSERT_EQ(grid->GetRasterBand(1)->ComputeRasterMinMax(FALSE, range), CE_None);
+    // Single precision rounds both ends to whole numbers.
+    EXPECT_NEAR(range[0], low, 1e-6);
+    EXPECT_NEAR(range[1], high, 1e-6);
+}
+
 // -snodata names the value that marks no data in a raster without one: the
 // lake and the notch are cut out as when the raster says so itself.
 TEST(ContourmapGisInput, SnodataMarksTheLake) {

@@ -71,6 +71,11 @@ InputData ReadInput(const std::string& path, const InputOptions& options, bool s
     std::unique_ptr<GDALDataset> dataset(
         GDALDataset::Open(path.c_str(), GDAL_OF_RASTER | GDAL_OF_VECTOR | GDAL_OF_READONLY));
     TakeGdalError();
+    // GDAL's XYZ driver takes a headerless table of x, y and value whose
+    // points lie on a regular grid, and keeps the values in single precision
+    // (10760000.3 becomes 10760000). A .csv file is a table of samples and
+    // keeps our own reader, in double precision, as every other CSV table.
+    if (dataset && HasExtension(path, ".csv") && std::string(dataset->GetDriverName()) == "XYZ") dataset.reset();
     if (dataset && dataset->GetRasterCount() > 0) {
         std::optional<Grid> grid = ReadRaster(*dataset, path, options, showProgress);
         return grid ? FromGrid(std::move(*grid)) : InputData{};
