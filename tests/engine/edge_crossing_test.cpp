@@ -52,7 +52,9 @@ TEST(EdgeCrossing, FarApartEndsGiveACrossingBetweenThem) {
         ASSERT_TRUE(EdgeCrossing({c.a, true, c.atA}, {c.b, true, c.atB}, c.z, position, kind)) << c.atA;
         EXPECT_EQ(kind, kRegularCrossing);
         ExpectBetween(position, c.atA, c.atB);
-        if (!std::isnan(c.expected)) EXPECT_DOUBLE_EQ(position, c.expected) << c.atA << " " << c.atB;
+        if (!std::isnan(c.expected)) {
+            EXPECT_DOUBLE_EQ(position, c.expected) << c.atA << " " << c.atB;
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <random>
 #include <vector>
@@ -43,8 +44,15 @@ std::vector<int> TakenInLevelOrder(const std::vector<double>& levels) {
     isolines.TakeInLevelOrder(byLevel);
     EXPECT_TRUE(byLevel.empty());
     std::vector<int> order;
-    for (int k = 0; k < isolines.GetSize(); ++k)
-        order.push_back(static_cast<int>(isolines.Isoline(k)->Piece(0)->level));
+    for (int k = 0; k < isolines.GetSize(); ++k) {
+        const auto* isoline = isolines.Isoline(k);
+        const auto* piece = isoline ? isoline->Piece(0) : nullptr;
+        if (!piece) {
+            ADD_FAILURE() << "isoline " << k << " has no piece";
+            break;
+        }
+        order.push_back(static_cast<int>(piece->level));
+    }
     return order;
 }
 
@@ -74,7 +82,7 @@ TEST(Isolines, RandomLevelsComeOutAsInsertedOneByOne) {
         std::vector<double> levels(static_cast<size_t>(value(rng) * 7));
         for (double& level : levels) {
             const int v = value(rng);
-            level = v == 0 ? std::nan("") : v == 1 ? -INFINITY : v;
+            level = v == 0 ? std::nan("") : v == 1 ? -std::numeric_limits<double>::infinity() : v;
         }
         ASSERT_EQ(TakenInLevelOrder(levels), InsertedOneByOne(levels)) << "round " << round;
     }

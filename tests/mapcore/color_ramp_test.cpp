@@ -84,8 +84,12 @@ TEST(ColorRamp, BandsAroundACentre) {
             EXPECT_NE(diverging[k], neutral) << c.below << " " << k;
             EXPECT_EQ(Bluish(diverging[k]), k < c.below) << c.below << " " << k;
         }
-        if (c.below > 0) EXPECT_EQ(diverging.front(), SampleRamp(bluered, 2).front());
-        if (c.below < c.bands) EXPECT_EQ(diverging.back(), SampleRamp(bluered, 2).back());
+        if (c.below > 0) {
+            EXPECT_EQ(diverging.front(), SampleRamp(bluered, 2).front());
+        }
+        if (c.below < c.bands) {
+            EXPECT_EQ(diverging.back(), SampleRamp(bluered, 2).back());
+        }
 
         const std::vector<ColorRef> coast = SampleAroundCentre(terrain, c.bands, c.below);
         ASSERT_EQ(coast.size(), static_cast<std::size_t>(c.bands));
