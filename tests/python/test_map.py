@@ -288,10 +288,12 @@ class MapTest(unittest.TestCase):
         with isolith.ContourEngine() as engine:
             engine.set_grid([0, 1, 2], [0, 1, 2], [0, 1, 2, 1, 2, 3, 2, 3, 4])
             first, second = engine.contours([1.5, 2.5]), engine.contours([1.5, 2.5])
+            unsorted = engine.contours([2.5, 1.5])
             gray = ["#000000", "#777777", "#ffffff"]
             cases = [
                 ("two contours", lambda: engine.map().bands(first).lines(second).save("x.png"), "same Contours"),
                 ("nothing", lambda: engine.map().save("x.png"), "nothing to draw"),
+                ("unsorted levels", lambda: engine.map().bands(unsorted).save("x.png"), "ascending order"),
                 ("legend alone", lambda: engine.map().lines(first).legend().save("x.png"), "needs bands"),
                 ("titles", lambda: engine.map().lines(first).axis("left", "a").axis("right", "b").save("x.png"),
                  "share one title"),

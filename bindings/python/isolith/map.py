@@ -248,6 +248,10 @@ class Map:
         if self._legend is not None and self._bands is None:
             raise ValueError("a legend needs bands()")
         contours = (self._bands or self._lines).contours
+        levels = [float(v) for v in contours.levels]
+        if any(low >= high for low, high in zip(levels, levels[1:])):
+            raise ValueError("a map draws levels in ascending order without repeats: trace them with "
+                             "contours(sorted(set(levels)))")
         if contours.value_range is None or (self._limits is None and contours.extent is None):
             raise ValueError("these contours do not know their grid; give contours from ContourEngine.contours()")
         return contours
