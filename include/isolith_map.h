@@ -275,13 +275,12 @@ ISOLITH_MAP_API int ISOLITH_CALL IsolithMapVectorOptionsInit(IsolithMapVectorOpt
    format, to its isoline file, replacing what was there. options may be null
    for the defaults. stop (may be null) is asked before each band region is
    made (when they are made), before each is written and between isoline
-   pieces. The result is the
-   number of band regions written; -1 with the reason (GDAL's message
-   included) when a request is refused, GDAL fails or stop answered nonzero:
-   the files are then incomplete and the host removes them. Field names may
-   not be empty, nor may BAND and the two limits repeat one another; a
-   format that would rename a field (a shapefile keeps ten characters) is
-   refused. */
+   pieces. The result is the number of band regions written; -1 with the
+   reason (GDAL's message included) when a request is refused, GDAL fails
+   or stop answered nonzero: the files are then incomplete and the host
+   removes them. Field names may not be empty, nor may BAND and the two
+   limits repeat one another; a format that would rename a field (a
+   shapefile keeps ten characters) is refused. */
 ISOLITH_MAP_API int ISOLITH_CALL IsolithMapWriteVector(IsolithMap* map, const char* file,
                                                        const IsolithMapVectorOptions* options, IsolithMapStop stop,
                                                        void* context);

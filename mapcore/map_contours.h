@@ -23,7 +23,7 @@ using RegionMaker = std::function<std::vector<BandRegion>(const ContourResult& r
 // complete regions are made once per contouring and kept; regions cut short
 // by a stop are kept too (a host may read them) but never reused. Only Draw
 // calls isolith, on the working object that exists at the time. One thread
-// at a time, Draw and the const calls included, since Draw may keep regions.
+// at a time for every call: Draw, too, may keep regions.
 class MapContours {
 public:
     explicit MapContours(const MapFrame& frame, RegionMaker make = MakeBandRegions)
