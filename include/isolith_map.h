@@ -190,7 +190,9 @@ ISOLITH_MAP_API int ISOLITH_CALL IsolithMapCounts(IsolithMap* map, int* levels, 
 /* Draws the contoured map in style and writes it to file as kind. -1 also
    when no complete picture of the style's size was written, and when the
    style's background image could not be loaded, a load that
-   IsolithCancelLoad stopped included. */
+   IsolithCancelLoad stopped included. Where the data have holes the bands
+   are painted as the band regions: complete ones the map keeps are used,
+   else they are made and kept, as IsolithMapMakeBandRegions keeps them. */
 ISOLITH_MAP_API int ISOLITH_CALL IsolithMapDraw(IsolithMap* map, const IsolithMapStyle* style, int kind,
                                                 const char* file);
 
@@ -203,7 +205,8 @@ typedef int(ISOLITH_CALL* IsolithMapStop)(void* context);
    the data's minimum, the last ends at its maximum; every point of the data
    lies in exactly one band. The result is their number; stop (may be null)
    is asked before each band, and the bands made until it answers nonzero
-   are kept. */
+   are kept. Complete regions are kept for the pictures and vector outputs
+   of the same contouring, which then do not make them again. */
 ISOLITH_MAP_API int ISOLITH_CALL IsolithMapMakeBandRegions(IsolithMap* map, IsolithMapStop stop, void* context);
 /* Region index (0 to the count - 1): its band number and limits, and its
    geometry as little-endian ISO WKB into wkb (capacity bytes). The result is
@@ -265,18 +268,19 @@ typedef struct IsolithMapVectorOptions {
 /* size is sizeof(IsolithMapVectorOptions) as the host knows it; -1 for another. */
 ISOLITH_MAP_API int ISOLITH_CALL IsolithMapVectorOptionsInit(IsolithMapVectorOptions* options, int size);
 
-/* Writes the band regions of the last contouring (made anew, as
-   IsolithMapMakeBandRegions makes them, and kept for IsolithMapBandRegion)
-   and its isoline pieces to file and, for a one-layer format, to its
-   isoline file, replacing what was there. options may be null for the
-   defaults. stop (may be null) is asked before each band region is made,
-   before each is written and between isoline pieces. The result is the
-   number of band regions written; -1 with the reason (GDAL's message
-   included) when a request is refused, GDAL fails or stop answered nonzero:
-   the files are then incomplete and the host removes them. Field names may
-   not be empty, nor may BAND and the two limits repeat one another; a
-   format that would rename a field (a shapefile keeps ten characters) is
-   refused. */
+/* Writes the band regions of the last contouring (the complete ones the
+   map keeps from IsolithMapMakeBandRegions, a picture or an earlier vector
+   output, else made as IsolithMapMakeBandRegions makes them and kept for
+   IsolithMapBandRegion) and its isoline pieces to file and, for a one-layer
+   format, to its isoline file, replacing what was there. options may be null
+   for the defaults. stop (may be null) is asked before each band region is
+   made (when they are made), before each is written and between isoline
+   pieces. The result is the number of band regions written; -1 with the
+   reason (GDAL's message included) when a request is refused, GDAL fails
+   or stop answered nonzero: the files are then incomplete and the host
+   removes them. Field names may not be empty, nor may BAND and the two
+   limits repeat one another; a format that would rename a field (a
+   shapefile keeps ten characters) is refused. */
 ISOLITH_MAP_API int ISOLITH_CALL IsolithMapWriteVector(IsolithMap* map, const char* file,
                                                        const IsolithMapVectorOptions* options, IsolithMapStop stop,
                                                        void* context);

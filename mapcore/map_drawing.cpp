@@ -9,7 +9,6 @@
 
 #include "isolith.h"
 #include "isolith_ext.h"
-#include "mapcore/band_regions.h"
 #include "mapcore/color_ramp.h"
 #include "mapcore/image_size.h"
 #include "mapcore/label_halo.h"
@@ -199,7 +198,7 @@ private:
     std::optional<double> opacity_;
 };
 
-void DrawBands(const MapFrame& frame, const ContourResult& result, const MapStyle& options) {
+void DrawBands(const ContourResult& result, const BandRegionSource& regions, const MapStyle& options) {
     Translucent layer(options.fillOpacity);
     // Where the data have holes, each band is painted as its region and the
     // holes are left unpainted: a background image shows through them, and
@@ -211,7 +210,7 @@ void DrawBands(const MapFrame& frame, const ContourResult& result, const MapStyl
     const bool holes = std::any_of(result.polygons.begin(), result.polygons.end(),
                                    [](const BandPolygon& p) { return p.band == kNoDataBand; });
     if (holes) {
-        PaintBandRegions(MakeBandRegions(result, frame.valueMin, frame.valueMax));
+        PaintBandRegions(regions());
         layer.Blend();
         return;
     }
@@ -268,8 +267,8 @@ void DrawLines(const MapFrame& frame, const ContourResult& result, const MapStyl
 
 }  // namespace
 
-void DrawMap(const MapFrame& frame, const ContourResult& result, const MapStyle& options, PictureKind kind,
-             const std::string& file) {
+void DrawMap(const MapFrame& frame, const ContourResult& result, const BandRegionSource& regions,
+             const MapStyle& options, PictureKind kind, const std::string& file) {
     // Nothing an earlier picture set (on this working object or by the host
     // that holds it) may show through.
     if (IsolithPictureReset() != 0) throw MapError("isolith has no working object to draw on (ContourCreate)");
@@ -285,7 +284,7 @@ void DrawMap(const MapFrame& frame, const ContourResult& result, const MapStyle&
     PrepareAxes(frame, options);
     PrepareColorScale(frame, result, options);
     DrawBackground(frame, options);
-    if (options.fill) DrawBands(frame, result, options);
+    if (options.fill) DrawBands(result, regions, options);
     if (options.lines) DrawLines(frame, result, options);
     if (!options.axes.empty()) {
         // The axes draw in the canvas's line colour and width.

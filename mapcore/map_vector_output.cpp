@@ -11,7 +11,7 @@ int WriteMapVector(MapContours& contours, const VectorRequest& request, const st
     // Once asked to stop, the answer holds for the rest of the work.
     bool stopped = false;
     const std::function<bool()> asked = [&] { return stopped || (stopped = stop && stop()); };
-    const std::vector<BandRegion>& regions = contours.MakeRegions(asked);
+    const std::vector<BandRegion>& regions = contours.Regions(asked);
     if (stopped || !writer.Write(result, regions, asked))
         throw MapError(request.file + ": stopped before the vector output was complete");
     return static_cast<int>(regions.size());

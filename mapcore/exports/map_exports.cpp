@@ -125,7 +125,7 @@ ISOLITH_MAP_API int ISOLITH_CALL IsolithMapCounts(IsolithMap* map, int* levels, 
 ISOLITH_MAP_API int ISOLITH_CALL IsolithMapDraw(IsolithMap* map, const IsolithMapStyle* style, int kind,
                                                 const char* file) {
     return Guarded(-1, [&] {
-        const MapContours& contours = SessionOf(map);
+        MapContours& contours = SessionOf(map);
         if (!style || !file) throw MapError("a style and a file are needed");
         if (kind != ISOLITH_MAP_PNG && kind != ISOLITH_MAP_JPEG) throw MapError("the picture is PNG or JPEG");
         contours.Draw(FromCStyle(*style), kind == ISOLITH_MAP_PNG ? PictureKind::kPng : PictureKind::kJpeg, file);
