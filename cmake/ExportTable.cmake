@@ -1,6 +1,6 @@
 # Reads an export table (lines "plain decorated"; '-' for no plain name) and
 # restricts the shared library TARGET to exactly the functions of its
-# specified table and its extension table.
+# main table and its extension table.
 #
 # ELF linkers read '@' in a symbol name as a version, so decorated names cannot
 # exist there: ELF builds export the plain names only, and the one function
@@ -22,9 +22,9 @@ function(read_export_table table out_plain out_decorated)
   set(${out_decorated} ${decorated} PARENT_SCOPE)
 endfunction()
 
-# The library's specified table and its extension table, read as one. The
+# The library's main table and its extension table, read as one. The
 # extension table holds the library's own additions: each name starts with
-# PREFIX, which no specified name uses, and no name is in both tables. Either
+# PREFIX, which no main-table name uses, and no name is in both tables. Either
 # table may be empty.
 function(read_export_tables table ext_table prefix out_plain out_decorated)
   read_export_table(${table} plain decorated)
@@ -51,7 +51,7 @@ function(restrict_exports target table ext_table prefix)
   publish_only(${target} "${names}" "${entries}")
 endfunction()
 
-# A library of the project with no specified table: its one table, every
+# A library of the project with no main table: its one table, every
 # name starting with PREFIX.
 function(restrict_own_exports target table prefix)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${table})

@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(EveryExport, NoObject, ::testing::ValuesIn(kCases),
 
 // Both export tables but ContourCreate and the exports that need no working
 // object, IsolithSetThreadCount (thread_count_exports_test.cpp) and the load
-// cancel (bitmap_exports_test.cpp): 71 specified and 13 extension exports.
+// cancel (bitmap_exports_test.cpp): 71 main-table and 13 extension exports.
 TEST(NoObject, CoversEveryExportButCreate) {
     EXPECT_EQ(std::size(kCases), 84u);
 }

@@ -49,7 +49,7 @@ TEST(WindowsLibraries, BothNamesReachTheSameFunction) {
     EXPECT_EQ(remove(), -1);
 }
 
-// The extension exports are published like the specified ones.
+// The extension exports are published like the main ones.
 TEST(WindowsLibraries, ExtensionExportsHaveBothNames) {
     using OneIntCall = int(__stdcall*)(int);
     const Library isolith(ISOLITH_LIBRARY_PATH);
