@@ -85,11 +85,14 @@ private:
     // its vertices could be had.
     bool CanAppendFrom(const GLine* other, int from, int to);
 
+    // Declared ahead of the storage pointer, it fills the gap the int fields
+    // above leave before an 8-byte field: a calculation makes millions of
+    // lines.
+    int capacity = 0;
     // Vertex storage of its own once the line outgrows (or drops) the
     // vertices it was made with; null while the vertices sit behind the
-    // object or there are none.
+    // object, in another line's (ViewOf), or there are none.
     std::unique_ptr<double[]> storage;
-    int capacity = 0;
 };
 
 }  // namespace isolith
