@@ -12,11 +12,9 @@ void** GPtrArray::Allocate(int n) {
         allocated = 1;
         return &single;
     }
-    std::unique_ptr<void*[]> grown(new void*[static_cast<size_t>(n)]());
-    void** at = grown.get();
-    heap = std::move(grown);
+    heap.reset(new void*[static_cast<size_t>(n)]());
     allocated = n;
-    return at;
+    return heap.get();
 }
 
 void GPtrArray::SetSize(int n, int newGrowBy) {
@@ -26,8 +24,9 @@ void GPtrArray::SetSize(int n, int newGrowBy) {
         RemoveAll();
         return;
     }
+    void** data = Entries();
     if (!data) {
-        data = Allocate(n);
+        Allocate(n);
         size = capacity = n;
         return;
     }
@@ -66,7 +65,7 @@ void GPtrArray::SetAtGrow(int i, void* p) {
         if (i == INT_MAX) return;
         SetSize(i + 1);
     }
-    data[i] = p;
+    Entries()[i] = p;
 }
 
 void GPtrArray::InsertAt(int i, void* p, int n) {
@@ -75,31 +74,35 @@ void GPtrArray::InsertAt(int i, void* p, int n) {
         if (size > INT_MAX - n) return;
         const int oldSize = size;
         SetSize(size + n);
+        void** data = Entries();
         std::copy_backward(data + i, data + oldSize, data + oldSize + n);
         std::fill(data + i, data + i + n, nullptr);
     } else {
         if (i > INT_MAX - n) return;
         SetSize(i + n);
     }
+    // SetSize leaves the array as it was when it cannot grow (it throws).
+    void** data = Entries();
     std::fill(data + i, data + i + n, p);
 }
 
 void GPtrArray::InsertAt(int i, const GPtrArray& other) {
     if (other.size == 0 || &other == this) return;
-    InsertAt(i, other.data[0], other.size);
+    InsertAt(i, other.GetAt(0), other.size);
     if (i < 0 || i >= size) return;
-    std::copy(other.data, other.data + std::min(other.size, size - i), data + i);
+    void* const* from = other.heap ? other.heap.get() : &other.single;
+    std::copy(from, from + std::min(other.size, size - i), Entries() + i);
 }
 
 void GPtrArray::RemoveAt(int i, int n) {
     if (i < 0 || n < 1 || i >= size) return;
     n = std::min(n, size - i);
+    void** data = Entries();
     std::copy(data + i + n, data + size, data + i);
     size -= n;
 }
 
 void GPtrArray::RemoveAll() {
-    data = nullptr;
     heap.reset();
     allocated = 0;
     size = 0;

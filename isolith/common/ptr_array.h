@@ -18,7 +18,7 @@ public:
     int GetGrowBy() const { return growBy; }
 
     // Entry i, or null when i is not an entry.
-    void* GetAt(int i) const { return i >= 0 && i < size ? data[i] : nullptr; }
+    void* GetAt(int i) const { return i >= 0 && i < size ? (heap ? heap[i] : single) : nullptr; }
 
     // growBy -1 keeps the stored step; a step of 0 chooses it from the size.
     // A negative size is ignored. std::bad_alloc when the array cannot grow;
@@ -37,8 +37,11 @@ private:
     // A capacity of one (a tree node's single item or child) lives in
     // `single` instead of on the heap; the capacities are the same.
     void** Allocate(int n);
+    // The entries: the heap block when there is one, else `single` (null
+    // before the first entry). Derived rather than stored, since every tree
+    // node holds two arrays.
+    void** Entries() { return heap ? heap.get() : allocated > 0 ? &single : nullptr; }
 
-    void** data = nullptr;
     std::unique_ptr<void*[]> heap;
     void* single = nullptr;
     int size = 0;

@@ -36,6 +36,19 @@ std::unique_ptr<GLine> GLine::FromPath(int n, const CrossingPoint* points, Arena
     return line;
 }
 
+std::unique_ptr<GLine> GLine::ViewOf(const GLine& whole, int start, int n, Arena& arena) {
+    if (n < 1 || start < 0 || start > whole.vertexCount - n) return nullptr;
+    std::unique_ptr<GLine> line(new (&arena) GLine());
+    line->xs = whole.xs + start;
+    line->ys = whole.ys + start;
+    // No room beyond the viewed vertices: an append reserves storage of the
+    // line's own before it writes.
+    line->capacity = n;
+    line->vertexCount = n;
+    line->UpdateBounds();
+    return line;
+}
+
 bool GLine::Reserve(int wanted) {
     if (wanted <= capacity) return true;
     // Both coordinate arrays live in one block, xs first.

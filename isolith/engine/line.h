@@ -32,6 +32,13 @@ public:
     // same block as the object, which comes from the arena when one is
     // given; the line must then go before the arena.
     static std::unique_ptr<GLine> FromPath(int n, const CrossingPoint* points, Arena* arena = nullptr);
+    // A line of n of whole's vertices from index start, bounds set, that
+    // reads them where they are instead of holding a copy: whole must come
+    // from the same arena, which keeps its block until the arena goes, even
+    // once whole is destroyed. The first append or Allocate moves the line
+    // to storage of its own, so nothing ever writes into whole's vertices.
+    // Null when the vertices are not whole's; std::bad_alloc as FromPath.
+    static std::unique_ptr<GLine> ViewOf(const GLine& whole, int start, int n, Arena& arena);
 
     // Replaces the vertices by n uninitialised ones; returns n, or -1 (and no
     // vertices) when n < 1 or the storage cannot be had.
@@ -61,7 +68,8 @@ public:
 
     double level = 0.0;
     int vertexCount = 0;
-    // Views into one owned block: xs[0 .. vertexCount-1], ys likewise.
+    // Views into one block, xs[0 .. vertexCount-1] and ys likewise: the
+    // line's own, or, for a line made by ViewOf, another line's.
     double* xs = nullptr;
     double* ys = nullptr;
     WorldRect bounds;
@@ -77,11 +85,14 @@ private:
     // its vertices could be had.
     bool CanAppendFrom(const GLine* other, int from, int to);
 
+    // Declared ahead of the storage pointer, it fills the gap the int fields
+    // above leave before an 8-byte field: a calculation makes millions of
+    // lines.
+    int capacity = 0;
     // Vertex storage of its own once the line outgrows (or drops) the
     // vertices it was made with; null while the vertices sit behind the
-    // object or there are none.
+    // object, in another line's (ViewOf), or there are none.
     std::unique_ptr<double[]> storage;
-    int capacity = 0;
 };
 
 }  // namespace isolith

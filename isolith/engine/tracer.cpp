@@ -56,16 +56,16 @@ bool Tracer::Rebind(const GridModel& g) {
 void Tracer::Trim() {
     if (!grid) return;
     const size_t start = StartingRoom(*grid);
-    if (segments.size() > start) std::vector<Segment>(start).swap(segments);
-    if (pathBuffer.size() > start) std::vector<CrossingPoint>(start).swap(pathBuffer);
+    if (segments.size() > start) Scratch<Segment>(start).swap(segments);
+    if (pathBuffer.size() > start) Scratch<CrossingPoint>(start).swap(pathBuffer);
 }
 
 void Tracer::Release() {
     // swap with empty vectors: clear() alone would keep the storage.
-    std::vector<Segment>().swap(segments);
+    Scratch<Segment>().swap(segments);
     std::vector<CrossingPoint>().swap(columnCrossings);
     slots.reset();
-    std::vector<CrossingPoint>().swap(pathBuffer);
+    Scratch<CrossingPoint>().swap(pathBuffer);
     std::vector<int>().swap(crossedTiles);
     pointCount = 0;
     segmentCount = 0;
@@ -168,7 +168,13 @@ void Tracer::TraceLevel(double z) {
     }
     // A path uses each segment once and starts with two points.
     const size_t longest = static_cast<size_t>(segmentCount) + 1;
-    if (longest > pathBuffer.size()) pathBuffer.resize(std::max(longest, 2 * pathBuffer.size()));
+    if (longest > pathBuffer.size()) {
+        // Emptied first: the points of earlier walks are not needed, and
+        // moving them would write pages of the new room for nothing.
+        const size_t room = std::max(longest, 2 * pathBuffer.size());
+        pathBuffer.clear();
+        pathBuffer.resize(room);
+    }
 }
 
 void Tracer::MakeSegments(int cell, const CrossingPoint& B, const CrossingPoint& L, const CrossingPoint& R,

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "isolith/common/uninitialised_allocator.h"
 #include "isolith/engine/crossing_point.h"
 #include "isolith/engine/grid.h"
 
@@ -84,7 +85,11 @@ private:
     int rows = 0;
     int pointCount = 0;
     int segmentCount = 0;
-    std::vector<Segment> segments;
+    // Sized for the busiest level seen, which writes only what it needs: the
+    // room a level does not use is never written, so it costs no memory.
+    template <class T>
+    using Scratch = std::vector<T, UninitialisedAllocator<T>>;
+    Scratch<Segment> segments;
     // The crossing on the top edge of the cell below, one per column.
     std::vector<CrossingPoint> columnCrossings;
     struct FreeStorage {
@@ -94,7 +99,9 @@ private:
     // walk empties every slot it uses and every level is walked whole, so
     // they are all 0 again when a level has been walked.
     std::unique_ptr<int[], FreeStorage> slots;
-    std::vector<CrossingPoint> pathBuffer;
+    // Room for the longest path a level could have; a walk writes only its
+    // own points.
+    Scratch<CrossingPoint> pathBuffer;
     // The tiles of the current tile row that the level may cross.
     std::vector<int> crossedTiles;
 };

@@ -34,6 +34,44 @@ TEST(Line, FromPathCopiesPointsAndSetsBounds) {
     EXPECT_EQ(line->GetVertex(-1, x, y), -1);
 }
 
+// A view reads a stretch of another line's vertices; whatever changes it
+// must leave those vertices alone, and it must stay readable for as long as
+// the arena, after the viewed line is gone.
+TEST(Line, ViewOfReadsAStretchAndNeverWritesIntoIt) {
+    Arena arena;
+    std::vector<CrossingPoint> points;
+    for (int i = 0; i < 6; ++i) points.push_back({1.0 * i, 10.0 - i, kRegularCrossing});
+    auto whole = GLine::FromPath(6, points.data(), &arena);
+    EXPECT_EQ(GLine::ViewOf(*whole, 0, 0, arena), nullptr);
+    EXPECT_EQ(GLine::ViewOf(*whole, -1, 2, arena), nullptr);
+    EXPECT_EQ(GLine::ViewOf(*whole, 4, 3, arena), nullptr);
+
+    auto grown = GLine::ViewOf(*whole, 1, 3, arena);
+    auto joined = GLine::ViewOf(*whole, 0, 2, arena);
+    auto cleared = GLine::ViewOf(*whole, 2, 2, arena);
+    auto kept = GLine::ViewOf(*whole, 3, 3, arena);
+    ASSERT_TRUE(grown && joined && cleared && kept);
+    EXPECT_EQ(kept->vertexCount, 3);
+    EXPECT_EQ(kept->bounds.xMin, 3);
+    EXPECT_EQ(kept->bounds.yMin, 5);
+    EXPECT_EQ(kept->bounds.xMax, 5);
+    EXPECT_EQ(kept->bounds.yMax, 7);
+
+    EXPECT_EQ(grown->AppendVertex(-1, -1), 4);
+    EXPECT_EQ(joined->AppendDirect(kept.get(), 0, 2), 5);
+    EXPECT_EQ(cleared->Allocate(2), 2);
+    cleared->xs[0] = cleared->ys[0] = cleared->xs[1] = cleared->ys[1] = -7;
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(whole->xs[i], i) << i;
+        EXPECT_EQ(whole->ys[i], 10 - i) << i;
+    }
+    EXPECT_EQ(std::vector<double>(grown->xs, grown->xs + 4), (std::vector<double>{1, 2, 3, -1}));
+    EXPECT_EQ(std::vector<double>(joined->xs, joined->xs + 5), (std::vector<double>{0, 1, 3, 4, 5}));
+
+    whole.reset();
+    EXPECT_EQ(std::vector<double>(kept->ys, kept->ys + 3), (std::vector<double>{7, 6, 5}));
+}
+
 TEST(Line, AllocateClearAndBoundsWithoutVertices) {
     GLine line;
     EXPECT_EQ(line.Allocate(0), -1);

@@ -12,7 +12,9 @@ namespace {
 // Point i sits at (i, 0); "R" marks a regular crossing, "B" a boundary point.
 // A closed path repeats its first point at the end ('='); "r" is another
 // regular crossing at the first point's position.
-std::vector<std::vector<double>> Cut(const char* kinds) {
+// With shared, the pieces read their vertices in the path's polygon, made in
+// one arena with them, as a calculation does; otherwise they copy the path.
+std::vector<std::vector<double>> Cut(const char* kinds, bool shared) {
     std::vector<CrossingPoint> points;
     int lastRegular = -1, lastBoundary = -1;
     for (int i = 0; kinds[i]; ++i) {
@@ -22,8 +24,13 @@ std::vector<std::vector<double>> Cut(const char* kinds) {
         points.push_back(p);
         (p.kind > 0 ? lastRegular : lastBoundary) = i;
     }
+    const Path path{points.data(), static_cast<int>(points.size()), lastRegular, lastBoundary};
+    Arena arena;
+    // The polygon goes before the pieces, as in the tree of a calculation.
+    std::unique_ptr<GLine> polygon = shared ? GLine::FromPath(path.count, path.points, &arena) : nullptr;
     GIsoline isoline(2.5);
-    CutIsolinePieces({points.data(), static_cast<int>(points.size()), lastRegular, lastBoundary}, 2.5, isoline);
+    CutIsolinePieces(path, 2.5, isoline, shared ? &arena : nullptr, polygon.get());
+    polygon.reset();
     std::vector<std::vector<double>> pieces;
     for (int k = 0; k < isoline.GetSize(); ++k) {
         const GLine& piece = *isoline.Piece(k);
@@ -53,7 +60,10 @@ TEST(Pieces, Table) {
         {"BRR", {{1, 2}}},              // open path: the tail alone
         {"RRrBR=", {{4, 0, 1, 0}}},     // a head run that returns to its start's position is kept whole
     };
-    for (const Case& c : cases) EXPECT_EQ(Cut(c.kinds), c.expected) << c.kinds;
+    for (const Case& c : cases) {
+        EXPECT_EQ(Cut(c.kinds, false), c.expected) << c.kinds;
+        EXPECT_EQ(Cut(c.kinds, true), c.expected) << c.kinds << ", sharing the polygon's vertices";
+    }
 }
 
 TEST(Pieces, BuildPolygonKeepsTheWholePathAndMarksItAPolygon) {
