@@ -51,9 +51,13 @@ int FontHeight(const MapStyle& options, int nominal = kTextHeight) {
 // plot's pixel size is estimated before the margins are known.
 TickPlan TicksThatFit(double low, double high, double pixels, bool horizontal, int fontHeight,
                       std::optional<int> decimals) {
-    for (int target = 12; target > 2; --target) {
+    auto planned = [&](int target) {
         TickPlan plan = RoundTicks(low, high, target);
         if (decimals) plan.decimals = *decimals;
+        return plan;
+    };
+    for (int target = 12; target > 2; --target) {
+        const TickPlan plan = planned(target);
         double need = 2.5 * fontHeight;
         if (horizontal) {
             std::size_t characters = 0;
@@ -66,9 +70,7 @@ TickPlan TicksThatFit(double low, double high, double pixels, bool horizontal, i
         }
         if ((plan.intervals + 1) * need <= pixels) return plan;
     }
-    TickPlan plan = RoundTicks(low, high, 2);
-    if (decimals) plan.decimals = *decimals;
-    return plan;
+    return planned(2);
 }
 
 void SetRoundTicks(int code, bool horizontal, const MapFrame& frame, const MapStyle& options) {
@@ -107,10 +109,14 @@ struct LegendLimits {
 LegendLimits LegendLimitsOf(const MapFrame& frame, const ContourResult& result) {
     return {std::min(frame.valueMin, result.levels.front()), std::max(frame.valueMax, result.levels.back())};
 }
+NumberForm NumberFormOf(const ContourResult& result, const LegendLimits& limits) {
+    return LevelNumberForm(result.levels, limits.lower, limits.upper);
+}
 
 // One colour per band, band k from boundary k to k + 1: the legend's
 // boundaries are the value range's ends with the levels between them.
-void PrepareColorScale(const MapFrame& frame, const ContourResult& result, const MapStyle& options) {
+void PrepareColorScale(const MapFrame& frame, const ContourResult& result, const LegendLimits& limits,
+                       const MapStyle& options) {
     const int bands = static_cast<int>(result.levels.size()) + 1;
     RequireIsolith(ContourColorScaleCreate(), "ContourColorScaleCreate");
     RequireIsolith(ContourColorScaleSetColorCount(bands), "ContourColorScaleSetColorCount");
@@ -138,12 +144,10 @@ void PrepareColorScale(const MapFrame& frame, const ContourResult& result, const
         for (int k = 0; k < bands; ++k)
             RequireIsolith(ContourColorScaleSetColor(k, colors[k]), "ContourColorScaleSetColor");
     }
-    const LegendLimits limits = LegendLimitsOf(frame, result);
     RequireIsolith(ContourColorScaleSetLimits(limits.lower, limits.upper), "ContourColorScaleSetLimits");
     for (int k = 1; k < bands; ++k)
         RequireIsolith(ContourColorScaleSetColorValue(k, result.levels[k - 1]), "ContourColorScaleSetColorValue");
-    ContourColorScaleSetDecimalPlace(
-        options.legendDecimals.value_or(LevelNumberForm(result.levels, limits.lower, limits.upper).places));
+    ContourColorScaleSetDecimalPlace(options.legendDecimals.value_or(NumberFormOf(result, limits).places));
     if (!options.legendSuffix.empty()) ContourColorScaleSetLabelSuffix(options.legendSuffix.c_str());
     // Every level named where it has room; uneven levels get boxes of one
     // height, so that no band shrinks to a few pixels.
@@ -211,20 +215,19 @@ void DrawBands(const ContourResult& result, const BandRegionSource& regions, con
                                    [](const BandPolygon& p) { return p.band == kNoDataBand; });
     if (holes) {
         PaintBandRegions(regions());
-        layer.Blend();
-        return;
-    }
-    // Polygons are painted in the engine's order, each over those before it.
-    for (const BandPolygon& polygon : result.polygons) {
-        RequireIsolith(ContourCanvasSetPolygonColorIndex(polygon.band), "ContourCanvasSetPolygonColorIndex");
-        RequireIsolith(ContourCanvasDrawPolygonContour(static_cast<int>(polygon.points.size()), polygon.points.x.data(),
-                                                       polygon.points.y.data()),
-                       "ContourCanvasDrawPolygonContour");
+    } else {
+        // Polygons are painted in the engine's order, each over those before it.
+        for (const BandPolygon& polygon : result.polygons) {
+            RequireIsolith(ContourCanvasSetPolygonColorIndex(polygon.band), "ContourCanvasSetPolygonColorIndex");
+            RequireIsolith(ContourCanvasDrawPolygonContour(static_cast<int>(polygon.points.size()),
+                                                           polygon.points.x.data(), polygon.points.y.data()),
+                           "ContourCanvasDrawPolygonContour");
+        }
     }
     layer.Blend();
 }
 
-void DrawLines(const MapFrame& frame, const ContourResult& result, const MapStyle& options) {
+void DrawLines(const ContourResult& result, const LegendLimits& limits, const MapStyle& options) {
     Translucent layer(options.lineOpacity);
     RequireIsolith(ContourCanvasSetLineColor(options.lineColor), "ContourCanvasSetLineColor");
     RequireIsolith(ContourCanvasSetLineWidth(options.lineWidth), "ContourCanvasSetLineWidth");
@@ -238,8 +241,7 @@ void DrawLines(const MapFrame& frame, const ContourResult& result, const MapStyl
                        "ContourCanvasSetLabelDistances");
     // The labels write their levels in the legend's form, unless the host
     // fixed their decimals.
-    const LegendLimits limits = LegendLimitsOf(frame, result);
-    const NumberForm form = LevelNumberForm(result.levels, limits.lower, limits.upper);
+    const NumberForm form = NumberFormOf(result, limits);
     RequireIsolith(IsolithLabelSetDecimals(options.labelDecimals.value_or(form.places)), "IsolithLabelSetDecimals");
     RequireIsolith(IsolithLabelSetGeneralForm(form.general && !options.labelDecimals ? 1 : 0),
                    "IsolithLabelSetGeneralForm");
@@ -281,11 +283,13 @@ void DrawMap(const MapFrame& frame, const ContourResult& result, const BandRegio
     RequireIsolith(ContourCanvasAddMargins(kPadding, kPadding, kPadding, kPadding), "ContourCanvasAddMargins");
     RequireIsolith(ContourCanvasSetFontHeight(FontHeight(options, kLabelHeight)), "ContourCanvasSetFontHeight");
 
+    // The legend's span also decides the form of the labels' numbers.
+    const LegendLimits limits = LegendLimitsOf(frame, result);
     PrepareAxes(frame, options);
-    PrepareColorScale(frame, result, options);
+    PrepareColorScale(frame, result, limits, options);
     DrawBackground(frame, options);
     if (options.fill) DrawBands(result, regions, options);
-    if (options.lines) DrawLines(frame, result, options);
+    if (options.lines) DrawLines(result, limits, options);
     if (!options.axes.empty()) {
         // The axes draw in the canvas's line colour and width.
         RequireIsolith(ContourCanvasSetLineColor(kAxisColor), "ContourCanvasSetLineColor");
