@@ -9,6 +9,7 @@
 #include <vector>
 
 #ifndef _WIN32
+#include <pthread.h>
 #include <unistd.h>
 #endif
 
@@ -116,6 +117,12 @@ public:
         threads_.clear();
     }
 
+    // fork() copies the lock as it stands: held by a helper at that moment,
+    // it could never be taken in the child. The forking thread holds it
+    // across the fork, so both processes come out with it free.
+    void HoldAcrossFork() { lock_.lock(); }
+    void ReleaseAfterFork() { lock_.unlock(); }
+
 private:
     // A child forked from a process whose pool had threads has none of them,
     // and their objects can be neither joined nor dropped (dropping a thread
@@ -159,7 +166,12 @@ private:
 // library has not yet stopped) still finds its locks.
 WorkerPool& Pool() {
     alignas(WorkerPool) static unsigned char storage[sizeof(WorkerPool)];
-    static WorkerPool* pool = new (storage) WorkerPool();
+    static WorkerPool* pool = [] {
+        WorkerPool* made = new (storage) WorkerPool();
+        pthread_atfork([] { Pool().HoldAcrossFork(); }, [] { Pool().ReleaseAfterFork(); },
+                       [] { Pool().ReleaseAfterFork(); });
+        return made;
+    }();
     return *pool;
 }
 

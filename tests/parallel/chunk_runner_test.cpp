@@ -160,6 +160,13 @@ TEST(ChunkRunner, JobInsideAChunk) {
 
 #ifndef _WIN32
 TEST(ChunkRunner, ForkedChildRunsJobsAndExits) {
+#if defined(__SANITIZE_ADDRESS__)
+    // The leak checker at a forked child's exit takes the sanitizer's
+    // allocator lock, which this runtime does not hold across fork: a parent
+    // thread that had it at the fork leaves the child waiting for ever (seen
+    // under load). The plain and thread-sanitizer runs keep the test.
+    GTEST_SKIP() << "a forked child's leak check can hang under the address sanitizer";
+#endif
     // The parent's threads are not in the child: its jobs still run every
     // chunk, and its exit, which stops the pool, does not wait for them.
     const std::uint64_t expected = MergedHash(300, 1);
